@@ -1,0 +1,163 @@
+#include "vm_frm1.h"
+
+#include "Dialogs.h"
+#include "SysUtils.h"
+#include "vmSound.h"
+#include "vmconstvar.h"
+#include "vmprocs.h"
+
+#include <QFontDatabase>
+#include <QIcon>
+#include <QMenuBar>
+#include <QThread>
+
+namespace {
+
+// The heads-up face: a bold, condensed display face reads best in the
+// narrow labels; the first one installed is taken.
+QString HudFamily() {
+  const QStringList Families = QFontDatabase::families();
+  for (const char* Name : {"DejaVu Sans Condensed", "Liberation Sans Narrow", "DejaVu Sans"})
+    if (Families.contains(QString::fromLatin1(Name))) return QString::fromLatin1(Name);
+  return QFont().family();
+}
+
+TLabel* HudLabel(QWidget* Parent, int Left, int Top, int Width, int Height, int FontHeight,
+                 const std::string& Caption) {
+  auto* L = new TLabel(Parent, Left, Top, Width, Height, Caption);
+  QFont F(HudFamily());
+  F.setPixelSize(FontHeight);
+  F.setBold(true);
+  L->setFont(F);
+  L->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  L->setAutoFillBackground(true);
+  QPalette P = L->palette();
+  P.setColor(QPalette::Window, Qt::black);
+  P.setColor(QPalette::WindowText, Qt::red);
+  L->setPalette(P);
+  return L;
+}
+
+TMenuItem* Item(QMenu* Menu, const std::string& Caption, std::function<void()> Handler) {
+  auto* I = new TMenuItem(Menu, Caption);
+  I->OnClick = std::move(Handler);
+  Menu->addAction(I);
+  return I;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
+  SetCaption("Velmora");
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  QFont FormFont("DejaVu Sans");
+  FormFont.setPixelSize(11);
+  setFont(FormFont);
+  setWindowIcon(QIcon(QString::fromStdString(ExeDir() + "images/velmora.png")));
+  QWidget* Client = this->Client();
+
+  QMenuBar* Bar = menuBar();
+  Game1 = Bar->addMenu("&Game");
+  New1 = Item(Game1, "&New", [this] { New1Click(); });
+  End1 = Item(Game1, "&End", [this] { End1Click(); });
+  Game1->addSeparator();
+  Pause1 = Item(Game1, "&Pause", [this] { Pause1Click(); });
+  Pause1->setShortcut(QKeySequence(Qt::Key_F3));
+  Game1->addSeparator();
+  Exit1 = Item(Game1, "E&xit", [this] { Exit1Click(); });
+  Options1 = Bar->addMenu("&Options");
+  SoundFX1 = Item(Options1, "Sound FX", [this] { SoundFX1Click(); });
+  Music1 = Item(Options1, "Music", [this] { Music1Click(); });
+  N3 = Bar->addMenu(".");
+  ch_NextLevel = Item(N3, "Next Level", [this] { ch_NextLevelClick(); });
+  CollectA1 = Item(N3, "Collect A", [this] { CollectA1Click(); });
+  SmPaddle1 = Item(N3, "Sm Paddle", [this] { SmPaddle1Click(); });
+  NormPaddle1 = Item(N3, "Norm Paddle", [this] { NormPaddle1Click(); });
+  LargePaddle1 = Item(N3, "Large Paddle", [this] { LargePaddle1Click(); });
+
+  PaintBox1 = new TPaintBox(Client, 19, 19, 525, 495);
+  PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
+  PaintBox1->OnMouseDown = [this](TMouseButton B, int X, int Y) { PaintBox1MouseDown(B, X, Y); };
+  PaintBox1->OnMouseMove = [this](int X, int Y) { PaintBox1MouseMove(X, Y); };
+
+  Label2 = HudLabel(Client, 568, 48, 201, 41, 32, "Level:");
+  HudLevel = HudLabel(Client, 568, 96, 201, 41, 32, "000");
+  HUDPupEffect = HudLabel(Client, 623, 162, 94, 23, 19, "");
+  Label3 = HudLabel(Client, 568, 208, 201, 41, 32, "Lives:");
+  HudLives = HudLabel(Client, 568, 256, 201, 41, 32, "00");
+  HUDFlips = HudLabel(Client, 621, 330, 98, 32, 19, "Flips: 00");
+  Label1 = HudLabel(Client, 568, 376, 201, 41, 32, "Score:");
+  HudScore = HudLabel(Client, 568, 424, 201, 41, 32, "00000000");
+
+  OnPaint = [this](QPainter& Painter) { FormPaint(Painter); };
+  SetClientSize(792, 515);
+  move(192, 107);
+
+  Form1 = this;
+  Guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::FormCreate() {
+  Randomize();
+  QThread::currentThread()->setPriority(QThread::LowestPriority);
+  Application.OnIdle = [this](bool& Done) { AppIdle(Done); };
+  InitGame();
+}
+
+void TForm1::FormDestroy() {
+  if (Destroyed) return;
+  Destroyed = true;
+  Application.OnIdle = nullptr;
+  FreeGame();
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::AppIdle(bool& Done) { GameTick(Done); }
+
+void TForm1::New1Click() { NewGame(); }
+
+void TForm1::End1Click() { EndGame(); }
+
+void TForm1::Exit1Click() {
+  EndGame();
+  close();
+}
+
+void TForm1::Pause1Click() {
+  if (Game.GameMode == gmPlaying) {
+    PauseGame();
+    Pause1->SetChecked(true);
+  } else if (Game.GameMode == gmPaused) {
+    ResumeGame();
+    Pause1->SetChecked(false);
+  }
+}
+
+void TForm1::SoundFX1Click() { ::SoundFX1Click(); }
+
+void TForm1::Music1Click() { ::Music1Click(); }
+
+void TForm1::ch_NextLevelClick() { ::ch_NextLevelClick(); }
+
+void TForm1::CollectA1Click() { ::CollectA1Click(); }
+
+void TForm1::SmPaddle1Click() { SetPaddle(pkSmall); }
+
+void TForm1::NormPaddle1Click() { SetPaddle(pkNormal); }
+
+void TForm1::LargePaddle1Click() { SetPaddle(pkLarge); }
+
+void TForm1::PaintBox1MouseDown(TMouseButton Button, int X, int Y) {
+  ::PaintBox1MouseDown(Button, X, Y);
+}
+
+void TForm1::PaintBox1MouseMove(int X, int Y) { ::PaintBox1MouseMove(X, Y); }
+
+void TForm1::PaintBox1Paint() { ::PaintBox1Paint(); }
+
+void TForm1::FormPaint(QPainter& Painter) {
+  if (HudReady) DrawBitmap(Painter, 0, 0, *HudImage);
+}

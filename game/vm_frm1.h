@@ -1,0 +1,63 @@
+// The game's main window: the play field, the heads-up labels and the
+// three menus. It builds the form and forwards every event to the game
+// procedures; it draws nothing itself but the heads-up picture behind the
+// labels.
+#pragma once
+
+#include "Forms.h"
+
+#include <QMenu>
+
+class TForm1 : public TForm {
+ public:
+  // Builds the window and runs FormCreate; an error raised there is shown
+  // by the default error display and the window is built all the same.
+  explicit TForm1(QWidget* Parent = nullptr);
+  ~TForm1() override;
+
+  QMenu* Game1;
+  TMenuItem* New1;
+  TMenuItem* End1;
+  TMenuItem* Exit1;
+  TPaintBox* PaintBox1;
+  TLabel* HudScore;
+  TLabel* HudLives;
+  TMenuItem* Pause1;
+  QMenu* Options1;
+  TMenuItem* SoundFX1;
+  QMenu* N3;
+  TMenuItem* ch_NextLevel;
+  TLabel* HudLevel;
+  TLabel* Label1;
+  TLabel* Label2;
+  TLabel* Label3;
+  TMenuItem* Music1;
+  TLabel* HUDFlips;
+  TMenuItem* CollectA1;
+  TLabel* HUDPupEffect;
+  TMenuItem* SmPaddle1;
+  TMenuItem* NormPaddle1;
+  TMenuItem* LargePaddle1;
+
+  void FormCreate();
+  void FormDestroy();
+  void AppIdle(bool& Done);
+  void New1Click();
+  void End1Click();
+  void Exit1Click();
+  void Pause1Click();
+  void SoundFX1Click();
+  void Music1Click();
+  void ch_NextLevelClick();
+  void CollectA1Click();
+  void SmPaddle1Click();
+  void NormPaddle1Click();
+  void LargePaddle1Click();
+  void PaintBox1MouseDown(TMouseButton Button, int X, int Y);
+  void PaintBox1MouseMove(int X, int Y);
+  void PaintBox1Paint();
+  void FormPaint(QPainter& Painter);
+
+ private:
+  bool Destroyed = false;
+};

@@ -1,0 +1,34 @@
+#include "vmconstvar.h"
+
+TGameState Game;
+TBall Ball;
+
+TRect FieldRect;
+TBrick Bricks[BrickCols][BrickRows];
+TPaddle Paddles[4];
+TCapsule Capsule;
+
+std::unique_ptr<TBitmap> LogoImage;
+std::unique_ptr<TBitmap> PausedImage;
+std::unique_ptr<TBitmap> GameOverImage;
+std::unique_ptr<TBitmap> HudImage;
+std::unique_ptr<TBitmap> BackLayer;
+std::unique_ptr<TBitmap> FieldLayer;
+std::unique_ptr<TBitmap> FrameLayer;
+std::unique_ptr<TBitmap> BallSprite;
+std::unique_ptr<TBitmap> BallMask;
+std::unique_ptr<TBitmap> CapsuleSprite;
+std::unique_ptr<TBitmap> CapsuleMask;
+bool HudReady = false;
+
+std::string AppDir;
+std::string LevelsDir;
+std::string SoundsDir;
+std::string ImagesDir;
+std::string LevelTitle;
+
+bool SoundAvailable = false;
+bool SfxOn = false;
+bool MusicOn = false;
+
+TForm1* Form1 = nullptr;

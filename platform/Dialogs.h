@@ -1,0 +1,46 @@
+// Message boxes and the default error display.
+//
+// In the programs these are modal Qt dialogs titled with the application
+// title. Tests install a stand-in that records each box and answers it at
+// once, so nothing ever blocks.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+enum class TMsgKind { mkPlain, mkError };
+
+struct TShownMessage {
+  TMsgKind Kind;
+  std::string Caption;
+  std::string Text;
+};
+
+// The application title: the caption of every message box.
+void SetApplicationTitle(const std::string& Title);
+std::string ApplicationTitle();
+
+// The plain message box: the text, an OK button, the application title.
+void ShowMessage(const std::string& Text);
+
+// The default error display: the error's text with a full stop added when
+// it lacks one, the error icon, an OK button.
+void ShowException(const std::exception& E);
+std::string ErrorDisplayText(const std::string& Message);
+
+// Runs Fn and shows any error it raises in the default error display. Every
+// handler that Qt calls goes through this, so no error crosses Qt's loop.
+void Guarded(const std::function<void()>& Fn);
+
+// Message box stand-in for tests: while installed, boxes are recorded here
+// and answered at once; OnShow (if set) runs while the box is "open".
+struct TMessageRecorder {
+  TMessageRecorder();
+  ~TMessageRecorder();
+  TMessageRecorder(const TMessageRecorder&) = delete;
+  TMessageRecorder& operator=(const TMessageRecorder&) = delete;
+  std::vector<TShownMessage> Shown;
+  std::function<void(const TShownMessage&)> OnShow;
+};

@@ -1,0 +1,198 @@
+#include "Forms.h"
+
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QStringDecoder>
+
+TApplication Application;
+
+QString ToQString(const std::string& Text) {
+  QStringDecoder Utf8(QStringDecoder::Utf8);
+  QString S = Utf8(QByteArrayView(Text.data(), qsizetype(Text.size())));
+  if (!Utf8.hasError()) return S;
+  return QString::fromLatin1(Text.data(), qsizetype(Text.size()));
+}
+
+std::string FromQString(const QString& Text) { return Text.toStdString(); }
+
+// --- TApplication ---
+
+void TApplication::SetTitle(const std::string& Title) {
+  SetApplicationTitle(Title);
+  QApplication::setApplicationDisplayName(QString());
+  QApplication::setApplicationName(ToQString(Title));
+}
+
+std::string TApplication::Title() const { return ApplicationTitle(); }
+
+int TApplication::Run() {
+  Quit = false;
+  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [this] { Quit = true; });
+  while (!Quit) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (Quit) break;
+    bool Done = true;
+    if (OnIdle) Guarded([&] { OnIdle(Done); });
+    // Done: nothing to do until the next input arrives.
+    if (Done && !Quit) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  return 0;
+}
+
+void TApplication::Terminate() { Quit = true; }
+
+bool TApplication::ProcessMessagesAndIdle() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  bool Done = true;
+  if (OnIdle) Guarded([&] { OnIdle(Done); });
+  return Done;
+}
+
+// --- TForm ---
+
+namespace {
+class TClientArea : public QWidget {
+ public:
+  explicit TClientArea(TForm* Owner) : QWidget(Owner), Owner(Owner) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!Owner->OnPaint) return;
+    QPainter Painter(this);
+    Guarded([&] { Owner->OnPaint(Painter); });
+  }
+
+ private:
+  TForm* Owner;
+};
+}  // namespace
+
+TForm::TForm(QWidget* Parent) : QMainWindow(Parent), ClientArea(new TClientArea(this)) {
+  setCentralWidget(ClientArea);
+}
+
+void TForm::SetCaption(const std::string& Text) { setWindowTitle(ToQString(Text)); }
+
+std::string TForm::Caption() const { return FromQString(windowTitle()); }
+
+void TForm::SetClientSize(int Width, int Height) {
+  ClientArea->setFixedSize(Width, Height);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// --- TPaintBox ---
+
+TPaintBox::TPaintBox(QWidget* Parent, int Left, int Top, int Width, int Height) : QWidget(Parent) {
+  setGeometry(Left, Top, Width, Height);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  Picture.SetSize(Width, Height);
+  Picture.SetPixelFormat(TPixelFormat::pf32bit);
+  Canvas().OnChange = [this](const TRect& R) {
+    QRect Q(R.Left, R.Top, R.Width(), R.Height());
+    Drawn += Q;
+    if (!Painting) update(Q);
+  };
+}
+
+void TPaintBox::SetWidth(int NewWidth) {
+  Picture.SetWidth(NewWidth);
+  resize(NewWidth, height());
+}
+
+void TPaintBox::SetHeight(int NewHeight) {
+  Picture.SetHeight(NewHeight);
+  resize(width(), NewHeight);
+}
+
+void TPaintBox::RunOnPaint(const TRect& R) {
+  if (!OnPaint) return;
+  Painting = true;
+  Canvas().SetClipRect(R);
+  Guarded([&] { OnPaint(); });
+  Canvas().ResetClipRect();
+  Painting = false;
+}
+
+void TPaintBox::Repaint() {
+  RunOnPaint(Rect(0, 0, Picture.Width(), Picture.Height()));
+  repaint();
+}
+
+void TPaintBox::paintEvent(QPaintEvent* Event) {
+  // Parts the program has drawn since the last paint are already on the
+  // picture; the rest was exposed and is painted by the handler.
+  const QRegion Exposed = Event->region() - Drawn;
+  for (const QRect& Q : Exposed) RunOnPaint(Rect(Q.left(), Q.top(), Q.right() + 1, Q.bottom() + 1));
+  Drawn = QRegion();
+  QPainter Painter(this);
+  Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QImage Image = Picture.AsQImage();
+  for (const QRect& Q : Event->region()) Painter.drawImage(Q, Image, Q);
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* Event) {
+  TMouseButton Button;
+  switch (Event->button()) {
+    case Qt::LeftButton:
+      Button = TMouseButton::mbLeft;
+      break;
+    case Qt::RightButton:
+      Button = TMouseButton::mbRight;
+      break;
+    case Qt::MiddleButton:
+      Button = TMouseButton::mbMiddle;
+      break;
+    default:
+      return;
+  }
+  const QPoint P = Event->position().toPoint();
+  if (OnMouseDown) Guarded([&] { OnMouseDown(Button, P.x(), P.y()); });
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* Event) {
+  const QPoint P = Event->position().toPoint();
+  if (OnMouseMove) Guarded([&] { OnMouseMove(P.x(), P.y()); });
+}
+
+// --- TLabel ---
+
+TLabel::TLabel(QWidget* Parent, int Left, int Top, int Width, int Height,
+               const std::string& Caption)
+    : QLabel(ToQString(Caption), Parent), Text(Caption) {
+  setGeometry(Left, Top, Width, Height);
+}
+
+void TLabel::SetCaption(const std::string& NewText) {
+  if (NewText == Text) return;
+  Text = NewText;
+  setText(ToQString(NewText));
+}
+
+// --- TMenuItem ---
+
+TMenuItem::TMenuItem(QObject* Parent, const std::string& Caption)
+    : QAction(ToQString(Caption), Parent) {
+  connect(this, &QAction::triggered, this, [this] {
+    // Qt flips a checkable item on its own; the program decides instead.
+    if (isCheckable()) setChecked(IsChecked);
+    if (OnClick) Guarded(OnClick);
+  });
+}
+
+void TMenuItem::SetChecked(bool Value) {
+  IsChecked = Value;
+  if (Value) setCheckable(true);
+  if (isCheckable()) setChecked(Value);
+}
+
+void TMenuItem::Click() {
+  if (isEnabled()) trigger();
+}
+
+void DrawBitmap(QPainter& Painter, int X, int Y, TBitmap& Picture) {
+  Painter.drawImage(QPoint(X, Y), Picture.AsQImage());
+}

@@ -1,0 +1,129 @@
+// The window side of the platform: the application object with its idle
+// loop, and the few components the programs are built from (a form, a
+// paint box, labels, menu items).
+//
+// Every handler a component calls runs inside Guarded(), so an error raised
+// in it is shown by the default error display and never crosses Qt's loop.
+#pragma once
+
+#include "Graphics.h"
+#include "Types.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QRegion>
+#include <QPainter>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Converts 8-bit program text to Qt text: UTF-8 when it is valid UTF-8,
+// Latin-1 otherwise (level titles come from files of either kind).
+QString ToQString(const std::string& Text);
+std::string FromQString(const QString& Text);
+
+// The application object. Run() is the message loop: whenever the queue has
+// been emptied it calls OnIdle with Done = true; a handler that leaves Done
+// false is called again at once, one that leaves it true makes the loop
+// sleep until the next input arrives.
+class TApplication {
+ public:
+  std::function<void(bool& Done)> OnIdle;
+  void SetTitle(const std::string& Title);
+  std::string Title() const;
+  int Run();
+  // Asks Run() to return once the current message is handled.
+  void Terminate();
+  bool Terminated() const { return Quit; }
+  // Handles the waiting messages and then makes one idle call, as one turn
+  // of Run() does; returns the Done the handler left. For tests.
+  bool ProcessMessagesAndIdle();
+
+ private:
+  bool Quit = false;
+};
+extern TApplication Application;
+
+// A form: a main window with a caption.
+class TForm : public QMainWindow {
+ public:
+  explicit TForm(QWidget* Parent = nullptr);
+  void SetCaption(const std::string& Text);
+  std::string Caption() const;
+  // Sets the client area (the central widget) to a fixed size.
+  void SetClientSize(int Width, int Height);
+  QWidget* Client() const { return ClientArea; }
+  // Paints the client area's background, under every component.
+  std::function<void(QPainter& Painter)> OnPaint;
+
+ private:
+  QWidget* ClientArea;
+};
+
+// A paint box whose canvas is a picture of its own. Drawing on the canvas
+// shows on screen; an expose, or Repaint(), runs OnPaint for the exposed
+// part with the canvas's clip rectangle set to it. The picture is shown one
+// to one, and scaled without smoothing on a high-density screen.
+class TPaintBox : public QWidget {
+ public:
+  TPaintBox(QWidget* Parent, int Left, int Top, int Width, int Height);
+  TCanvas& Canvas() { return Picture.Canvas(); }
+  TBitmap& Screen() { return Picture; }
+  int Width() const { return Picture.Width(); }
+  int Height() const { return Picture.Height(); }
+  void SetWidth(int NewWidth);
+  void SetHeight(int NewHeight);
+  // Runs OnPaint over the whole box at once and shows the result.
+  void Repaint();
+
+  std::function<void()> OnPaint;
+  std::function<void(TMouseButton Button, int X, int Y)> OnMouseDown;
+  std::function<void(int X, int Y)> OnMouseMove;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+
+ private:
+  void RunOnPaint(const TRect& R);
+  TBitmap Picture;
+  QRegion Drawn;  // changed by the program since the last paint event
+  bool Painting = false;
+};
+
+// A one-line text label. Setting the text it already shows does nothing.
+class TLabel : public QLabel {
+ public:
+  TLabel(QWidget* Parent, int Left, int Top, int Width, int Height, const std::string& Caption);
+  void SetCaption(const std::string& Text);
+  std::string Caption() const { return Text; }
+
+ private:
+  std::string Text;
+};
+
+// A menu command. Its check mark and enabled state belong to the program:
+// choosing the item calls OnClick and changes neither.
+class TMenuItem : public QAction {
+ public:
+  TMenuItem(QObject* Parent, const std::string& Caption);
+  bool Checked() const { return IsChecked; }
+  void SetChecked(bool Value);
+  bool Enabled() const { return isEnabled(); }
+  void SetEnabled(bool Value) { setEnabled(Value); }
+  // Chooses the item as a click would: runs OnClick when enabled.
+  void Click();
+  std::function<void()> OnClick;
+
+ private:
+  bool IsChecked = false;
+};
+
+// Draws a picture on a Qt paint device at (X, Y), one to one.
+void DrawBitmap(QPainter& Painter, int X, int Y, TBitmap& Picture);

@@ -1,0 +1,180 @@
+// Pictures and canvases: the only code that touches pixels.
+//
+// A TBitmap owns a block of 32-bit pixels. Whatever format a file had, the
+// pixels are kept as 0xFFRRGGBB words (the layout of a QImage in
+// Format_RGB32), so a picture can be shown without conversion; the
+// PixelFormat tag only records what the file held or what the caller asked
+// for. Colours go in and out as TColor ($00BBGGRR).
+//
+// Raster rules, stated once:
+// - Every drawing call is clipped to the picture; nothing outside it is
+//   touched and no call fails on a rectangle that leaves the picture.
+// - LineTo paints from the pen position up to, but not including, the end
+//   point (Bresenham's stepping, the major axis advancing one pixel a step),
+//   then moves the pen position to the end point. A pen wider than one pixel
+//   paints a Width x Width square centred on each pixel of the thin line
+//   (offset -(Width-1)/2, truncated); the end point stays excluded.
+// - Rectangle(L, T, R, B) fills x = L..R-1, y = T..B-1 with the brush and
+//   draws its outline, one pen width wide, on the edge pixels with the pen.
+// - FillRect fills x = L..R-1, y = T..B-1 with the brush only.
+// - CopyRect(Dest, Source canvas, Src) combines Src of the source onto Dest
+//   by CopyMode: SRCCOPY takes the source, SRCAND ands it into the
+//   destination, SRCPAINT ors it in. When Src and Dest differ in size the
+//   picture is stretched by nearest-neighbour sampling (no blending): the
+//   destination pixel (dx, dy) takes source pixel
+//   Src.Left + (dx * SrcWidth) / DestWidth (and likewise vertically).
+//   Source pixels outside the source picture read as black.
+// - Draw(X, Y, Picture) copies the picture at its own size; a picture
+//   whose Transparent flag is set leaves out its TransparentColor pixels.
+// - TextOut fills the text's cell (TextWidth x TextHeight) with the brush
+//   colour, then writes the text in the font colour.
+#pragma once
+
+#include "Types.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class QImage;
+
+// Raster operations of CopyRect.
+constexpr std::uint32_t SRCCOPY = 0x00CC0020;
+constexpr std::uint32_t SRCAND = 0x008800C6;
+constexpr std::uint32_t SRCPAINT = 0x00EE0086;
+using TCopyMode = std::uint32_t;
+
+enum class TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit };
+enum class TTransparentMode { tmAuto, tmFixed };
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+};
+
+struct TFont {
+  std::string Name = "Arial";
+  TColor Color = clBlack;
+  int Size = 8;  // points; a pixel height of Size * 96 / 72
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  bool StrikeOut = false;
+};
+
+class TBitmap;
+
+class TCanvas {
+ public:
+  explicit TCanvas(TBitmap& Owner) : Owner(Owner) {}
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+  TCopyMode CopyMode = SRCCOPY;
+
+  // The area a paint handler is asked to repaint; the whole picture outside
+  // a paint event.
+  TRect ClipRect() const;
+  void SetClipRect(const TRect& R) {
+    Clip = R;
+    HasClip = true;
+  }
+  void ResetClipRect() { HasClip = false; }
+
+  TPoint PenPos() const { return Pos; }
+  void MoveTo(int X, int Y) { Pos = {X, Y}; }
+  void LineTo(int X, int Y);
+  void Rectangle(int L, int T, int R, int B);
+  void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
+  void FillRect(const TRect& R);
+  void CopyRect(const TRect& Dest, TCanvas& Source, const TRect& Src);
+  void Draw(int X, int Y, TBitmap& Picture);
+  int TextWidth(const std::string& Text);
+  int TextHeight(const std::string& Text);
+  void TextOut(int X, int Y, const std::string& Text);
+
+  TColor Pixel(int X, int Y) const;
+  void SetPixel(int X, int Y, TColor C);
+
+  // Called with every rectangle this canvas has changed (already clipped),
+  // so that a window showing the picture can refresh that part.
+  std::function<void(const TRect&)> OnChange;
+
+ private:
+  void Changed(const TRect& R);
+  TBitmap& Owner;
+  TPoint Pos;
+  TRect Clip;
+  bool HasClip = false;
+};
+
+class TBitmap {
+ public:
+  TBitmap();
+  ~TBitmap();
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
+
+  int Width() const { return W; }
+  int Height() const { return H; }
+  // Resizing keeps the pixels that stay inside and makes new ones white.
+  void SetSize(int NewWidth, int NewHeight);
+  void SetWidth(int NewWidth) { SetSize(NewWidth, H); }
+  void SetHeight(int NewHeight) { SetSize(W, NewHeight); }
+
+  TPixelFormat PixelFormat() const { return Format; }
+  void SetPixelFormat(TPixelFormat F) { Format = F; }
+
+  bool Transparent = false;
+  TTransparentMode TransparentMode = TTransparentMode::tmAuto;
+  TColor TransparentColor = clBlack;
+
+  // Reads a BMP file, whatever the file name says. Raises EFOpenError
+  // ("Cannot open file <path>") when the file cannot be opened and
+  // EInvalidGraphic ("Bitmap image is not valid") when it is no BMP picture.
+  void LoadFromFile(const std::string& FileName);
+  // Reads a JPEG file through libjpeg; the same two errors.
+  void LoadFromJpegFile(const std::string& FileName);
+  // Reads a BMP or JPEG file, chosen by its first bytes, not its name.
+  void LoadPictureFile(const std::string& FileName);
+  // Builds the picture from a QImage of any format (used by generators,
+  // tests and the image readers).
+  void Assign(const QImage& Image);
+  // Writes the picture as a 24-bit BMP file.
+  void SaveToFile(const std::string& FileName) const;
+
+  TCanvas& Canvas() { return Cnv; }
+  TColor Pixel(int X, int Y) const;
+  void SetPixel(int X, int Y, TColor C);
+
+  // Raw 0xFFRRGGBB words, row after row, Width() per row.
+  std::uint32_t* Bits() { return Data.data(); }
+  const std::uint32_t* Bits() const { return Data.data(); }
+  // A QImage over the pixels, without a copy; valid until the next resize.
+  QImage AsQImage();
+
+ private:
+  int W = 0;
+  int H = 0;
+  TPixelFormat Format = TPixelFormat::pfDevice;
+  std::vector<std::uint32_t> Data;
+  TCanvas Cnv;
+};
+
+// Converts between TColor ($00BBGGRR) and the stored 0xFFRRGGBB word.
+constexpr std::uint32_t ColorToPixel(TColor C) {
+  return 0xFF000000u | ((C & 0xFF) << 16) | (C & 0xFF00) | ((C >> 16) & 0xFF);
+}
+constexpr TColor PixelToColor(std::uint32_t P) {
+  return ((P >> 16) & 0xFF) | (P & 0xFF00) | ((P & 0xFF) << 16);
+}
