@@ -1,0 +1,90 @@
+// A game with its window on the offscreen platform, started from a
+// temporary program folder: the built pictures, and level files the test
+// writes. Message boxes are recorded and answered, sleeping is skipped and
+// the random generator is seeded.
+#pragma once
+
+#include "Dialogs.h"
+#include "SysUtils.h"
+#include "vm_frm1.h"
+#include "vmconstvar.h"
+#include "vmprocs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A level file of 33 lines: title, background, speed and 30 rows; Rows
+// fills the rows from the top, the rest are empty.
+inline std::string LevelText(const std::string& Title, const std::string& Speed,
+                             const std::vector<std::string>& Rows,
+                             const std::string& Background = "none.bmp") {
+  std::string Text = Title + "\r\n" + Background + "\r\n" + Speed + "\r\n";
+  for (int r = 0; r < 30; r++)
+    Text += (r < int(Rows.size()) ? Rows[std::size_t(r)] : std::string(15, 'N')) + "\r\n";
+  return Text;
+}
+
+class GameFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Dir.isValid());
+    Root = Dir.path().toStdString() + "/";
+    const QString Built = QCoreApplication::applicationDirPath() + "/images";
+    QDir().mkpath(Dir.path() + "/images");
+    QDir().mkpath(Dir.path() + "/levels");
+    for (const QString& Name : QDir(Built).entryList(QDir::Files))
+      QFile::copy(Built + "/" + Name, Dir.path() + "/images/" + Name);
+    SetExeDirForTesting(Root);
+    SetSleepForTesting([this](int Ms) { Slept.push_back(Ms); });
+    Game = TGameState{};
+    Ball = TBall{};
+    Capsule = TCapsule{};
+    for (auto& Column : Bricks)
+      for (TBrick& B : Column) B = TBrick{};
+  }
+
+  void TearDown() override {
+    Window.reset();
+    SetSleepForTesting(nullptr);
+    SetExeDirForTesting("");
+  }
+
+  // Opens the window, which starts the game up.
+  void Start() {
+    Window = std::make_unique<TForm1>();
+    RandSeed = 12345;
+  }
+
+  void WriteFile(const std::string& RelPath, const std::string& Text) {
+    QFile F(QString::fromStdString(Root + RelPath));
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write(Text.data(), qint64(Text.size()));
+  }
+
+  void WriteLevel(int N, const std::string& Text) {
+    WriteFile("levels/level" + std::to_string(N) + ".dat", Text);
+  }
+
+  // One turn of the idle loop.
+  bool Tick() {
+    bool Done = false;
+    GameTick(Done);
+    return Done;
+  }
+
+  TColor ScreenPixel(int X, int Y) { return Form1->PaintBox1->Canvas().Pixel(X, Y); }
+
+  QTemporaryDir Dir;
+  std::string Root;
+  std::vector<int> Slept;
+  TMessageRecorder Messages;
+  std::unique_ptr<TForm1> Window;
+};

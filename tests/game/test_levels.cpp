@@ -1,0 +1,203 @@
+// Reading level files: the error table, the brick characters, the speed,
+// the background picture and the files the level editor writes.
+#include "GameFixture.h"
+
+#include <QImage>
+
+namespace {
+
+class LevelTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    Start();
+    Game.Level = 1;
+    Game.TickDelay = 77;
+    BackLayer->SetSize(525, 495);
+  }
+  // Loads level 1 from Text; returns the error's text, or "" when it loaded.
+  std::string Load(const std::string& Text) {
+    WriteLevel(1, Text);
+    try {
+      EXPECT_EQ(LoadLevel(), 0);
+    } catch (const Exception& E) {
+      return E.Message();
+    }
+    return "";
+  }
+  void SavePicture(const std::string& RelPath, int W, int H, QColor Fill, const char* Format) {
+    QImage I(W, H, QImage::Format_RGB32);
+    I.fill(Fill);
+    ASSERT_TRUE(I.save(QString::fromStdString(Root + RelPath), Format));
+  }
+};
+
+TEST_F(LevelTest, DamagedFilesRaiseTheirErrorsAfterWhatWasAlreadyDone) {
+  const std::string Full = LevelText("Title", "20", {});
+  const struct {
+    std::string Text, Error, Caption;
+    int TickDelay;
+  } Rows[] = {
+      {"", "List index out of bounds (0)", "Velmora", 77},
+      {"Two\r\nlines\r\n", "List index out of bounds (2)", "Velmora - Two", 77},
+      {"T\r\nx.bmp\r\nfast\r\n", "'fast' is not a valid integer value", "Velmora - T", 77},
+      {"T\r\nx.bmp\r\n 20\r\n", "' 20' is not a valid integer value", "Velmora - T", 77},
+      {Full, "", "Velmora - Title", 20},
+  };
+  for (const auto& R : Rows) {
+    Form1->SetCaption("Velmora");
+    Game.TickDelay = 77;
+    EXPECT_EQ(Load(R.Text), R.Error) << R.Text;
+    EXPECT_EQ(Form1->Caption(), R.Caption) << R.Text;
+    EXPECT_EQ(Game.TickDelay, R.TickDelay) << R.Text;
+  }
+}
+
+TEST_F(LevelTest, MissingBackdropIsAnError) {
+  QFile::remove(QString::fromStdString(Root + "images/backdrop.bmp"));
+  EXPECT_EQ(Load(LevelText("T", "20", {})), "Cannot open file " + ImagesDir + "backdrop.bmp");
+  EXPECT_EQ(Game.TickDelay, 20);
+}
+
+TEST_F(LevelTest, NoFileGivesTwoAndOnlyResetsTheBall) {
+  Ball.BallDX = -4;
+  Ball.BallDY = 5;
+  Ball.BallLaunched = true;
+  Ball.BallRect = Rect(100, 100, 110, 110);
+  FrameLayer->Canvas().CopyMode = SRCPAINT;
+  Bricks[3][3].Hits = 1;
+  Game.Level = 10;
+  WriteFile("levels/level010.dat", LevelText("Zeroes", "20", {}));
+  EXPECT_EQ(LoadLevel(), 2);
+  EXPECT_FALSE(Ball.BallLaunched);
+  EXPECT_EQ(Ball.BallDX, 5);
+  EXPECT_EQ(Ball.BallDY, -5);
+  EXPECT_EQ(Ball.BallRect, Rect(25, 468, 35, 478));
+  EXPECT_EQ(FrameLayer->Canvas().CopyMode, SRCCOPY);
+  EXPECT_EQ(Bricks[3][3].Hits, 1);
+  WriteLevel(10, LevelText("Ten", "20", {}));
+  EXPECT_EQ(LoadLevel(), 0);
+  EXPECT_EQ(LevelTitle, "Ten");
+}
+
+TEST_F(LevelTest, BrickCharacters) {
+  const std::string Row = "0123456789ACTNa";
+  ASSERT_EQ(Load(LevelText("T", "20", {Row, " x.-"})), "");
+  for (int c = 0; c < 10; c++) {
+    EXPECT_EQ(Bricks[c][0].Hits, 1);
+    EXPECT_EQ(Bricks[c][0].Color, BrickColor(std::uint8_t(c)));
+    EXPECT_FALSE(Bricks[c][0].Solid);
+  }
+  EXPECT_EQ(Bricks[10][0].Hits, 1);
+  EXPECT_EQ(Bricks[10][0].Color, clBlack);
+  EXPECT_EQ(Bricks[11][0].Hits, 11);
+  EXPECT_EQ(Bricks[12][0].Hits, 10);
+  for (int c : {11, 12}) {
+    EXPECT_TRUE(Bricks[c][0].Solid);
+    EXPECT_EQ(Bricks[c][0].Color, 0x808000u);
+  }
+  for (int c : {13, 14}) EXPECT_EQ(Bricks[c][0].Hits, -1);
+  for (int c = 0; c < 15; c++) EXPECT_EQ(Bricks[c][1].Hits, -1) << c;
+  EXPECT_EQ(Bricks[14][29].Bounds, Rect(490, 435, 525, 450));
+  EXPECT_EQ(Bricks[0][0].Bounds, Rect(0, 0, 35, 15));
+
+  // A solid cell that the next level leaves empty is empty.
+  ASSERT_EQ(Load(LevelText("T", "20", {})), "");
+  EXPECT_EQ(Bricks[11][0].Hits, -1);
+  EXPECT_FALSE(Bricks[11][0].Solid);
+}
+
+TEST(BrickColorTest, Table) {
+  const TColor Expected[] = {0x1192FF, 0x0000FF, 0xFF0000, 0x00FFFF, 0x00FF00, 0xC0C0C0,
+                             0x800080, 0x800000, 0xFF00FF, 0x008000, 0x000000};
+  for (int i = 0; i <= 10; i++) EXPECT_EQ(BrickColor(std::uint8_t(i)), Expected[i]);
+  EXPECT_EQ(BrickColor(11), 0x1192FFu);
+  EXPECT_EQ(BrickColor(255), 0x1192FFu);
+}
+
+TEST_F(LevelTest, SpeedBelowOneMeansFourteen) {
+  for (const auto& [Line, Delay] : std::vector<std::pair<std::string, int>>{
+           {"0", 14}, {"-16", 14}, {"-1", 14}, {"1", 1}, {"16", 16}, {"+9", 9}}) {
+    ASSERT_EQ(Load(LevelText("T", Line, {})), "");
+    EXPECT_EQ(Game.TickDelay, Delay) << Line;
+  }
+}
+
+// The editor writes 26 lines, and its rows may be cut short: the rest of the
+// field is empty.
+TEST_F(LevelTest, ShortFilesAndShortRowsLoadWithEmptyCells) {
+  std::string Editor = "Painted\r\ndefback.jpg\r\n-16\r\n";
+  for (int r = 0; r < 23; r++) Editor += std::string(15, r == 22 ? '3' : 'N') + "\r\n";
+  Bricks[0][25].Hits = 1;
+  ASSERT_EQ(Load(Editor), "");
+  EXPECT_EQ(Game.TickDelay, 14);
+  EXPECT_EQ(Bricks[7][22].Hits, 1);
+  EXPECT_EQ(Bricks[0][25].Hits, -1);
+  EXPECT_EQ(Bricks[14][29].Bounds, Rect(490, 435, 525, 450));
+
+  ASSERT_EQ(Load("Three\r\nx\r\n5"), "");
+  EXPECT_EQ(Bricks[0][0].Hits, -1);
+
+  ASSERT_EQ(Load(LevelText("Short", "20", {"11", ""})), "");
+  EXPECT_EQ(Bricks[1][0].Hits, 1);
+  EXPECT_EQ(Bricks[2][0].Hits, -1);
+  EXPECT_EQ(Bricks[0][1].Hits, -1);
+}
+
+TEST(LevelNameTest, OnlyPlainFileNamesAreLookedUp) {
+  for (const char* Name : {"back.bmp", "sky.jpg", "a b.bmp", "defback.jpg"})
+    EXPECT_TRUE(IsPlainFileName(Name)) << Name;
+  for (const char* Name : {"", ".", "..", "../images/logo.bmp", "/etc/passwd", "sub/x.bmp",
+                           "C:x.bmp", "..\\x.bmp", "x\\y.bmp"})
+    EXPECT_FALSE(IsPlainFileName(Name)) << Name;
+}
+
+TEST_F(LevelTest, BackgroundPictures) {
+  const TColor Backdrop = [] {
+    TBitmap B;
+    B.LoadFromFile(ImagesDir + "backdrop.bmp");
+    return B.Pixel(200, 450);
+  }();
+  const TColor BackdropTop = [] {
+    TBitmap B;
+    B.LoadFromFile(ImagesDir + "backdrop.bmp");
+    return B.Pixel(200, 100);
+  }();
+  SavePicture("levels/full.bmp", 525, 495, QColor(10, 20, 30), "BMP");
+  SavePicture("levels/full.jpg", 525, 495, QColor(200, 40, 40), "JPG");
+  SavePicture("levels/editor.jpg", 525, 405, QColor(40, 200, 40), "JPG");
+  SavePicture("levels/small.bmp", 100, 100, QColor(1, 2, 3), "BMP");
+  SavePicture("images/outside.bmp", 525, 495, QColor(9, 9, 9), "BMP");
+  WriteFile("levels/broken.jpg", "\xFF\xD8\xFF\xE0 not really a picture");
+  WriteFile("levels/text.bmp", "BM but not a picture at all");
+
+  struct Row {
+    std::string Line2;
+    TColor Top, Bottom;  // pixels at (200, 100) and (200, 450)
+  };
+  const auto Near = [](TColor A, TColor B) {
+    return std::abs(GetRValue(A) - GetRValue(B)) < 12 &&
+           std::abs(GetGValue(A) - GetGValue(B)) < 12 && std::abs(GetBValue(A) - GetBValue(B)) < 12;
+  };
+  const Row Rows[] = {
+      {"full.bmp", RGB(10, 20, 30), RGB(10, 20, 30)},
+      {"full.jpg", RGB(200, 40, 40), RGB(200, 40, 40)},
+      {"editor.jpg", RGB(40, 200, 40), Backdrop},
+      {"small.bmp", BackdropTop, Backdrop},
+      {"broken.jpg", BackdropTop, Backdrop},
+      {"text.bmp", BackdropTop, Backdrop},
+      {"missing.bmp", BackdropTop, Backdrop},
+      {"", BackdropTop, Backdrop},
+      {"../images/outside.bmp", BackdropTop, Backdrop},
+      {Root + "images/outside.bmp", BackdropTop, Backdrop},
+  };
+  for (const Row& R : Rows) {
+    ASSERT_EQ(Load(LevelText("T", "20", {}, R.Line2)), "") << R.Line2;
+    EXPECT_EQ(BackLayer->Width(), 525);
+    EXPECT_EQ(BackLayer->Height(), 495);
+    EXPECT_TRUE(Near(BackLayer->Pixel(200, 100), R.Top)) << R.Line2;
+    EXPECT_TRUE(Near(BackLayer->Pixel(200, 450), R.Bottom)) << R.Line2;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The window's commands, the play states and the heads-up display.
+#include "GameFixture.h"
+
+namespace {
+
+const std::vector<std::string> OneRow = {std::string(15, '1')};
+
+class StateTest : public GameFixture {
+ protected:
+  void StartWithLevel() {
+    WriteLevel(1, LevelText("Opening", "20", OneRow));
+    Start();
+  }
+  TForm1& W() { return *Window; }
+};
+
+TEST(PadNumberTest, PadsButNeverCuts) {
+  const struct {
+    int Value, Width;
+    const char* Text;
+  } Rows[] = {{0, 8, "00000000"}, {123456789, 8, "123456789"}, {0, 2, "00"},
+              {7, 3, "007"},      {42, 0, "42"},               {5, 1, "5"}};
+  for (const auto& R : Rows) EXPECT_EQ(PadNumber(R.Value, R.Width), R.Text) << R.Value;
+}
+
+TEST_F(StateTest, StartUpLeavesTheLogoAndTheFormsLabels) {
+  StartWithLevel();
+  EXPECT_EQ(Game.GameMode, gmIdle);
+  EXPECT_TRUE(HudReady);
+  EXPECT_EQ(W().Caption(), "Velmora");
+  EXPECT_EQ(W().HudLevel->Caption(), "000");
+  EXPECT_EQ(W().HudLives->Caption(), "00");
+  EXPECT_EQ(W().HUDFlips->Caption(), "Flips: 00");
+  EXPECT_EQ(W().HudScore->Caption(), "00000000");
+  EXPECT_EQ(W().HUDPupEffect->Caption(), "");
+  EXPECT_EQ(Paddles[pkNormal].Bounds, Rect(0, 478, 60, 493));
+  EXPECT_EQ(Ball.BallRect, Rect(25, 468, 35, 478));
+  EXPECT_EQ(Root + "levels/", LevelsDir);
+  W().PaintBox1->Repaint();
+  EXPECT_EQ(ScreenPixel(262, 200), LogoImage->Pixel(262, 200));
+}
+
+TEST_F(StateTest, PauseActsOnlyWhilePlayingOrPaused) {
+  StartWithLevel();
+  W().Pause1Click();  // idle
+  EXPECT_EQ(Game.GameMode, gmIdle);
+  EXPECT_FALSE(W().Pause1->Checked());
+
+  W().New1Click();
+  ASSERT_EQ(Game.GameMode, gmPlaying);
+  W().Pause1Click();
+  EXPECT_EQ(Game.GameMode, gmPaused);
+  EXPECT_TRUE(W().Pause1->Checked());
+  EXPECT_EQ(ScreenPixel(262, 175), PausedImage->Pixel(PausedImage->Width() / 2, 10));
+  W().Pause1Click();
+  EXPECT_EQ(Game.GameMode, gmPlaying);
+  EXPECT_FALSE(W().Pause1->Checked());
+
+  Game.GameMode = gmGameOver;
+  W().Pause1Click();
+  EXPECT_EQ(Game.GameMode, gmGameOver);
+  EXPECT_FALSE(W().Pause1->Checked());
+}
+
+TEST_F(StateTest, EndWhilePausedKeepsTheCheckMarkAndShowsTheLogo) {
+  StartWithLevel();
+  W().New1Click();
+  W().Pause1Click();
+  W().End1Click();
+  EXPECT_EQ(Game.GameMode, gmIdle);
+  EXPECT_TRUE(W().Pause1->Checked());
+  EXPECT_EQ(ScreenPixel(100, 100), LogoImage->Pixel(100, 100));
+  EXPECT_EQ(W().Caption(), "Velmora - Opening");
+  W().Pause1Click();
+  EXPECT_EQ(Game.GameMode, gmIdle);
+  W().New1Click();
+  EXPECT_FALSE(W().Pause1->Checked());
+}
+
+TEST_F(StateTest, NewRestartsARunningGame) {
+  StartWithLevel();
+  W().New1Click();
+  Game.Score = 770;
+  Game.Lives = 2;
+  Game.Flips = 1;
+  Game.Level = 1;
+  W().Pause1Click();
+  W().New1Click();
+  EXPECT_EQ(Game.GameMode, gmPlaying);
+  EXPECT_EQ(Game.Level, 1);
+  EXPECT_EQ(Game.Lives, 5);
+  EXPECT_EQ(Game.Flips, 5);
+  EXPECT_EQ(Game.Score, 0);
+  EXPECT_EQ(Game.TickDelay, 20);
+  EXPECT_EQ(W().HudScore->Caption(), "00000000");
+  EXPECT_EQ(W().HudLives->Caption(), "05");
+  EXPECT_EQ(W().HudLevel->Caption(), "001");
+  EXPECT_EQ(W().HUDFlips->Caption(), "Flips: 05");
+  EXPECT_EQ(W().Caption(), "Velmora - Opening");
+  EXPECT_FALSE(Ball.BallLaunched);
+  // The field shows the bricks of row 0 and the ball resting on the paddle.
+  EXPECT_EQ(ScreenPixel(17, 7), BrickColor(1));
+  EXPECT_EQ(ScreenPixel(Ball.BallRect.Left + 5, Ball.BallRect.Top + 5),
+            BallSprite->Pixel(5, 5));
+}
+
+TEST_F(StateTest, MissingFirstLevelIsSaidAndNoGameStarts) {
+  Start();
+  W().New1Click();
+  EXPECT_EQ(Game.GameMode, gmIdle);
+  ASSERT_EQ(Messages.Shown.size(), 1u);
+  EXPECT_EQ(Messages.Shown[0].Kind, TMsgKind::mkPlain);
+  EXPECT_NE(Messages.Shown[0].Text.find(LevelsDir + "level1.dat"), std::string::npos);
+  EXPECT_TRUE(Tick());
+}
+
+TEST_F(StateTest, DamagedFirstLevelStartsNoGameSilently) {
+  WriteLevel(1, "Only a title\r\n");
+  Start();
+  W().New1Click();
+  EXPECT_EQ(Game.GameMode, gmIdle);
+  EXPECT_TRUE(Messages.Shown.empty());
+  EXPECT_EQ(W().HudLives->Caption(), "05");
+}
+
+TEST_F(StateTest, TheLoopWaitsOutsidePlayAndSleepsTheLevelsDelayInPlay) {
+  StartWithLevel();
+  EXPECT_TRUE(Tick());
+  EXPECT_TRUE(Slept.empty());
+  W().New1Click();
+  EXPECT_FALSE(Tick());
+  EXPECT_EQ(Slept, std::vector<int>{20});
+  W().Pause1Click();
+  EXPECT_TRUE(Tick());
+  EXPECT_EQ(Slept.size(), 1u);
+}
+
+TEST_F(StateTest, NextLevelCommandEmptiesOnlyBreakableCells) {
+  WriteLevel(1, LevelText("Mixed", "20", {"1T1NNNNNNNNNNNN"}));
+  Start();
+  W().ch_NextLevelClick();  // idle: nothing
+  W().New1Click();
+  W().Pause1Click();
+  W().ch_NextLevelClick();
+  EXPECT_EQ(Bricks[0][0].Hits, -1);
+  EXPECT_EQ(Bricks[1][0].Hits, 10);
+  EXPECT_EQ(Bricks[2][0].Hits, -1);
+  EXPECT_EQ(Game.Score, 0);
+  // Still visible until the level changes.
+  EXPECT_EQ(FieldLayer->Pixel(17, 7), BrickColor(1));
+}
+
+TEST_F(StateTest, PaddleCommandsChangeOnlyThePaddleKind) {
+  StartWithLevel();
+  W().New1Click();
+  Game.ActiveEffect = puFloor;
+  W().LargePaddle1Click();
+  EXPECT_EQ(Game.PaddleKind, pkLarge);
+  EXPECT_EQ(Paddles[pkLarge].Bounds.Width(), 90);
+  W().SmPaddle1Click();
+  EXPECT_EQ(Game.PaddleKind, pkSmall);
+  W().NormPaddle1Click();
+  EXPECT_EQ(Game.PaddleKind, pkNormal);
+  EXPECT_EQ(Game.ActiveEffect, puFloor);
+}
+
+TEST_F(StateTest, ExitEndsTheGameAndClosesTheWindow) {
+  StartWithLevel();
+  W().show();
+  W().New1Click();
+  W().Exit1Click();
+  EXPECT_EQ(Game.GameMode, gmIdle);
+  EXPECT_FALSE(W().isVisible());
+}
+
+}  // namespace
