@@ -93,6 +93,9 @@ TPaintBox::TPaintBox(QWidget* Parent, int Left, int Top, int Width, int Height) 
   Picture.SetSize(Width, Height);
   Picture.SetPixelFormat(TPixelFormat::pf32bit);
   Canvas().OnChange = [this](const TRect& R) {
+    // Before the box is first shown everything is exposed, and painted by
+    // the handler then.
+    if (!isVisible()) return;
     QRect Q(R.Left, R.Top, R.Width(), R.Height());
     Drawn += Q;
     if (!Painting) update(Q);

@@ -47,6 +47,7 @@ class GameFixture : public testing::Test {
     Game = TGameState{};
     Ball = TBall{};
     Capsule = TCapsule{};
+    FieldRect = TRect{};
     for (auto& Column : Bricks)
       for (TBrick& B : Column) B = TBrick{};
   }
