@@ -18,8 +18,9 @@ TEST(PadNumberTest, PadsButNeverCuts) {
   const struct {
     int Value, Width;
     const char* Text;
-  } Rows[] = {{0, 8, "00000000"}, {123456789, 8, "123456789"}, {0, 2, "00"},
-              {7, 3, "007"},      {42, 0, "42"},               {5, 1, "5"}};
+  } Rows[] = {{0, 8, "00000000"}, {123456789, 8, "123456789"},
+              {0, 2, "00"},       {7, 3, "007"},
+              {42, 0, "42"},      {5, 1, "5"}};
   for (const auto& R : Rows) EXPECT_EQ(PadNumber(R.Value, R.Width), R.Text) << R.Value;
 }
 
@@ -100,8 +101,7 @@ TEST_F(StateTest, NewRestartsARunningGame) {
   EXPECT_FALSE(Ball.BallLaunched);
   // The field shows the bricks of row 0 and the ball resting on the paddle.
   EXPECT_EQ(ScreenPixel(17, 7), BrickColor(1));
-  EXPECT_EQ(ScreenPixel(Ball.BallRect.Left + 5, Ball.BallRect.Top + 5),
-            BallSprite->Pixel(5, 5));
+  EXPECT_EQ(ScreenPixel(Ball.BallRect.Left + 5, Ball.BallRect.Top + 5), BallSprite->Pixel(5, 5));
 }
 
 TEST_F(StateTest, MissingFirstLevelIsSaidAndNoGameStarts) {
