@@ -1,0 +1,73 @@
+#include "Dialogs.h"
+#include "QtText.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+std::string& Title() {
+  static std::string T;
+  return T;
+}
+
+// Installed recorders, the newest last; the newest one answers.
+std::vector<TMessageRecorder*>& Recorders() {
+  static std::vector<TMessageRecorder*> R;
+  return R;
+}
+
+void Show(TMsgKind Kind, const std::string& Text) {
+  const TShownMessage Message{Kind, ApplicationTitle(), Text};
+  if (!Recorders().empty()) {
+    TMessageRecorder& R = *Recorders().back();
+    R.Shown.push_back(Message);
+    if (R.OnShow) R.OnShow(Message);
+    return;
+  }
+  // Without a widget application there is no box to show; the text must
+  // still reach someone.
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    std::fprintf(stderr, "%s: %s\n", Message.Caption.c_str(), Message.Text.c_str());
+    return;
+  }
+  QMessageBox Box(Kind == TMsgKind::mkError ? QMessageBox::Critical : QMessageBox::NoIcon,
+                  ProgramTextToQt(Message.Caption), ProgramTextToQt(Message.Text), QMessageBox::Ok);
+  Box.exec();
+}
+
+}  // namespace
+
+void SetApplicationTitle(const std::string& NewTitle) { Title() = NewTitle; }
+
+std::string ApplicationTitle() { return Title(); }
+
+void ShowMessage(const std::string& Text) { Show(TMsgKind::mkPlain, Text); }
+
+std::string ErrorDisplayText(const std::string& Message) {
+  if (Message.empty() || Message.back() == '.') return Message;
+  return Message + ".";
+}
+
+void ShowException(const std::exception& E) { Show(TMsgKind::mkError, ErrorDisplayText(E.what())); }
+
+void Guarded(const std::function<void()>& Fn) {
+  try {
+    Fn();
+  } catch (const std::exception& E) {
+    ShowException(E);
+  } catch (...) {
+    ShowException(std::runtime_error("An unexpected error occurred"));
+  }
+}
+
+TMessageRecorder::TMessageRecorder() { Recorders().push_back(this); }
+
+TMessageRecorder::~TMessageRecorder() {
+  auto& R = Recorders();
+  R.erase(std::remove(R.begin(), R.end(), this), R.end());
+}

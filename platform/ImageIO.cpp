@@ -1,0 +1,251 @@
+// Reading and writing picture files: BMP through Qt's reader, JPEG through
+// libjpeg, BMP writing by hand.
+#include "FileAccess.h"
+#include "Graphics.h"
+#include "SysUtils.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+// Larger pictures are refused rather than allocated (256 MiB of pixels).
+constexpr std::uint64_t MaxPixels = std::uint64_t(1) << 26;
+
+std::uint32_t Le16(const std::string& B, std::size_t At) {
+  return std::uint32_t(std::uint8_t(B[At])) | std::uint32_t(std::uint8_t(B[At + 1])) << 8;
+}
+std::uint32_t Le32(const std::string& B, std::size_t At) {
+  return Le16(B, At) | Le16(B, At + 2) << 16;
+}
+
+TPixelFormat FormatForDepth(int Bits, bool FiveSixFive) {
+  switch (Bits) {
+    case 1:
+      return TPixelFormat::pf1bit;
+    case 4:
+      return TPixelFormat::pf4bit;
+    case 8:
+      return TPixelFormat::pf8bit;
+    case 16:
+      return FiveSixFive ? TPixelFormat::pf16bit : TPixelFormat::pf15bit;
+    case 24:
+      return TPixelFormat::pf24bit;
+    case 32:
+      return TPixelFormat::pf32bit;
+    default:
+      return TPixelFormat::pfDevice;
+  }
+}
+
+// Checks the headers of a BMP file that Qt's reader would accept too
+// leniently (it fills missing rows instead of failing) and returns the
+// pixel format the file holds.
+TPixelFormat CheckBmpHeaders(const std::string& B) {
+  if (B.size() < 26 || B[0] != 'B' || B[1] != 'M') throw EInvalidGraphic();
+  const std::uint64_t Offset = Le32(B, 10);
+  const std::uint32_t InfoSize = Le32(B, 14);
+  std::int64_t Width, Height;
+  int Bits;
+  std::uint32_t Compression = 0;
+  if (InfoSize == 12) {
+    Width = Le16(B, 18);
+    Height = Le16(B, 20);
+    Bits = int(Le16(B, 24));
+  } else {
+    if (InfoSize < 40 || B.size() < 54) throw EInvalidGraphic();
+    Width = std::int32_t(Le32(B, 18));
+    Height = std::int32_t(Le32(B, 22));
+    Bits = int(Le16(B, 28));
+    Compression = Le32(B, 30);
+  }
+  Height = std::llabs(Height);
+  if (Width <= 0 || Height == 0 || std::uint64_t(Width) * std::uint64_t(Height) > MaxPixels)
+    throw EInvalidGraphic();
+  bool FiveSixFive = false;
+  if (Compression == 0 || Compression == 3) {  // uncompressed rows
+    const std::uint64_t Stride = (std::uint64_t(Width) * std::uint64_t(Bits) + 31) / 32 * 4;
+    if (Offset + Stride * std::uint64_t(Height) > B.size()) throw EInvalidGraphic();
+    // Bit fields follow a 40-byte header; later headers hold them inside.
+    if (Compression == 3 && Bits == 16 && B.size() >= 14 + 40 + 8)
+      FiveSixFive = Le32(B, 14 + 40 + 4) == 0x07E0;
+  }
+  return FormatForDepth(Bits, FiveSixFive);
+}
+
+// libjpeg reports fatal errors through error_exit, which must not return:
+// it leaves by an exception instead.
+[[noreturn]] void JpegErrorExit(j_common_ptr) { throw EInvalidGraphic("JPEG image is not valid"); }
+
+// Warnings (a scan cut short, corrupt data) are counted, not printed.
+void JpegEmitMessage(j_common_ptr Info, int Level) {
+  if (Level < 0) ++Info->err->num_warnings;
+}
+
+void JpegOutputMessage(j_common_ptr) {}
+
+struct TJpegReader {
+  jpeg_decompress_struct Info{};
+  jpeg_error_mgr Err{};
+  bool Created = false;
+  ~TJpegReader() {
+    if (Created) jpeg_destroy_decompress(&Info);
+  }
+};
+
+struct TFileCloser {
+  void operator()(std::FILE* F) const { std::fclose(F); }
+};
+
+}  // namespace
+
+void TBitmap::LoadFromFile(const std::string& FileName) {
+  const std::string Bytes = ReadWholeFile(FileName);
+  const TPixelFormat FileFormat = CheckBmpHeaders(Bytes);
+  QByteArray Array = QByteArray::fromRawData(Bytes.data(), qsizetype(Bytes.size()));
+  QBuffer Buffer(&Array);
+  Buffer.open(QIODevice::ReadOnly);
+  QImageReader Reader(&Buffer, "bmp");
+  const QImage Image = Reader.read();
+  if (Image.isNull()) throw EInvalidGraphic();
+  Assign(Image);
+  Format = FileFormat;
+}
+
+void TBitmap::LoadFromJpegFile(const std::string& FileName) {
+  struct stat St {};
+  std::unique_ptr<std::FILE, TFileCloser> File(std::fopen(FileName.c_str(), "rb"));
+  if (!File || fstat(fileno(File.get()), &St) != 0 || S_ISDIR(St.st_mode))
+    throw EFOpenError(FileName);
+
+  TJpegReader R;
+  R.Info.err = jpeg_std_error(&R.Err);
+  R.Err.error_exit = JpegErrorExit;
+  R.Err.emit_message = JpegEmitMessage;
+  R.Err.output_message = JpegOutputMessage;
+  jpeg_create_decompress(&R.Info);
+  R.Created = true;
+  jpeg_stdio_src(&R.Info, File.get());
+  jpeg_read_header(&R.Info, TRUE);
+
+  const bool Cmyk = R.Info.jpeg_color_space == JCS_CMYK || R.Info.jpeg_color_space == JCS_YCCK;
+  const bool Gray = R.Info.jpeg_color_space == JCS_GRAYSCALE;
+  R.Info.out_color_space = Cmyk ? JCS_CMYK : Gray ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_start_decompress(&R.Info);
+  const std::uint64_t OW = R.Info.output_width, OH = R.Info.output_height;
+  if (OW == 0 || OH == 0 || OW * OH > MaxPixels) throw EInvalidGraphic("JPEG image is not valid");
+
+  const int Components = R.Info.output_components;
+  std::vector<JSAMPLE> Line(std::size_t(OW) * Components);
+  std::vector<std::uint32_t> Pixels(std::size_t(OW * OH));
+  while (R.Info.output_scanline < R.Info.output_height) {
+    const std::size_t Y = R.Info.output_scanline;
+    JSAMPROW Row = Line.data();
+    if (jpeg_read_scanlines(&R.Info, &Row, 1) != 1)
+      throw EInvalidGraphic("JPEG image is not valid");
+    std::uint32_t* Out = Pixels.data() + Y * OW;
+    for (std::size_t X = 0; X < OW; ++X) {
+      const JSAMPLE* S = Line.data() + X * Components;
+      std::uint32_t Red, Green, Blue;
+      if (Components == 1) {
+        Red = Green = Blue = S[0];
+      } else if (Components == 4) {
+        // Adobe's CMYK JPEGs store the inks inverted.
+        const bool Inverted = R.Info.saw_Adobe_marker;
+        const std::uint32_t C = Inverted ? S[0] : 255 - S[0], M = Inverted ? S[1] : 255 - S[1],
+                            Ye = Inverted ? S[2] : 255 - S[2], K = Inverted ? S[3] : 255 - S[3];
+        Red = C * K / 255;
+        Green = M * K / 255;
+        Blue = Ye * K / 255;
+      } else {
+        Red = S[0];
+        Green = S[1];
+        Blue = S[2];
+      }
+      Out[X] = 0xFF000000u | Red << 16 | Green << 8 | Blue;
+    }
+  }
+  jpeg_finish_decompress(&R.Info);
+  // A file that ends early decodes with grey filler and only a warning.
+  if (R.Err.num_warnings > 0) throw EInvalidGraphic("JPEG image is not valid");
+
+  Data = std::move(Pixels);
+  W = int(OW);
+  H = int(OH);
+  Format = TPixelFormat::pf24bit;
+  if (Cnv.OnChange) Cnv.OnChange(TRect{0, 0, W, H});
+}
+
+void TBitmap::LoadPictureFile(const std::string& FileName) {
+  const std::string Start = ReadFileStart(FileName, 3);
+  if (Start.size() >= 2 && Start[0] == 'B' && Start[1] == 'M') {
+    LoadFromFile(FileName);
+  } else if (Start == "\xFF\xD8\xFF") {
+    LoadFromJpegFile(FileName);
+  } else {
+    throw EInvalidGraphic();
+  }
+}
+
+void TBitmap::Assign(const QImage& Image) {
+  const QImage Source = Image.convertToFormat(QImage::Format_RGB32);
+  const int NW = Source.width(), NH = Source.height();
+  std::vector<std::uint32_t> Pixels(std::size_t(NW) * NH);
+  for (int Y = 0; Y < NH; ++Y) {
+    const auto* Row = reinterpret_cast<const std::uint32_t*>(Source.constScanLine(Y));
+    std::uint32_t* Out = Pixels.data() + std::size_t(Y) * NW;
+    for (int X = 0; X < NW; ++X) Out[X] = Row[X] | 0xFF000000u;
+  }
+  Data = std::move(Pixels);
+  W = NW;
+  H = NH;
+  Format = FormatForDepth(Image.depth(), Image.format() == QImage::Format_RGB16);
+  if (Cnv.OnChange && W > 0 && H > 0) Cnv.OnChange(TRect{0, 0, W, H});
+}
+
+void TBitmap::SaveToFile(const std::string& FileName) const {
+  const std::uint32_t Stride = (std::uint32_t(W) * 3 + 3) & ~3u;
+  const std::uint32_t ImageSize = Stride * std::uint32_t(H);
+  std::string B(54 + std::size_t(ImageSize), '\0');
+  auto Put16 = [&B](std::size_t At, std::uint32_t V) {
+    B[At] = char(V & 0xFF);
+    B[At + 1] = char((V >> 8) & 0xFF);
+  };
+  auto Put32 = [&](std::size_t At, std::uint32_t V) {
+    Put16(At, V & 0xFFFF);
+    Put16(At + 2, V >> 16);
+  };
+  B[0] = 'B';
+  B[1] = 'M';
+  Put32(2, 54 + ImageSize);
+  Put32(10, 54);
+  Put32(14, 40);
+  Put32(18, std::uint32_t(W));
+  Put32(22, std::uint32_t(H));
+  Put16(26, 1);
+  Put16(28, 24);
+  Put32(34, ImageSize);
+  Put32(38, 3780);  // 96 pixels per inch
+  Put32(42, 3780);
+  // Rows go bottom-up, each pixel as blue, green, red.
+  for (int Y = 0; Y < H; ++Y) {
+    char* Out = B.data() + 54 + std::size_t(H - 1 - Y) * Stride;
+    const std::uint32_t* Row = Data.data() + std::size_t(Y) * W;
+    for (int X = 0; X < W; ++X) {
+      Out[X * 3] = char(Row[X] & 0xFF);
+      Out[X * 3 + 1] = char((Row[X] >> 8) & 0xFF);
+      Out[X * 3 + 2] = char((Row[X] >> 16) & 0xFF);
+    }
+  }
+  WriteWholeFile(FileName, B);
+}

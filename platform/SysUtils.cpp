@@ -1,0 +1,257 @@
+#include "SysUtils.h"
+#include "FileAccess.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+// ---------------------------------------------------------------------------
+// Errors
+
+EFOpenError::EFOpenError(const std::string& FileName) : Exception("Cannot open file " + FileName) {}
+
+EStringListError::EStringListError(int Index)
+    : Exception("List index out of bounds (" + std::to_string(Index) + ")") {}
+
+// ---------------------------------------------------------------------------
+// Whole files
+
+namespace {
+
+struct TFd {
+  int Fd = -1;
+  TFd() = default;
+  TFd(TFd&& Other) noexcept : Fd(Other.Fd) { Other.Fd = -1; }
+  TFd(const TFd&) = delete;
+  TFd& operator=(const TFd&) = delete;
+  ~TFd() {
+    if (Fd >= 0) ::close(Fd);
+  }
+};
+
+TFd OpenForReading(const std::string& FileName) {
+  TFd F;
+  struct stat St {};
+  F.Fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (F.Fd < 0 || ::fstat(F.Fd, &St) != 0 || S_ISDIR(St.st_mode)) throw EFOpenError(FileName);
+  return F;
+}
+
+// Reads up to Limit bytes; false on a read error.
+bool ReadUpTo(int Fd, std::string& Out, std::size_t Limit) {
+  char Chunk[65536];
+  while (Out.size() < Limit) {
+    const std::size_t Want = std::min(sizeof Chunk, Limit - Out.size());
+    const ssize_t Got = ::read(Fd, Chunk, Want);
+    if (Got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (Got == 0) break;
+    Out.append(Chunk, std::size_t(Got));
+  }
+  return true;
+}
+
+bool WriteAll(int Fd, const std::string& Bytes) {
+  std::size_t Done = 0;
+  while (Done < Bytes.size()) {
+    const ssize_t Put = ::write(Fd, Bytes.data() + Done, Bytes.size() - Done);
+    if (Put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    Done += std::size_t(Put);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::string& FileName) {
+  TFd F = OpenForReading(FileName);
+  std::string Bytes;
+  if (!ReadUpTo(F.Fd, Bytes, std::numeric_limits<std::size_t>::max())) throw EFOpenError(FileName);
+  return Bytes;
+}
+
+std::string ReadFileStart(const std::string& FileName, std::size_t Count) {
+  TFd F = OpenForReading(FileName);
+  std::string Bytes;
+  if (!ReadUpTo(F.Fd, Bytes, Count)) throw EFOpenError(FileName);
+  return Bytes;
+}
+
+void WriteWholeFile(const std::string& FileName, const std::string& Bytes) {
+  const std::string Error = "Cannot create file " + FileName;
+  struct stat Target {};
+  const bool Exists = ::stat(FileName.c_str(), &Target) == 0;
+  if (Exists && S_ISDIR(Target.st_mode)) throw EWriteError(Error);
+
+  std::string Temp = ExtractFilePath(FileName) + "." + ExtractFileName(FileName) + ".XXXXXX";
+  TFd F;
+  F.Fd = ::mkstemp(Temp.data());
+  if (F.Fd < 0) throw EWriteError(Error);
+  // The new file gets the old one's permissions, or those of a plain new
+  // file.
+  mode_t Mode;
+  if (Exists) {
+    Mode = Target.st_mode & 07777;
+  } else {
+    const mode_t Mask = ::umask(0);
+    ::umask(Mask);
+    Mode = 0666 & ~Mask;
+  }
+  const bool Ok = WriteAll(F.Fd, Bytes) && ::fchmod(F.Fd, Mode) == 0 && ::fsync(F.Fd) == 0;
+  const int Fd = F.Fd;
+  F.Fd = -1;
+  if (::close(Fd) != 0 || !Ok || ::rename(Temp.c_str(), FileName.c_str()) != 0) {
+    ::unlink(Temp.c_str());
+    throw EWriteError(Error);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// TStringList
+
+void TStringList::LoadFromFile(const std::string& FileName) { SetText(ReadWholeFile(FileName)); }
+
+void TStringList::SetText(const std::string& Text) {
+  Lines.clear();
+  const std::size_t End = std::min(Text.find('\0'), Text.size());
+  std::size_t Start = 0;
+  while (Start < End) {
+    std::size_t Stop = Start;
+    while (Stop < End && Text[Stop] != '\r' && Text[Stop] != '\n') ++Stop;
+    Lines.emplace_back(Text, Start, Stop - Start);
+    if (Stop < End && Text[Stop] == '\r' && Stop + 1 < End && Text[Stop + 1] == '\n') ++Stop;
+    Start = Stop + 1;
+  }
+}
+
+const std::string& TStringList::operator[](int Index) const {
+  if (Index < 0 || Index >= Count()) throw EStringListError(Index);
+  return Lines[std::size_t(Index)];
+}
+
+void TStringList::SaveToFile(const std::string& FileName) const {
+  std::string Text;
+  for (const std::string& Line : Lines) {
+    Text += Line;
+    Text += "\r\n";
+  }
+  WriteWholeFile(FileName, Text);
+}
+
+// ---------------------------------------------------------------------------
+// Numbers
+
+std::string IntToStr(long long Value) { return std::to_string(Value); }
+
+int StrToInt(const std::string& Text) {
+  std::size_t I = 0;
+  bool Negative = false;
+  if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) Negative = Text[I++] == '-';
+  if (I == Text.size()) throw EConvertError("'" + Text + "' is not a valid integer value");
+  long long Value = 0;
+  for (; I < Text.size(); ++I) {
+    const char C = Text[I];
+    if (C < '0' || C > '9') throw EConvertError("'" + Text + "' is not a valid integer value");
+    Value = Value * 10 + (C - '0');
+    if (Value > 2147483648LL) throw EConvertError("'" + Text + "' is not a valid integer value");
+  }
+  if (Negative) Value = -Value;
+  if (Value > std::numeric_limits<int>::max())
+    throw EConvertError("'" + Text + "' is not a valid integer value");
+  return int(Value);
+}
+
+// ---------------------------------------------------------------------------
+// Files and folders
+
+bool FileExists(const std::string& FileName) {
+  struct stat St {};
+  return !FileName.empty() && ::stat(FileName.c_str(), &St) == 0 && S_ISREG(St.st_mode);
+}
+
+std::string ExtractFilePath(const std::string& FileName) {
+  const std::size_t Slash = FileName.rfind('/');
+  return Slash == std::string::npos ? std::string() : FileName.substr(0, Slash + 1);
+}
+
+std::string ExtractFileName(const std::string& FileName) {
+  const std::size_t Slash = FileName.rfind('/');
+  return Slash == std::string::npos ? FileName : FileName.substr(Slash + 1);
+}
+
+namespace {
+std::string& ExeDirOverride() {
+  static std::string Dir;
+  return Dir;
+}
+}  // namespace
+
+std::string ExeDir() {
+  if (!ExeDirOverride().empty()) return ExeDirOverride();
+  static const std::string Dir = [] {
+    std::string Path(4096, '\0');
+    const ssize_t N = ::readlink("/proc/self/exe", Path.data(), Path.size());
+    if (N <= 0) return std::string("./");
+    Path.resize(std::size_t(N));
+    return ExtractFilePath(Path);
+  }();
+  return Dir;
+}
+
+void SetExeDirForTesting(const std::string& Dir) {
+  ExeDirOverride() = Dir.empty() || Dir.back() == '/' ? Dir : Dir + "/";
+}
+
+// ---------------------------------------------------------------------------
+// Random numbers
+
+std::uint32_t RandSeed = 0;
+
+void Randomize() {
+  const auto Now = std::chrono::system_clock::now();
+  const std::time_t T = std::chrono::system_clock::to_time_t(Now);
+  std::tm Local{};
+  localtime_r(&T, &Local);
+  const auto Ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Now.time_since_epoch()).count() % 1000;
+  RandSeed =
+      std::uint32_t(((Local.tm_hour * 60 + Local.tm_min) * 60 + Local.tm_sec) * 1000 + int(Ms));
+}
+
+int Random(int Range) {
+  RandSeed = RandSeed * 134775813u + 1u;
+  if (Range <= 0) return 0;
+  return int((std::uint64_t(RandSeed) * std::uint32_t(Range)) >> 32);
+}
+
+// ---------------------------------------------------------------------------
+// Sleep
+
+namespace {
+std::function<void(int)>& Sleeper() {
+  static std::function<void(int)> S;
+  return S;
+}
+}  // namespace
+
+void Sleep(int Ms) {
+  if (Sleeper()) {
+    Sleeper()(Ms);
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(std::max(Ms, 0)));
+}
+
+void SetSleepForTesting(std::function<void(int)> S) { Sleeper() = std::move(S); }

@@ -1,0 +1,224 @@
+// Text lists, numbers, file names, the random generator and the sleep.
+#include "SysUtils.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+std::string ReadAll(const std::string& P) {
+  std::ifstream In(P, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(In), {});
+}
+
+struct TLinesCase {
+  const char* Name;
+  std::string Text;
+  std::vector<std::string> Lines;
+};
+
+class StringListLinesTest : public testing::TestWithParam<TLinesCase> {};
+
+TEST_P(StringListLinesTest, SplitsAtEveryKindOfLineEnd) {
+  const TLinesCase& C = GetParam();
+  QTemporaryDir Dir;
+  const std::string File = Dir.path().toStdString() + "/level1.dat";
+  std::ofstream(File, std::ios::binary) << C.Text;
+  TStringList FromFile, FromText;
+  FromFile.Add("left over");
+  FromFile.LoadFromFile(File);
+  FromText.SetText(C.Text);
+  for (const TStringList* L : {&FromFile, &FromText}) {
+    ASSERT_EQ(L->Count(), int(C.Lines.size()));
+    for (int I = 0; I < L->Count(); ++I) EXPECT_EQ((*L)[I], C.Lines[std::size_t(I)]) << I;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StringListLinesTest,
+    testing::Values(TLinesCase{"CrLf", "Title\r\nback.bmp\r\n20", {"Title", "back.bmp", "20"}},
+                    TLinesCase{"Lf", "a\nb\nc\n", {"a", "b", "c"}},
+                    TLinesCase{"Cr", "a\rb\r", {"a", "b"}},
+                    TLinesCase{"Mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+                    TLinesCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
+                    TLinesCase{"EmptyLines", "\r\n\r\nx\r\n\r\n", {"", "", "x", ""}},
+                    TLinesCase{"OnlyLineEnd", "\r\n", {""}}, TLinesCase{"Empty", "", {}},
+                    TLinesCase{"NulEndsText", std::string("a\r\nb\0c\r\nd", 9), {"a", "b"}},
+                    TLinesCase{"NulFirst", std::string("\0a\r\n", 4), {}},
+                    TLinesCase{"HighBytes", "caf\xe9\r\n\xff", {"caf\xe9", "\xff"}}),
+    [](const testing::TestParamInfo<TLinesCase>& I) { return std::string(I.param.Name); });
+
+TEST(StringListTest, IndexOutOfBounds) {
+  TStringList L;
+  L.SetText("one\r\ntwo\r\n");
+  EXPECT_EQ(L[1], "two");
+  for (int Index : {2, 33, -1}) {
+    try {
+      (void)L[Index];
+      ADD_FAILURE() << Index;
+    } catch (const EStringListError& E) {
+      EXPECT_EQ(E.Message(), "List index out of bounds (" + std::to_string(Index) + ")");
+    }
+  }
+  L.Clear();
+  EXPECT_THROW((void)L[0], EStringListError);
+}
+
+TEST(StringListTest, LoadErrors) {
+  QTemporaryDir Dir;
+  TStringList L;
+  const std::string Missing = Dir.path().toStdString() + "/level9.dat";
+  try {
+    L.LoadFromFile(Missing);
+    ADD_FAILURE();
+  } catch (const EFOpenError& E) {
+    EXPECT_EQ(E.Message(), "Cannot open file " + Missing);
+  }
+  EXPECT_THROW(L.LoadFromFile(Dir.path().toStdString()), EFOpenError);
+}
+
+TEST(StringListTest, SaveWritesCrLfAndReplacesWhole) {
+  QTemporaryDir Dir;
+  const std::string File = Dir.path().toStdString() + "/level1.dat";
+  std::ofstream(File, std::ios::binary) << "an older and much longer file\r\n\r\n\r\n";
+  chmod(File.c_str(), 0640);
+  TStringList L;
+  L.Add("Title");
+  L.Add("");
+  L.Add("-16");
+  L.SaveToFile(File);
+  EXPECT_EQ(ReadAll(File), "Title\r\n\r\n-16\r\n");
+  struct stat St {};
+  ASSERT_EQ(stat(File.c_str(), &St), 0);
+  EXPECT_EQ(St.st_mode & 0777, 0640u);
+
+  // Failures raise, and leave neither a temporary file nor a changed target.
+  EXPECT_THROW(L.SaveToFile(Dir.path().toStdString() + "/missing/level1.dat"), EWriteError);
+  QDir(Dir.path()).mkdir("level2.dat");
+  try {
+    L.SaveToFile(Dir.path().toStdString() + "/level2.dat");
+    ADD_FAILURE();
+  } catch (const EWriteError& E) {
+    EXPECT_EQ(E.Message(), "Cannot create file " + Dir.path().toStdString() + "/level2.dat");
+  }
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+  TStringList Empty;
+  Empty.SaveToFile(File);
+  EXPECT_EQ(ReadAll(File), "");
+}
+
+TEST(StrToIntTest, DecimalWithOptionalSignOnly) {
+  struct TCase {
+    const char* Text;
+    int Value;
+  } Good[] = {{"0", 0},
+              {"42", 42},
+              {"-16", -16},
+              {"+7", 7},
+              {"007", 7},
+              {"2147483647", 2147483647},
+              {"-0", 0},
+              {"-2147483648", -2147483647 - 1},
+              {"00000000000000000000099", 99}};
+  for (const TCase& C : Good) EXPECT_EQ(StrToInt(C.Text), C.Value) << C.Text;
+
+  const char* Bad[] = {
+      "",  " 1",  "1 ",  "12a",        "0x10",        "$10", "1.0", "+",
+      "-", "--1", "+-1", "2147483648", "-2147483649", "1e3", "\t5", "99999999999999999999"};
+  for (const char* Text : Bad) {
+    try {
+      StrToInt(Text);
+      ADD_FAILURE() << Text;
+    } catch (const EConvertError& E) {
+      EXPECT_EQ(E.Message(), "'" + std::string(Text) + "' is not a valid integer value");
+    }
+  }
+  EXPECT_EQ(IntToStr(-16), "-16");
+  EXPECT_EQ(IntToStr(0), "0");
+  EXPECT_EQ(IntToStr(123456789012LL), "123456789012");
+}
+
+TEST(FileNameTest, PathAndName) {
+  struct TCase {
+    const char* Path;
+    const char* Folder;
+    const char* Name;
+  } Cases[] = {{"/opt/vm/levels/level1.dat", "/opt/vm/levels/", "level1.dat"},
+               {"levels/", "levels/", ""},
+               {"level1.dat", "", "level1.dat"},
+               {"/", "/", ""},
+               {"", "", ""}};
+  for (const TCase& C : Cases) {
+    EXPECT_EQ(ExtractFilePath(C.Path), C.Folder) << C.Path;
+    EXPECT_EQ(ExtractFileName(C.Path), C.Name) << C.Path;
+  }
+}
+
+TEST(FileNameTest, FileExistsOnlyForFiles) {
+  QTemporaryDir Dir;
+  const std::string File = Dir.path().toStdString() + "/a.bmp";
+  std::ofstream(File) << "x";
+  EXPECT_TRUE(FileExists(File));
+  EXPECT_FALSE(FileExists(Dir.path().toStdString()));
+  EXPECT_FALSE(FileExists(Dir.path().toStdString() + "/b.bmp"));
+  EXPECT_FALSE(FileExists(""));
+}
+
+TEST(FileNameTest, ExeDirIsTheProgramsFolder) {
+  const std::string Real = ExeDir();
+  ASSERT_FALSE(Real.empty());
+  EXPECT_EQ(Real.back(), '/');
+  EXPECT_TRUE(FileExists(Real + "test_platform"));
+  SetExeDirForTesting("/tmp/velmora");
+  EXPECT_EQ(ExeDir(), "/tmp/velmora/");
+  SetExeDirForTesting("");
+  EXPECT_EQ(ExeDir(), Real);
+}
+
+TEST(RandomTest, SameSeedSameDraws) {
+  RandSeed = 12345;
+  const int Ranges[] = {100, 100, 100, 7, 1000, 2147483647};
+  const int Want[] = {38, 28, 7, 3, 633, 733578529};
+  for (int I = 0; I < 6; ++I) EXPECT_EQ(Random(Ranges[I]), Want[I]) << I;
+
+  RandSeed = 0;
+  Random(10);
+  EXPECT_EQ(RandSeed, 1u);
+  Random(10);
+  EXPECT_EQ(RandSeed, 134775814u);
+  EXPECT_EQ(Random(0), 0);
+  EXPECT_EQ(Random(-5), 0);
+}
+
+TEST(RandomTest, StaysInRangeAndCoversIt) {
+  RandSeed = 99;
+  std::vector<int> Seen(7);
+  for (int I = 0; I < 7000; ++I) {
+    const int R = Random(7);
+    ASSERT_GE(R, 0);
+    ASSERT_LT(R, 7);
+    ++Seen[std::size_t(R)];
+  }
+  for (int N : Seen) EXPECT_GT(N, 800);
+  Randomize();
+  EXPECT_LT(RandSeed, 86400000u);
+}
+
+TEST(SleepTest, ReplaceableSleeper) {
+  std::vector<int> Calls;
+  SetSleepForTesting([&](int Ms) { Calls.push_back(Ms); });
+  Sleep(14);
+  Sleep(0);
+  SetSleepForTesting({});
+  EXPECT_EQ(Calls, (std::vector<int>{14, 0}));
+  Sleep(1);  // the real one: returns
+}
+
+}  // namespace
