@@ -1,0 +1,96 @@
+#include "Sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace {
+
+// Our volumes run 0..255, the mixer's 0..MIX_MAX_VOLUME (128): scaled and
+// rounded to nearest, so 255 is 128 and 254 is 127.
+int MixerVolume(int Volume) {
+  const int V = std::clamp(Volume, 0, 255);
+  return (V * MIX_MAX_VOLUME + 127) / 255;
+}
+
+// The mixer on SDL's audio: effects on mixing channels, one music stream.
+// A handle is the mixer's chunk or music pointer. Nothing happens before
+// Open succeeds or after Close, nor with handle 0.
+class TMixerSound : public TSoundDevice {
+ public:
+  bool Open(int MixRate, int Channels) override {
+    if (Opened) return true;
+    if (SDL_Init(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(MixRate, AUDIO_S16SYS, 2, 1024) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    Mix_AllocateChannels(Channels);
+    // Without the module decoder the music fails to load and stays silent,
+    // as a missing file does; the effects still play.
+    Mix_Init(MIX_INIT_MOD);
+    Opened = true;
+    return true;
+  }
+  void Close() override {
+    if (!Opened) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Opened = false;
+  }
+  void SetSfxVolume(int Volume) override {
+    if (Opened) Mix_Volume(-1, MixerVolume(Volume));
+  }
+  THandle LoadSample(const std::string& FileName) override {
+    if (!Opened) return 0;
+    return reinterpret_cast<THandle>(Mix_LoadWAV(FileName.c_str()));
+  }
+  void PlaySample(THandle Sample) override {
+    if (Opened && Sample) Mix_PlayChannel(-1, Chunk(Sample), 0);
+  }
+  void FreeSample(THandle Sample) override {
+    if (Opened && Sample) Mix_FreeChunk(Chunk(Sample));
+  }
+  THandle LoadMusic(const std::string& FileName) override {
+    if (!Opened) return 0;
+    return reinterpret_cast<THandle>(Mix_LoadMUS(FileName.c_str()));
+  }
+  // The mixer has one music volume, kept across songs.
+  void SetMusicVolume(THandle Music, int Volume) override {
+    if (Opened && Music) Mix_VolumeMusic(MixerVolume(Volume));
+  }
+  // The tune starts over each time it reaches its end.
+  void PlayMusic(THandle Music) override {
+    if (Opened && Music) Mix_PlayMusic(Song(Music), -1);
+  }
+  void SetMusicPaused(THandle Music, bool Paused) override {
+    if (!Opened || !Music) return;
+    if (Paused)
+      Mix_PauseMusic();
+    else
+      Mix_ResumeMusic();
+  }
+  void StopAllMusic() override {
+    if (Opened) Mix_HaltMusic();
+  }
+  void FreeMusic(THandle Music) override {
+    if (Opened && Music) Mix_FreeMusic(Song(Music));
+  }
+
+ private:
+  static Mix_Chunk* Chunk(THandle H) { return reinterpret_cast<Mix_Chunk*>(H); }
+  static Mix_Music* Song(THandle H) { return reinterpret_cast<Mix_Music*>(H); }
+  bool Opened = false;
+};
+
+TMixerSound MixerSound;
+TSoundDevice* Installed = nullptr;
+
+}  // namespace
+
+TSoundDevice& SoundDevice() { return Installed ? *Installed : MixerSound; }
+void SetSoundDeviceForTesting(TSoundDevice* Device) { Installed = Device; }

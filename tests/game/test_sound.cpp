@@ -1,0 +1,215 @@
+// The audio module on a recording sound device: opening and its failure,
+// the Options switches and their check marks, pausing, the effects and the
+// order of closing.
+#include "GameFixture.h"
+#include "SoundRecorder.h"
+#include "vmSound.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <string>
+#include <vector>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class SoundTest : public GameFixture {
+ protected:
+  // Declared after the fixture's window, so it outlives the window's
+  // destruction, which closes the audio.
+  TSoundRecorder Device;
+
+  void ForgetCalls() { Device.Calls.clear(); }
+  void ExpectItems(bool Checked, bool Enabled) {
+    EXPECT_EQ(Form1->SoundFX1->Checked(), Checked);
+    EXPECT_EQ(Form1->SoundFX1->Enabled(), Enabled);
+    EXPECT_EQ(Form1->Music1->Checked(), Checked);
+    EXPECT_EQ(Form1->Music1->Enabled(), Enabled);
+  }
+};
+
+TEST_F(SoundTest, StartUpOpensLoadsInOrderAndStartsTheMusic) {
+  std::fesetround(FE_UPWARD);
+  Start();
+  const std::string Dir = Root + "sounds/";
+  EXPECT_THAT(
+      Device.Calls,
+      ElementsAre("Open 44100 32", "LoadSample " + Dir + "whoosh1.wav",
+                  "LoadSample " + Dir + "bcollide.wav", "LoadSample " + Dir + "pcollide.wav",
+                  "LoadSample " + Dir + "ocollide.wav", "LoadSample " + Dir + "levend.wav",
+                  "LoadSample " + Dir + "lostlife.wav", "LoadSample " + Dir + "Died.wav",
+                  "LoadSample " + Dir + "powerup.wav", "SetSfxVolume 254",
+                  "LoadMusic " + Dir + "andante.mod", "SetMusicVolume andante.mod 254",
+                  "PlayMusic andante.mod"));
+  EXPECT_TRUE(SoundAvailable && SfxOn && MusicOn);
+  ExpectItems(true, true);
+  EXPECT_THAT(Messages.Shown, IsEmpty());
+  // The paddle deflection needs ties rounded to even from here on.
+  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+}
+
+TEST_F(SoundTest, NoDeviceShowsTheErrorOnceAndKeepsEverythingSilent) {
+  Device.FailOpen = true;
+  Start();
+  ASSERT_EQ(Messages.Shown.size(), 1u);
+  EXPECT_EQ(Messages.Shown[0].Kind, TMsgKind::mkPlain);
+  EXPECT_EQ(Messages.Shown[0].Text, "ERROR: Unable to allocate sound channels - sound disabled");
+  EXPECT_FALSE(SoundAvailable || SfxOn || MusicOn);
+  ExpectItems(false, false);
+  EXPECT_THAT(Device.Calls, ElementsAre("Open 44100 32"));
+
+  // Neither the greyed items nor their handlers can switch anything on.
+  Form1->SoundFX1->Click();
+  Form1->Music1->Click();
+  SoundFX1Click();
+  Music1Click();
+  EXPECT_FALSE(SfxOn || MusicOn);
+  ExpectItems(false, false);
+  for (int Id = sfxNewGame; Id <= sfxPowerUp; Id++) PlaySfx(TSfx(Id));
+  PlayMusic();
+  Window.reset();
+  EXPECT_THAT(Device.Calls, ElementsAre("Open 44100 32"));
+  EXPECT_EQ(Messages.Shown.size(), 1u);
+}
+
+struct TSfxCase {
+  TSfx Id;
+  const char* File;
+};
+
+class SfxTable : public SoundTest, public testing::WithParamInterface<TSfxCase> {};
+
+TEST_P(SfxTable, EachEffectPlaysItsOwnFile) {
+  Start();
+  ForgetCalls();
+  PlaySfx(GetParam().Id);
+  EXPECT_THAT(Device.Calls, ElementsAre(std::string("PlaySample ") + GetParam().File));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sound, SfxTable,
+    testing::Values(TSfxCase{sfxNewGame, "whoosh1.wav"}, TSfxCase{sfxBrickHit, "bcollide.wav"},
+                    TSfxCase{sfxPaddleHit, "pcollide.wav"},
+                    TSfxCase{sfxFloorBounce, "ocollide.wav"}, TSfxCase{sfxLifeLost, "lostlife.wav"},
+                    TSfxCase{sfxLevelEnd, "levend.wav"}, TSfxCase{sfxGameOver, "Died.wav"},
+                    TSfxCase{sfxPowerUp, "powerup.wav"}));
+
+TEST_F(SoundTest, UnknownEffectsAndFailedFilesAreSilent) {
+  Device.FailFiles = {"pcollide.wav", "andante.mod"};
+  Start();
+  ForgetCalls();
+  PlaySfx(TSfx(8));
+  PlaySfx(TSfx(255));
+  EXPECT_THAT(Device.Calls, IsEmpty());
+  // The handle of a file that failed to load is passed on as 0, which the
+  // device ignores.
+  PlaySfx(sfxPaddleHit);
+  PlayMusic();
+  EXPECT_THAT(Device.Calls, ElementsAre("PlaySample 0", "PlayMusic 0"));
+  EXPECT_THAT(Device.Played(), IsEmpty());
+  EXPECT_FALSE(Device.MusicPlaying);
+}
+
+TEST_F(SoundTest, SoundFxSwitchFollowsItsCheckMarkAndMissesNothingLater) {
+  Start();
+  ForgetCalls();
+  Form1->SoundFX1->Click();
+  EXPECT_FALSE(SfxOn);
+  EXPECT_FALSE(Form1->SoundFX1->Checked());
+  PlaySfx(sfxBrickHit);
+  PlaySfx(sfxPowerUp);
+  Form1->SoundFX1->Click();
+  EXPECT_TRUE(SfxOn);
+  EXPECT_TRUE(Form1->SoundFX1->Checked());
+  PlaySfx(sfxPaddleHit);
+  EXPECT_THAT(Device.Played(), ElementsAre("pcollide.wav"));
+  // The music is another switch.
+  EXPECT_TRUE(MusicOn && Device.MusicPlaying);
+}
+
+TEST_F(SoundTest, MusicSwitchStopsAndRestartsTheTune) {
+  Start();
+  ForgetCalls();
+  Form1->Music1->Click();
+  EXPECT_FALSE(MusicOn);
+  EXPECT_FALSE(Form1->Music1->Checked());
+  EXPECT_FALSE(Device.MusicPlaying);
+  Form1->Music1->Click();
+  EXPECT_TRUE(MusicOn);
+  EXPECT_TRUE(Form1->Music1->Checked());
+  EXPECT_TRUE(Device.MusicPlaying);
+  EXPECT_THAT(Device.Calls, ElementsAre("StopAllMusic", "PlayMusic andante.mod"));
+  EXPECT_TRUE(SfxOn);
+}
+
+TEST_F(SoundTest, PauseAndResumeTouchTheMusicOnlyWhileItIsOn) {
+  Start();
+  Game.GameMode = gmPlaying;
+  PauseGame();
+  EXPECT_TRUE(Device.MusicPaused);
+  ResumeGame();
+  EXPECT_FALSE(Device.MusicPaused);
+  EXPECT_TRUE(Device.MusicPlaying);
+
+  // Switched off while paused: resuming the game leaves it silent.
+  PauseGame();
+  Form1->Music1->Click();
+  ForgetCalls();
+  ResumeGame();
+  PauseMusic();
+  UnpauseMusic();
+  EXPECT_THAT(Device.Calls, IsEmpty());
+  EXPECT_FALSE(Device.MusicPlaying);
+
+  // Switched on while the game is paused, it plays.
+  PauseGame();
+  Form1->Music1->Click();
+  EXPECT_TRUE(Device.MusicPlaying);
+  EXPECT_FALSE(Device.MusicPaused);
+}
+
+TEST_F(SoundTest, ClosingFreesInLoadOrderThenTheMusicThenTheDevice) {
+  Device.FailFiles = {"ocollide.wav"};
+  Start();
+  ForgetCalls();
+  Window.reset();
+  EXPECT_THAT(Device.Calls,
+              ElementsAre("FreeSample whoosh1.wav", "FreeSample bcollide.wav",
+                          "FreeSample pcollide.wav", "FreeSample 0", "FreeSample levend.wav",
+                          "FreeSample lostlife.wav", "FreeSample Died.wav",
+                          "FreeSample powerup.wav", "FreeMusic andante.mod", "Close"));
+  EXPECT_FALSE(Device.IsOpen);
+}
+
+// The module also works with no window, on its switches alone.
+TEST(SoundWithoutWindow, SwitchesWorkAndReloadingFreesTheOldTune) {
+  TMessageRecorder Messages;
+  TSoundRecorder Device;
+  ASSERT_EQ(Form1, nullptr);
+  SoundsDir = "snd/";
+  InitSound();
+  EXPECT_TRUE(SoundAvailable && SfxOn && MusicOn);
+  SoundFX1Click();
+  Music1Click();
+  EXPECT_FALSE(SfxOn || MusicOn);
+  SoundFX1Click();
+  EXPECT_TRUE(SfxOn);
+  Device.Calls.clear();
+  LoadMusic();
+  EXPECT_THAT(Device.Calls, ElementsAre("FreeMusic andante.mod", "LoadMusic snd/andante.mod",
+                                        "SetMusicVolume andante.mod 254"));
+  CloseSound();
+
+  Device.FailOpen = true;
+  InitSound();
+  EXPECT_FALSE(SoundAvailable || SfxOn || MusicOn);
+  SoundFX1Click();
+  EXPECT_FALSE(SfxOn);
+  EXPECT_EQ(Messages.Shown.size(), 1u);
+}
+
+}  // namespace
