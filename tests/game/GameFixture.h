@@ -1,10 +1,11 @@
 // A game with its window on the offscreen platform, started from a
 // temporary program folder: the built pictures, and level files the test
-// writes. Message boxes are recorded and answered, sleeping is skipped and
-// the random generator is seeded.
+// writes. Message boxes and sounds are recorded, sleeping is skipped and the
+// random generator is seeded.
 #pragma once
 
 #include "Dialogs.h"
+#include "SoundRecorder.h"
 #include "SysUtils.h"
 #include "vm_frm1.h"
 #include "vmconstvar.h"
@@ -87,5 +88,6 @@ class GameFixture : public testing::Test {
   std::string Root;
   std::vector<int> Slept;
   TMessageRecorder Messages;
+  TSoundRecorder Sounds;
   std::unique_ptr<TForm1> Window;
 };

@@ -212,4 +212,54 @@ TEST(SoundWithoutWindow, SwitchesWorkAndReloadingFreesTheOldTune) {
   EXPECT_EQ(Messages.Shown.size(), 1u);
 }
 
+// A short scripted game: each event sounds its own effect, once, in order.
+TEST_F(SoundTest, AScriptedGameSoundsEachEventWhereItHappens) {
+  // A brick in the top left with a solid one below it, so that it never
+  // releases a capsule of its own.
+  const std::vector<std::string> Rows = {"1NNNNNNNNNNNNN1", "NNNNNNNNNNNNNNN", "NNNNNNNNNNNNNNN",
+                                         "NNNNNNNNNNNNNNN", "NNNNNNNNNNNNNNN", "TNNNNNNNNNNNNNT"};
+  for (int n = 1; n <= 3; n++) WriteLevel(n, LevelText("Level " + std::to_string(n), "20", Rows));
+  Start();
+  const auto Fly = [](TRect R, int DX, int DY) {
+    Ball.BallRect = R;
+    Ball.BallDX = DX;
+    Ball.BallDY = DY;
+    Ball.BallLaunched = true;
+  };
+  const auto CapsuleOnPaddle = [](std::uint8_t Kind) {
+    CollectA1Click();
+    Capsule.Kind = Kind;
+  };
+  NewGame();
+  Fly(Rect(10, 25, 20, 35), 5, -5);  // into the brick's bottom margin
+  Tick();
+  EXPECT_EQ(Game.Score, 10);
+  Fly(Rect(40, 470, 50, 480), 5, 5);  // onto the paddle, right of its centre
+  Tick();
+  Fly(Rect(200, 300, 210, 310), 5, -5);
+  CapsuleOnPaddle(puFloor);
+  Tick();
+  Fly(Rect(200, 484, 210, 494), 5, 5);  // down to the floor line
+  Tick();
+  EXPECT_EQ(Game.Lives, 5);
+  Game.ActiveEffect = 0;
+  Fly(Rect(200, 484, 210, 494), 5, 5);  // past the paddle
+  Tick();
+  EXPECT_EQ(Game.Lives, 4);
+  ch_NextLevelClick();
+  Tick();
+  EXPECT_EQ(Game.Level, 2);
+  Fly(Rect(200, 300, 210, 310), 5, -5);
+  CapsuleOnPaddle(puNextLevel);
+  Tick();
+  EXPECT_EQ(Game.Level, 3);
+  Game.Lives = 1;
+  Fly(Rect(200, 484, 210, 494), 5, 5);
+  Tick();
+  EXPECT_EQ(Game.GameMode, gmGameOver);
+  EXPECT_THAT(Device.Played(),
+              ElementsAre("whoosh1.wav", "bcollide.wav", "pcollide.wav", "powerup.wav",
+                          "ocollide.wav", "lostlife.wav", "levend.wav", "levend.wav", "Died.wav"));
+}
+
 }  // namespace
