@@ -21,6 +21,9 @@ class TMixerSound : public TSoundDevice {
  public:
   bool Open(int MixRate, int Channels) override {
     if (Opened) return true;
+    // SDL would otherwise take over SIGINT and SIGTERM for an event queue
+    // nobody reads, and the game could no longer be stopped by a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(MixRate, AUDIO_S16SYS, 2, 1024) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
