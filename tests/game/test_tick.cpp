@@ -90,11 +90,13 @@ TEST_F(TickTest, DeadCentreKeepsBallDXAndTheGlueDoesNotHold) {
   SetPaddle(pkGlue);
   ASSERT_EQ(Paddles[pkGlue].Bounds, MiddlePaddle);
   FlyTo(257, 470, 5, 5);
+  Sounds.Calls.clear();
   Tick();
   EXPECT_EQ(Ball.BallDX, 5);
   EXPECT_EQ(Ball.BallDY, -5);
   EXPECT_TRUE(Ball.BallLaunched);
   EXPECT_EQ(Ball.BallRect, Rect(257, 470, 267, 480));
+  EXPECT_TRUE(Sounds.Played().empty());  // silently
 }
 
 TEST_F(TickTest, GlueCatchesTheBallCentredWithTheDeflection) {
@@ -217,7 +219,9 @@ TEST_F(TickTest, SolidBricksDeflectButTakeNoDamage) {
   for (int x = 245; x < 315; x++) Before.push_back(FieldLayer->Pixel(x, 157));
   RandSeed = 7;
   FlyTo(275, 170, 5, -5);
+  Sounds.Calls.clear();
   Tick();
+  EXPECT_EQ(Sounds.Played(), (std::vector<std::string>{"bcollide.wav", "bcollide.wav"}));
   EXPECT_EQ(Ball.BallDY, 5);
   EXPECT_EQ(Bricks[7][10].Hits, 11);
   EXPECT_EQ(Bricks[8][10].Hits, 10);
