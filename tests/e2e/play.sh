@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# A game as a player has it: New shows level 1, the mouse steers the paddle
+# and the resting ball, a click launches, bricks break and the score rises,
+# and a ball the paddle misses costs a life.
+# Usage: play.sh <game executable> <folder for screenshots>
+source "$(dirname "$0")/lib.sh"
+e2e_init play "$1" "$2"
+
+start_xvfb
+start_game SDL_AUDIODRIVER=dummy
+keys alt+g n
+wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - First Light" ]' ||
+  fail "after New the window name is '$(window_name "$WIN")'"
+note "New: the window name is 'Velmora - First Light'"
+
+# Every brick of level 1 in its colour, judged at its cell's centre.
+LEVEL=$GAME_DIR/levels/level1.dat
+BG=$(level_background "$GAME_DIR" 1)
+check_bricks() {
+  shot
+  pixels "$TMP/s.png" "$(field_geom 0 0 525 450)" >"$TMP/field.txt"
+  sed -n '4,33p' "$LEVEL" | tr -d '\r' | awk -v W=525 '
+    BEGIN {
+      split("255 146 17|255 0 0|0 0 255|255 255 0|0 255 0|192 192 192|128 0 128|0 0 128|255 0 255|0 128 0", c, "|")
+      for (d = 0; d < 10; d++) colour[d ""] = c[d + 1]
+      colour["A"] = "0 0 0"; colour["C"] = "0 128 128"; colour["T"] = "0 128 128"
+    }
+    NR == FNR { # the field, one pixel a line
+      px[$1 + $2 * W] = $3 " " $4 " " $5; next
+    }
+    {
+      for (col = 0; col < 15; col++) {
+        ch = substr($0, col + 1, 1)
+        if (!(ch in colour)) continue
+        n++
+        x = col * 35 + 17; y = (FNR - 1) * 15 + 7
+        if (px[x + y * W] != colour[ch]) {
+          printf "brick %s at column %d row %d: centre is (%s), expected (%s)\n", ch, col, FNR - 1, px[x + y * W], colour[ch]
+          bad++
+        }
+      }
+    }
+    END { if (!n) { print "no bricks in the level file"; exit 1 } exit bad > 0 }' "$TMP/field.txt" - >"$TMP/bricks.txt"
+}
+wait_for 5 check_bricks || fail "level 1 is not drawn as its file says: $(head -n 3 "$TMP/bricks.txt")"
+keep_shot play_level1
+note "level 1's bricks are at their cells, in their colours"
+LIVES_AT_START=$(region_sig "$SHOT" "$(hud_geom HudLives)")
+SCORE_AT_START=$(region_sig "$SHOT" "$(hud_geom HudScore)")
+
+# The paddle (rows 478..492) and the resting ball (rows 468..477) follow
+# the mouse, centred on it.
+follows_mouse() {
+  local want=$1 paddle ball
+  shot
+  paddle=$(sprite_box "$TMP/s.png" "$BG" 478 15)
+  ball=$(sprite_box "$TMP/s.png" "$BG" 468 10)
+  FOUND="paddle '$paddle', ball '$ball'"
+  [ -n "$paddle" ] && [ -n "$ball" ] || return 1
+  local pc bc
+  pc=$(centre $paddle)
+  bc=$(centre $ball)
+  [ $((pc - want)) -ge -1 ] && [ $((pc - want)) -le 1 ] && [ $((bc - want)) -ge -1 ] && [ $((bc - want)) -le 1 ]
+}
+for x in 300 150; do
+  mouse_field "$x" 300
+  wait_for 5 follows_mouse "$x" || fail "mouse at field x $x: $FOUND, expected both centred on $x"
+done
+keep_shot play_paddle_follows
+note "the paddle and the resting ball are centred on the mouse"
+
+xdotool click 1
+wait_for 5 eval 'shot; [ -z "$(sprite_box "$TMP/s.png" "$BG" 468 10)" ]' ||
+  fail "after the click the ball still rests on the paddle"
+note "the click launched the ball"
+
+wait_for 30 eval 'shot; [ "$(region_sig "$TMP/s.png" "$(hud_geom HudScore)")" != "$SCORE_AT_START" ]' ||
+  fail "the score did not change within 30 s of the launch"
+keep_shot play_in_progress
+check_label "$SHOT" HudScore text
+note "bricks broke and the score rose"
+
+# Keep the paddle on the far side from the ball until the ball is lost.
+side=25
+mouse_field "$side" 300
+lost() {
+  shot
+  [ "$(region_sig "$TMP/s.png" "$(hud_geom HudLives)")" != "$LIVES_AT_START" ] && return 0
+  local bx
+  bx=$(ball_x "$TMP/s.png" "$BG" 250 218)
+  if [ -n "$bx" ]; then
+    local want=25
+    [ "$bx" -lt 262 ] && want=500
+    if [ "$want" != "$side" ]; then
+      side=$want
+      mouse_field "$side" 300
+    fi
+  fi
+  return 1
+}
+wait_for 45 lost || fail "no life was lost within 45 s with the paddle kept away from the ball"
+keep_shot play_life_lost
+check_label "$SHOT" HudLives text
+game_alive || fail "the game exited"
+note "a missed ball cost a life"
+echo "PASS [play]"

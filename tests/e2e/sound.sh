@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Sound at start-up: with a working audio driver the game starts without a
+# message and its Options items are enabled; with no audio device it says
+# so once, in a message box, and then plays silently with them disabled.
+# Usage: sound.sh <game executable> <folder for screenshots>
+source "$(dirname "$0")/lib.sh"
+e2e_init sound "$1" "$2"
+
+# The popup of the Options menu, opened from the keyboard; its screenshot
+# goes to $TMP/options.png.
+options_popup() {
+  keys alt+o
+  wait_for 5 eval 'POPUP=$(velmora_windows | while read -r w; do [ "$w" != "$WIN" ] && echo "$w"; done | head -n 1); [ -n "$POPUP" ]' ||
+    fail "the Options menu did not open"
+  sleep 0.2
+  import -window "$POPUP" "$TMP/options.png" || fail "screenshot of the Options menu failed"
+  keys Escape
+  wait_for 5 eval '[ "$(velmora_windows | wc -l)" -eq 1 ]' || fail "the Options menu did not close"
+}
+# Enabled items are written in black; disabled ones in grey.
+options_text_dark() { count_pixels "$TMP/options.png" "$(identify -format '%wx%h+0+0' "$TMP/options.png")" 'r + g + b < 150'; }
+
+new_game_works() {
+  keys alt+g n
+  wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - First Light" ]' ||
+    fail "after New the window name is '$(window_name "$WIN")'"
+}
+
+# Only the main window for a while: no message box comes up.
+only_main_window() {
+  local end=$((SECONDS + 2)) n
+  while [ $SECONDS -lt $end ]; do
+    n=$(velmora_windows | wc -l)
+    [ "$n" -eq 1 ] || fail "$1: $n windows are open, expected the game window alone"
+    sleep 0.2
+  done
+}
+
+start_xvfb
+
+# A working driver: no message, sound on.
+start_game SDL_AUDIODRIVER=dummy
+only_main_window "with a working audio driver"
+options_popup
+cp "$TMP/options.png" "$OUT/sound_options_enabled.png"
+dark=$(options_text_dark)
+[ "$dark" -gt 20 ] || fail "with a working audio driver the Options items look disabled ($dark dark pixels)"
+note "working audio: no message box, Options items enabled ($dark dark pixels)"
+new_game_works
+game_alive || fail "the game exited"
+stop_pid "$GAME_PID"
+
+# No audio device: the message box comes first, alone.
+GAME_LOG=$TMP/game.log
+env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" SDL_AUDIODRIVER=nosuchdriver "$GAME" >"$GAME_LOG" 2>&1 &
+GAME_PID=$!
+E2E_PIDS+=("$GAME_PID")
+wait_for 20 eval '[ -n "$(velmora_windows)" ]' || fail "no window appeared without an audio device"
+sleep 0.3
+boxes=$(velmora_windows)
+[ "$(echo "$boxes" | wc -l)" -eq 1 ] || fail "expected one message box, found windows: $boxes"
+BOX=$boxes
+[ "$(window_width "$BOX")" != 792 ] || fail "the game window opened without the sound error message"
+import -window "$BOX" "$OUT/sound_error.png" || fail "screenshot of the message box failed"
+note "saved $OUT/sound_error.png"
+text=$(count_pixels "$OUT/sound_error.png" "$(identify -format '%wx%h+0+0' "$OUT/sound_error.png")" 'r + g + b < 150')
+[ "$text" -gt 50 ] || fail "the message box shows no text"
+xdotool windowfocus --sync "$BOX"
+xdotool key Return
+attach_main_window
+only_main_window "after the sound error was closed"
+note "no audio device: one message box at start-up, closed with Return"
+options_popup
+cp "$TMP/options.png" "$OUT/sound_options_disabled.png"
+dark=$(options_text_dark)
+[ "$dark" -eq 0 ] || fail "without an audio device the Options items look enabled ($dark dark pixels)"
+new_game_works
+shot
+score=$(region_sig "$TMP/s.png" "$(hud_geom HudScore)")
+mouse_field 262 300
+xdotool click 1
+wait_for 30 eval 'shot; [ "$(region_sig "$TMP/s.png" "$(hud_geom HudScore)")" != "$score" ]' ||
+  fail "without sound the score did not change within 30 s of the launch"
+keep_shot sound_silent_play
+game_alive || fail "the game exited"
+note "without sound: Options items disabled, the game plays"
+echo "PASS [sound]"
