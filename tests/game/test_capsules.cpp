@@ -1,28 +1,12 @@
 // Capsules: their release from destroyed bricks, their fall, catch and
 // loss, the effects they grant, the floor line and the letter they show.
-#include "GameFixture.h"
+#include "PlayFixture.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 
 namespace {
-
-struct TCell {
-  int Column, Row;
-  char Code;
-};
-
-std::vector<std::string> Cells(const std::vector<TCell>& List) {
-  std::vector<std::string> Rows(30, std::string(15, 'N'));
-  for (const TCell& C : List) Rows[std::size_t(C.Row)][std::size_t(C.Column)] = C.Code;
-  return Rows;
-}
-
-const std::vector<std::string> KeeperOnly = Cells({{0, 0, '1'}});
-
-// With the paddle moved to x = 262 it lies at (232, 478, 292, 493).
-const TRect MiddlePaddle = Rect(232, 478, 292, 493);
 
 // The program's generator, stepped on a copy of its seed.
 int Draw(std::uint32_t& Seed, int Range) {
@@ -42,17 +26,8 @@ std::uint32_t SeedDrawing(int N) {
 const std::uint32_t Releasing = SeedDrawing(95);
 const std::uint32_t NotReleasing = SeedDrawing(96);
 
-class CapsuleTest : public GameFixture {
+class CapsuleTest : public PlayFixture {
  protected:
-  void Play(const std::vector<std::string>& Rows) {
-    WriteLevel(1, LevelText("One", "20", Rows));
-    Start();
-    NewGame();
-    ASSERT_EQ(Game.GameMode, gmPlaying);
-    Window->PaintBox1MouseMove(262, 0);
-    ASSERT_EQ(Paddles[pkNormal].Bounds, MiddlePaddle);
-  }
-
   // A capsule of Kind lying across the middle paddle's top edge.
   static void OverPaddle(std::uint8_t Kind) { Capsule = {Rect(250, 470, 280, 485), true, Kind}; }
 
@@ -62,20 +37,7 @@ class CapsuleTest : public GameFixture {
     ASSERT_FALSE(Capsule.Active);
   }
 
-  static void FlyTo(int Left, int Top, int DX, int DY) {
-    Ball.BallRect = Rect(Left - DX, Top - DY, Left - DX + 10, Top - DY + 10);
-    Ball.BallDX = DX;
-    Ball.BallDY = DY;
-    Ball.BallLaunched = true;
-  }
-
   std::string EffectLabel() const { return Window->HUDPupEffect->Caption(); }
-
-  int Shown(const std::string& Text) const {
-    int N = 0;
-    for (const TShownMessage& M : Messages.Shown) N += M.Text == Text;
-    return N;
-  }
 
   // Whether rows 493 and 494 of the field hold Colour (or, with Colour
   // empty, the background) across the whole width on all three canvases.

@@ -1,58 +1,16 @@
 // The tick: the ball against the walls, the paddle and the bricks, levels
 // and lives; and the mouse that steers the paddle.
-#include "GameFixture.h"
+#include "PlayFixture.h"
 
 namespace {
 
-struct TCell {
-  int Column, Row;
-  char Code;
-};
-
-// The 30 rows of a level holding only Cells.
-std::vector<std::string> Cells(const std::vector<TCell>& List) {
-  std::vector<std::string> Rows(30, std::string(15, 'N'));
-  for (const TCell& C : List) Rows[std::size_t(C.Row)][std::size_t(C.Column)] = C.Code;
-  return Rows;
-}
-
-// A brick in the top-left corner keeps the level going, well away from
-// where the ball is sent.
-const std::vector<std::string> KeeperOnly = Cells({{0, 0, '1'}});
-
-// With the paddle moved to x = 262 it lies at (232, 478, 292, 493).
-const TRect MiddlePaddle = Rect(232, 478, 292, 493);
-
-class TickTest : public GameFixture {
+class TickTest : public PlayFixture {
  protected:
-  void Play(const std::vector<std::string>& Rows) {
-    WriteLevel(1, LevelText("One", "20", Rows));
-    Start();
-    NewGame();
-    ASSERT_EQ(Game.GameMode, gmPlaying);
-    Window->PaintBox1MouseMove(262, 0);
-    ASSERT_EQ(Paddles[pkNormal].Bounds, MiddlePaddle);
-  }
-
-  // Sends the ball so that this tick's move brings its corner to (Left, Top).
-  static void FlyTo(int Left, int Top, int DX, int DY) {
-    Ball.BallRect = Rect(Left - DX, Top - DY, Left - DX + 10, Top - DY + 10);
-    Ball.BallDX = DX;
-    Ball.BallDY = DY;
-    Ball.BallLaunched = true;
-  }
-
   // The ball standing on the current paddle, centred.
   static TRect RestingBall() {
     const TPaddle& P = Paddles[Game.PaddleKind];
     const int L = P.Bounds.Left + P.Width / 2 - 5;
     return Rect(L, P.Bounds.Top - 10, L + 10, P.Bounds.Top);
-  }
-
-  int Shown(const std::string& Text) const {
-    int N = 0;
-    for (const TShownMessage& M : Messages.Shown) N += M.Text == Text;
-    return N;
   }
 };
 

@@ -1,0 +1,51 @@
+// A game in play at level 1 with the paddle in the middle of the field, and
+// the small tools the tick and capsule tests share.
+#pragma once
+
+#include "GameFixture.h"
+
+struct TCell {
+  int Column, Row;
+  char Code;
+};
+
+// The 30 rows of a level holding only Cells.
+inline std::vector<std::string> Cells(const std::vector<TCell>& List) {
+  std::vector<std::string> Rows(30, std::string(15, 'N'));
+  for (const TCell& C : List) Rows[std::size_t(C.Row)][std::size_t(C.Column)] = C.Code;
+  return Rows;
+}
+
+// A brick in the top-left corner keeps the level going, well away from
+// where the ball is sent.
+inline const std::vector<std::string> KeeperOnly = Cells({{0, 0, '1'}});
+
+// With the paddle moved to x = 262 it lies at (232, 478, 292, 493).
+inline constexpr TRect MiddlePaddle = Rect(232, 478, 292, 493);
+
+class PlayFixture : public GameFixture {
+ protected:
+  void Play(const std::vector<std::string>& Rows) {
+    WriteLevel(1, LevelText("One", "20", Rows));
+    Start();
+    NewGame();
+    ASSERT_EQ(Game.GameMode, gmPlaying);
+    Window->PaintBox1MouseMove(262, 0);
+    ASSERT_EQ(Paddles[pkNormal].Bounds, MiddlePaddle);
+  }
+
+  // Sends the ball so that this tick's move brings its corner to (Left, Top).
+  static void FlyTo(int Left, int Top, int DX, int DY) {
+    Ball.BallRect = Rect(Left - DX, Top - DY, Left - DX + 10, Top - DY + 10);
+    Ball.BallDX = DX;
+    Ball.BallDY = DY;
+    Ball.BallLaunched = true;
+  }
+
+  // How many times a message box showed Text.
+  int Shown(const std::string& Text) const {
+    int N = 0;
+    for (const TShownMessage& M : Messages.Shown) N += M.Text == Text;
+    return N;
+  }
+};
