@@ -99,9 +99,9 @@ QImage Ball() {
       if (R2 > 1.0) continue;
       const double Nz = std::sqrt(1.0 - R2);
       const double Diffuse = std::max(0.0, (Nx * Lx + Ny * Ly + Nz * Lz) / Ln);
-      const double Spec = std::pow(std::max(0.0, (Nx * Hx + Ny * Hy + Nz * Hz) / Hn), 24.0);
+      const double Shine = std::pow(std::max(0.0, (Nx * Hx + Ny * Hy + Nz * Hz) / Hn), 24.0);
       QColor C = Scale(Base, 0.38 + 0.72 * Diffuse);
-      C = Mix(C, Qt::white, Spec * 0.9);
+      C = Mix(C, Qt::white, Shine * 0.9);
       Img.setPixelColor(X, Y, C);
     }
   QImage Out = FinishSprite(Img);
