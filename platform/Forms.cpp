@@ -1,30 +1,21 @@
 #include "Forms.h"
 
 #include "Dialogs.h"
+#include "QtText.h"
 
 #include <QApplication>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QStringDecoder>
 
 TApplication Application;
-
-QString ToQString(const std::string& Text) {
-  QStringDecoder Utf8(QStringDecoder::Utf8);
-  QString S = Utf8(QByteArrayView(Text.data(), qsizetype(Text.size())));
-  if (!Utf8.hasError()) return S;
-  return QString::fromLatin1(Text.data(), qsizetype(Text.size()));
-}
-
-std::string FromQString(const QString& Text) { return Text.toStdString(); }
 
 // --- TApplication ---
 
 void TApplication::SetTitle(const std::string& Title) {
   SetApplicationTitle(Title);
   QApplication::setApplicationDisplayName(QString());
-  QApplication::setApplicationName(ToQString(Title));
+  QApplication::setApplicationName(ProgramTextToQt(Title));
 }
 
 std::string TApplication::Title() const { return ApplicationTitle(); }
@@ -75,9 +66,10 @@ TForm::TForm(QWidget* Parent) : QMainWindow(Parent), ClientArea(new TClientArea(
   setCentralWidget(ClientArea);
 }
 
-void TForm::SetCaption(const std::string& Text) { setWindowTitle(ToQString(Text)); }
-
-std::string TForm::Caption() const { return FromQString(windowTitle()); }
+void TForm::SetCaption(const std::string& Text) {
+  CaptionText = Text;
+  setWindowTitle(ProgramTextToQt(Text));
+}
 
 void TForm::SetClientSize(int Width, int Height) {
   ClientArea->setFixedSize(Width, Height);
@@ -166,20 +158,20 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* Event) {
 
 TLabel::TLabel(QWidget* Parent, int Left, int Top, int Width, int Height,
                const std::string& Caption)
-    : QLabel(ToQString(Caption), Parent), Text(Caption) {
+    : QLabel(ProgramTextToQt(Caption), Parent), Text(Caption) {
   setGeometry(Left, Top, Width, Height);
 }
 
 void TLabel::SetCaption(const std::string& NewText) {
   if (NewText == Text) return;
   Text = NewText;
-  setText(ToQString(NewText));
+  setText(ProgramTextToQt(NewText));
 }
 
 // --- TMenuItem ---
 
 TMenuItem::TMenuItem(QObject* Parent, const std::string& Caption)
-    : QAction(ToQString(Caption), Parent) {
+    : QAction(ProgramTextToQt(Caption), Parent) {
   connect(this, &QAction::triggered, this, [this] {
     // Qt flips a checkable item on its own; the program decides instead.
     if (isCheckable()) setChecked(IsChecked);

@@ -22,11 +22,6 @@
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
-// Converts 8-bit program text to Qt text: UTF-8 when it is valid UTF-8,
-// Latin-1 otherwise (level titles come from files of either kind).
-QString ToQString(const std::string& Text);
-std::string FromQString(const QString& Text);
-
 // The application object. Run() is the message loop: whenever the queue has
 // been emptied it calls OnIdle with Done = true; a handler that leaves Done
 // false is called again at once, one that leaves it true makes the loop
@@ -54,7 +49,7 @@ class TForm : public QMainWindow {
  public:
   explicit TForm(QWidget* Parent = nullptr);
   void SetCaption(const std::string& Text);
-  std::string Caption() const;
+  std::string Caption() const { return CaptionText; }
   // Sets the client area (the central widget) to a fixed size.
   void SetClientSize(int Width, int Height);
   QWidget* Client() const { return ClientArea; }
@@ -63,6 +58,7 @@ class TForm : public QMainWindow {
 
  private:
   QWidget* ClientArea;
+  std::string CaptionText;
 };
 
 // A paint box whose canvas is a picture of its own. Drawing on the canvas
