@@ -173,4 +173,23 @@ TEST_F(StateTest, ExitEndsTheGameAndClosesTheWindow) {
   EXPECT_FALSE(W().isVisible());
 }
 
+// A damaged next level stops the change half-way: the error is shown by the
+// error display, and Pause then resumes play.
+TEST_F(StateTest, ADamagedNextLevelIsShownAndLeavesTheGamePaused) {
+  WriteLevel(1, LevelText("Opening", "20", OneRow));
+  WriteLevel(2, "Broken\r\n");
+  Start();
+  W().New1Click();
+  W().ch_NextLevelClick();
+  Application.ProcessMessagesAndIdle();
+  ASSERT_EQ(Messages.Shown.size(), 1u);
+  EXPECT_EQ(Messages.Shown[0].Kind, TMsgKind::mkError);
+  EXPECT_EQ(Messages.Shown[0].Text, "List index out of bounds (2).");
+  EXPECT_EQ(Game.GameMode, gmPaused);
+  EXPECT_EQ(Game.Level, 2);
+  EXPECT_TRUE(Tick());
+  W().Pause1Click();
+  EXPECT_EQ(Game.GameMode, gmPlaying);
+}
+
 }  // namespace
