@@ -41,8 +41,10 @@ class GameFixture : public testing::Test {
     const QString Built = QCoreApplication::applicationDirPath() + "/images";
     QDir().mkpath(Dir.path() + "/images");
     QDir().mkpath(Dir.path() + "/levels");
-    for (const QString& Name : QDir(Built).entryList(QDir::Files))
+    for (const QString& Name : QDir(Built).entryList(QDir::Files)) {
+      QFile::remove(Dir.path() + "/images/" + Name);
       QFile::copy(Built + "/" + Name, Dir.path() + "/images/" + Name);
+    }
     SetExeDirForTesting(Root);
     SetSleepForTesting([this](int Ms) { Slept.push_back(Ms); });
     Game = TGameState{};

@@ -140,4 +140,33 @@ TEST_F(RenderTest, PaintShowsWhatTheStateCallsFor) {
   EXPECT_TRUE(SawKey && SawBanner);
 }
 
+// Whichever picture is missing or damaged, start-up reports it once and the
+// half-prepared game can still be used without falling over.
+TEST_F(RenderTest, EveryBrokenPictureIsReportedAndNothingFallsOver) {
+  const char* Names[] = {"logo.bmp", "paused.bmp",  "GameOver.bmp", "hud.bmp",
+                         "ball.bmp", "paddle0.bmp", "paddle3.bmp",  "pup1.bmp"};
+  for (const char* Name : Names)
+    for (bool Damaged : {false, true}) {
+      SCOPED_TRACE(std::string(Name) + (Damaged ? " damaged" : " missing"));
+      TearDown();
+      SetUp();
+      Messages.Shown.clear();
+      WriteLevel(1, LevelText("Half", "1", {std::string(15, '1')}));
+      const std::string Path = Root + "images/" + Name;
+      QFile::remove(QString::fromStdString(Path));
+      if (Damaged) WriteFile(std::string("images/") + Name, "BM this is not a picture");
+      Start();
+      ASSERT_EQ(Messages.Shown.size(), 1u);
+      EXPECT_EQ(Messages.Shown[0].Text,
+                Damaged ? "Bitmap image is not valid." : "Cannot open file " + Path + ".");
+      Window->New1Click();
+      Window->PaintBox1MouseMove(300, 0);
+      Window->PaintBox1MouseDown(TMouseButton::mbLeft, 0, 0);
+      Window->CollectA1Click();
+      for (int i = 0; i < 200 && Game.GameMode == gmPlaying; i++) Tick();
+      Window->Pause1Click();
+      Window->PaintBox1->Repaint();
+    }
+}
+
 }  // namespace
