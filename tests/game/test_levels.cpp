@@ -200,4 +200,37 @@ TEST_F(LevelTest, BackgroundPictures) {
   }
 }
 
+// Level files of random bytes (line ends, NULs, digits and letters mixed in)
+// either load or raise a platform error; nothing else happens.
+TEST_F(LevelTest, RandomFilesLoadOrRaiseAndPlayOn) {
+  std::uint32_t Seed = 2024;
+  const auto Next = [&Seed](int Range) {
+    Seed = Seed * 1664525u + 1013904223u;
+    return int((std::uint64_t(Seed) * std::uint32_t(Range)) >> 32);
+  };
+  const std::string Alphabet = "0123456789ACTN -+x\r\n\r\n\r\n";
+  int Loaded = 0;
+  for (int n = 0; n < 150; n++) {
+    std::string Text;
+    const int Length = Next(700);
+    for (int i = 0; i < Length; i++)
+      Text += Next(50) == 0 ? char(Next(256)) : Alphabet[std::size_t(Next(int(Alphabet.size())))];
+    if (n % 3 == 0) Text = "T\r\nx\r\n5\r\n" + Text;
+    WriteLevel(1, Text);
+    Game.Level = 1;
+    try {
+      ASSERT_EQ(LoadLevel(), 0);
+    } catch (const Exception&) {
+      continue;
+    }
+    Loaded++;
+    Game.GameMode = gmPlaying;
+    Ball.BallLaunched = true;
+    RebuildField();
+    for (int t = 0; t < 20 && Game.GameMode == gmPlaying; t++) Tick();
+    Game.GameMode = gmIdle;
+  }
+  EXPECT_GT(Loaded, 20);
+}
+
 }  // namespace
