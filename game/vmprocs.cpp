@@ -369,7 +369,7 @@ void GameTick(bool& Done) {
   // Outside play there is nothing to do until input arrives, so the loop
   // may wait instead of spinning.
   Done = Game.GameMode != gmPlaying;
-  if (Game.GameMode != gmPlaying) return;
+  if (Done) return;
   Sleep(Game.TickDelay);
 
   TRect& B = Ball.BallRect;

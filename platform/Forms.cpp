@@ -34,8 +34,6 @@ int TApplication::Run() {
   return 0;
 }
 
-void TApplication::Terminate() { Quit = true; }
-
 bool TApplication::ProcessMessagesAndIdle() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   bool Done = true;

@@ -32,9 +32,6 @@ class TApplication {
   void SetTitle(const std::string& Title);
   std::string Title() const;
   int Run();
-  // Asks Run() to return once the current message is handled.
-  void Terminate();
-  bool Terminated() const { return Quit; }
   // Handles the waiting messages and then makes one idle call, as one turn
   // of Run() does; returns the Done the handler left. For tests.
   bool ProcessMessagesAndIdle();
