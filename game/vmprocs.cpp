@@ -48,8 +48,14 @@ void ComposeSprite(TBitmap& Sprite, TBitmap& Mask, const TRect& D) {
   Frame.CopyRect(D, Sprite.Canvas(), S);
 }
 
+// The start-up pictures are drawn in the window, so none may be larger than
+// its client area; a larger one is refused from its header, as damaged.
+constexpr int WindowWidth = 792;
+constexpr int WindowHeight = 515;
+
 void LoadBitmap(std::unique_ptr<TBitmap>& Picture, const std::string& Name) {
-  Picture->LoadFromFile(ImagesDir + Name);
+  Picture->LoadFromFile(ImagesDir + Name,
+                        [](int W, int H) { return W <= WindowWidth && H <= WindowHeight; });
 }
 
 void SetBrick(TBrick& B, char Ch) {
@@ -75,26 +81,31 @@ void SetBrick(TBrick& B, char Ch) {
 // or JPEG by its content: a full-field picture is the background as it is,
 // a 525 x 405 one (what the level editor makes) lies at the top of the
 // field over the backdrop. Anything else, or a picture that cannot be read,
-// leaves the backdrop.
+// leaves the backdrop; a picture of another size is refused from its header,
+// before it is decoded.
+constexpr int EditorPictureHeight = 405;
+
 void LoadBackground(const std::string& Name) {
+  const int FW = FieldRect.Width(), FH = FieldRect.Height();
   TBitmap Picture;
   bool Have = false;
   if (IsPlainFileName(Name) && FileExists(LevelsDir + Name)) {
     try {
-      Picture.LoadPictureFile(LevelsDir + Name);
+      Picture.LoadPictureFile(LevelsDir + Name, [FW, FH](int W, int H) {
+        return W == FW && (H == FH || H == EditorPictureHeight);
+      });
       Have = true;
     } catch (const Exception&) {
     }
   }
-  const int FW = FieldRect.Width(), FH = FieldRect.Height();
   if (Have && Picture.Width() == FW && Picture.Height() == FH) {
     BackLayer->SetSize(FW, FH);
     BackLayer->Canvas().CopyRect(Rect(0, 0, FW, FH), Picture.Canvas(), Rect(0, 0, FW, FH));
     return;
   }
   BackLayer->LoadFromFile(ImagesDir + "backdrop.bmp");
-  if (Have && Picture.Width() == FW && Picture.Height() == 405) {
-    const TRect Top = Rect(0, 0, FW, 405);
+  if (Have && Picture.Width() == FW && Picture.Height() == EditorPictureHeight) {
+    const TRect Top = Rect(0, 0, FW, EditorPictureHeight);
     BackLayer->Canvas().CopyRect(Top, Picture.Canvas(), Top);
   }
 }

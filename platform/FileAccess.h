@@ -1,15 +1,31 @@
-// Whole-file reading and safe whole-file writing, shared by the picture and
-// text-list code.
+// The one way the programs read a file, and safe whole-file writing.
+//
+// Every file a program reads passes the same gate: it must be a regular
+// file, found so before it is opened (a FIFO, a device or a folder is never
+// opened, so nothing can block), and it may hold no more bytes than its kind
+// allows, whatever its size claims to be (files under /proc say 0 and never
+// end). A file the gate refuses raises EFOpenError ("Cannot open file
+// <name>"), as a file that cannot be opened does.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
-// The file's bytes; EFOpenError ("Cannot open file <name>") when it cannot
-// be opened or read, or is a folder.
-std::string ReadWholeFile(const std::string& FileName);
+// What a file is read as; each kind has its own size limit.
+enum class TFileKind {
+  fkLevel,    // a level file: 1 MiB
+  fkPicture,  // a BMP or JPEG picture: 16 MiB
+  fkSound,    // a sound effect or the music module: 32 MiB
+};
 
-// Up to Count leading bytes of the file; EFOpenError as above.
-std::string ReadFileStart(const std::string& FileName, std::size_t Count);
+// The most bytes a file of that kind may hold.
+std::size_t FileSizeLimit(TFileKind Kind);
+
+// The whole file, at most FileSizeLimit(Kind) bytes; EFOpenError when it is
+// missing, not a regular file, unreadable or larger than that.
+std::string ReadGuardedFile(const std::string& FileName, TFileKind Kind);
+// The same with a limit of Limit bytes.
+std::string ReadGuardedFile(const std::string& FileName, std::size_t Limit);
 
 // Writes Bytes to a temporary file in the target's folder and renames it
 // over the target, so the target is either the old file or the whole new

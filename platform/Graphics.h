@@ -30,6 +30,7 @@
 //   colour, then writes the text in the font colour.
 #pragma once
 
+#include "SysUtils.h"
 #include "Types.h"
 
 #include <cstdint>
@@ -70,6 +71,20 @@ struct TFont {
 };
 
 class TBitmap;
+
+// A caller's judgement of a picture's size, asked with the width and height
+// a file's header gives before any pixel is decoded: true to go on.
+using TSizeCheck = std::function<bool(int Width, int Height)>;
+
+// A picture refused by the caller's size check. Its text is the loader's
+// usual one ("Bitmap image is not valid", "JPEG image is not valid"); Width
+// and Height are the size the header gave.
+class EPictureSize : public EInvalidGraphic {
+ public:
+  EPictureSize(int Width, int Height, const std::string& Msg);
+  int Width;
+  int Height;
+};
 
 class TCanvas {
  public:
@@ -139,14 +154,24 @@ class TBitmap {
   TTransparentMode TransparentMode = TTransparentMode::tmAuto;
   TColor TransparentColor = clBlack;
 
-  // Reads a BMP file, whatever the file name says. Raises EFOpenError
-  // ("Cannot open file <path>") when the file cannot be opened and
-  // EInvalidGraphic ("Bitmap image is not valid") when it is no BMP picture.
-  void LoadFromFile(const std::string& FileName);
-  // Reads a JPEG file through libjpeg; the same two errors.
-  void LoadFromJpegFile(const std::string& FileName);
-  // Reads a BMP or JPEG file, chosen by its first bytes, not its name.
-  void LoadPictureFile(const std::string& FileName);
+  // The picture loaders read the file through the file gate (FileAccess.h)
+  // as a picture of at most 16 MiB. Accept, when given, is asked with the
+  // header's width and height before anything is decoded; when it says no,
+  // EPictureSize is raised. Pictures of over 2^26 pixels are refused in any
+  // case. Errors: EFOpenError ("Cannot open file <path>") when the file is
+  // missing or the gate refuses it, EInvalidGraphic when it is no valid
+  // picture of its kind, EPictureSize as above. A failed load leaves the
+  // picture as it was.
+  //
+  // Reads a BMP file, whatever the file name says ("Bitmap image is not
+  // valid").
+  void LoadFromFile(const std::string& FileName, const TSizeCheck& Accept = nullptr);
+  // Reads a JPEG file through libjpeg ("JPEG image is not valid"). An empty
+  // file counts as a picture of 0 x 0 for Accept.
+  void LoadFromJpegFile(const std::string& FileName, const TSizeCheck& Accept = nullptr);
+  // Reads a BMP or JPEG file, chosen by its first bytes, not its name;
+  // neither: "Bitmap image is not valid".
+  void LoadPictureFile(const std::string& FileName, const TSizeCheck& Accept = nullptr);
   // Builds the picture from a QImage of any format (used by generators,
   // tests and the image readers).
   void Assign(const QImage& Image);
@@ -164,6 +189,10 @@ class TBitmap {
   QImage AsQImage();
 
  private:
+  // Decode a whole file's bytes, as the loaders above.
+  void TakeBmp(const std::string& Bytes, const TSizeCheck& Accept);
+  void TakeJpeg(const std::string& Bytes, const TSizeCheck& Accept);
+
   int W = 0;
   int H = 0;
   TPixelFormat Format = TPixelFormat::pfDevice;

@@ -13,9 +13,8 @@
 #include <jpeglib.h>
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
-#include <sys/stat.h>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -48,10 +47,19 @@ TPixelFormat FormatForDepth(int Bits, bool FiveSixFive) {
   }
 }
 
+const char* const BmpError = "Bitmap image is not valid";
+const char* const JpegError = "JPEG image is not valid";
+
+struct TBmpHeader {
+  int Width, Height;
+  TPixelFormat Format;
+};
+
 // Checks the headers of a BMP file that Qt's reader would accept too
-// leniently (it fills missing rows instead of failing) and returns the
+// leniently (it fills missing rows instead of failing), puts the size they
+// give to Accept before anything is decoded, and returns that size and the
 // pixel format the file holds.
-TPixelFormat CheckBmpHeaders(const std::string& B) {
+TBmpHeader CheckBmpHeaders(const std::string& B, const TSizeCheck& Accept) {
   if (B.size() < 26 || B[0] != 'B' || B[1] != 'M') throw EInvalidGraphic();
   const std::uint64_t Offset = Le32(B, 10);
   const std::uint32_t InfoSize = Le32(B, 14);
@@ -69,9 +77,12 @@ TPixelFormat CheckBmpHeaders(const std::string& B) {
     Bits = int(Le16(B, 28));
     Compression = Le32(B, 30);
   }
-  Height = std::llabs(Height);
-  if (Width <= 0 || Height == 0 || std::uint64_t(Width) * std::uint64_t(Height) > MaxPixels)
+  Height = std::llabs(Height);  // negative: rows stored top-down
+  if (Width <= 0 || Height == 0 || Height > std::numeric_limits<int>::max())
     throw EInvalidGraphic();
+  if (Accept && !Accept(int(Width), int(Height)))
+    throw EPictureSize(int(Width), int(Height), BmpError);
+  if (std::uint64_t(Width) * std::uint64_t(Height) > MaxPixels) throw EInvalidGraphic();
   bool FiveSixFive = false;
   if (Compression == 0 || Compression == 3) {  // uncompressed rows
     const std::uint64_t Stride = (std::uint64_t(Width) * std::uint64_t(Bits) + 31) / 32 * 4;
@@ -80,53 +91,91 @@ TPixelFormat CheckBmpHeaders(const std::string& B) {
     if (Compression == 3 && Bits == 16 && B.size() >= 14 + 40 + 8)
       FiveSixFive = Le32(B, 14 + 40 + 4) == 0x07E0;
   }
-  return FormatForDepth(Bits, FiveSixFive);
+  return {int(Width), int(Height), FormatForDepth(Bits, FiveSixFive)};
 }
 
 // libjpeg reports fatal errors through error_exit, which must not return:
 // it leaves by an exception instead.
-[[noreturn]] void JpegErrorExit(j_common_ptr) { throw EInvalidGraphic("JPEG image is not valid"); }
+[[noreturn]] void JpegErrorExit(j_common_ptr) { throw EInvalidGraphic(JpegError); }
 
-// Warnings (a scan cut short, corrupt data) are counted, not printed.
-void JpegEmitMessage(j_common_ptr Info, int Level) {
-  if (Level < 0) ++Info->err->num_warnings;
+// A warning (a scan cut short, corrupt data) makes the picture invalid: no
+// need to decode the rest.
+void JpegEmitMessage(j_common_ptr, int Level) {
+  if (Level < 0) throw EInvalidGraphic(JpegError);
 }
 
 void JpegOutputMessage(j_common_ptr) {}
 
+// Each scan of a progressive file passes over the whole picture again, so a
+// small file of endless scans could keep the decoder busy for minutes. Real
+// pictures have a dozen scans or so.
+constexpr int MaxJpegScans = 500;
+
+void JpegProgress(j_common_ptr Info) {
+  if (Info->is_decompressor &&
+      reinterpret_cast<j_decompress_ptr>(Info)->input_scan_number > MaxJpegScans)
+    throw EInvalidGraphic(JpegError);
+}
+
 struct TJpegReader {
   jpeg_decompress_struct Info{};
   jpeg_error_mgr Err{};
+  jpeg_progress_mgr Progress{};
   bool Created = false;
   ~TJpegReader() {
     if (Created) jpeg_destroy_decompress(&Info);
   }
 };
 
-struct TFileCloser {
-  void operator()(std::FILE* F) const { std::fclose(F); }
-};
+bool IsBmp(const std::string& Bytes) {
+  return Bytes.size() >= 2 && Bytes[0] == 'B' && Bytes[1] == 'M';
+}
+bool IsJpeg(const std::string& Bytes) { return Bytes.starts_with("\xFF\xD8\xFF"); }
 
 }  // namespace
 
-void TBitmap::LoadFromFile(const std::string& FileName) {
-  const std::string Bytes = ReadWholeFile(FileName);
-  const TPixelFormat FileFormat = CheckBmpHeaders(Bytes);
+EPictureSize::EPictureSize(int Width, int Height, const std::string& Msg)
+    : EInvalidGraphic(Msg), Width(Width), Height(Height) {}
+
+void TBitmap::LoadFromFile(const std::string& FileName, const TSizeCheck& Accept) {
+  TakeBmp(ReadGuardedFile(FileName, TFileKind::fkPicture), Accept);
+}
+
+void TBitmap::LoadFromJpegFile(const std::string& FileName, const TSizeCheck& Accept) {
+  TakeJpeg(ReadGuardedFile(FileName, TFileKind::fkPicture), Accept);
+}
+
+void TBitmap::LoadPictureFile(const std::string& FileName, const TSizeCheck& Accept) {
+  const std::string Bytes = ReadGuardedFile(FileName, TFileKind::fkPicture);
+  if (IsBmp(Bytes))
+    TakeBmp(Bytes, Accept);
+  else if (IsJpeg(Bytes))
+    TakeJpeg(Bytes, Accept);
+  else
+    throw EInvalidGraphic();
+}
+
+void TBitmap::TakeBmp(const std::string& Bytes, const TSizeCheck& Accept) {
+  const TBmpHeader Header = CheckBmpHeaders(Bytes, Accept);
   QByteArray Array = QByteArray::fromRawData(Bytes.data(), qsizetype(Bytes.size()));
   QBuffer Buffer(&Array);
   Buffer.open(QIODevice::ReadOnly);
   QImageReader Reader(&Buffer, "bmp");
   const QImage Image = Reader.read();
-  if (Image.isNull()) throw EInvalidGraphic();
+  // The picture must be the size that was judged.
+  if (Image.isNull() || Image.width() != Header.Width || Image.height() != Header.Height)
+    throw EInvalidGraphic();
   Assign(Image);
-  Format = FileFormat;
+  Format = Header.Format;
 }
 
-void TBitmap::LoadFromJpegFile(const std::string& FileName) {
-  struct stat St {};
-  std::unique_ptr<std::FILE, TFileCloser> File(std::fopen(FileName.c_str(), "rb"));
-  if (!File || fstat(fileno(File.get()), &St) != 0 || S_ISDIR(St.st_mode))
-    throw EFOpenError(FileName);
+void TBitmap::TakeJpeg(const std::string& Bytes, const TSizeCheck& Accept) {
+  // An empty file is a picture of no size: it fails the caller's size check
+  // if there is one, and is invalid in any case.
+  if (Bytes.empty()) {
+    if (Accept && !Accept(0, 0)) throw EPictureSize(0, 0, JpegError);
+    throw EInvalidGraphic(JpegError);
+  }
 
   TJpegReader R;
   R.Info.err = jpeg_std_error(&R.Err);
@@ -135,15 +184,23 @@ void TBitmap::LoadFromJpegFile(const std::string& FileName) {
   R.Err.output_message = JpegOutputMessage;
   jpeg_create_decompress(&R.Info);
   R.Created = true;
-  jpeg_stdio_src(&R.Info, File.get());
+  R.Progress.progress_monitor = JpegProgress;
+  R.Info.progress = &R.Progress;
+  jpeg_mem_src(&R.Info, reinterpret_cast<const unsigned char*>(Bytes.data()),
+               static_cast<unsigned long>(Bytes.size()));
   jpeg_read_header(&R.Info, TRUE);
 
+  // The size is judged from the header alone: for a progressive file the
+  // decoder allocates buffers for the whole picture as soon as it starts.
+  const int IW = int(R.Info.image_width), IH = int(R.Info.image_height);
+  if (Accept && !Accept(IW, IH)) throw EPictureSize(IW, IH, JpegError);
   const bool Cmyk = R.Info.jpeg_color_space == JCS_CMYK || R.Info.jpeg_color_space == JCS_YCCK;
   const bool Gray = R.Info.jpeg_color_space == JCS_GRAYSCALE;
   R.Info.out_color_space = Cmyk ? JCS_CMYK : Gray ? JCS_GRAYSCALE : JCS_RGB;
-  jpeg_start_decompress(&R.Info);
+  jpeg_calc_output_dimensions(&R.Info);
   const std::uint64_t OW = R.Info.output_width, OH = R.Info.output_height;
-  if (OW == 0 || OH == 0 || OW * OH > MaxPixels) throw EInvalidGraphic("JPEG image is not valid");
+  if (OW == 0 || OH == 0 || OW * OH > MaxPixels) throw EInvalidGraphic(JpegError);
+  jpeg_start_decompress(&R.Info);
 
   const int Components = R.Info.output_components;
   std::vector<JSAMPLE> Line(std::size_t(OW) * Components);
@@ -151,8 +208,7 @@ void TBitmap::LoadFromJpegFile(const std::string& FileName) {
   while (R.Info.output_scanline < R.Info.output_height) {
     const std::size_t Y = R.Info.output_scanline;
     JSAMPROW Row = Line.data();
-    if (jpeg_read_scanlines(&R.Info, &Row, 1) != 1)
-      throw EInvalidGraphic("JPEG image is not valid");
+    if (jpeg_read_scanlines(&R.Info, &Row, 1) != 1) throw EInvalidGraphic(JpegError);
     std::uint32_t* Out = Pixels.data() + Y * OW;
     for (std::size_t X = 0; X < OW; ++X) {
       const JSAMPLE* S = Line.data() + X * Components;
@@ -176,25 +232,12 @@ void TBitmap::LoadFromJpegFile(const std::string& FileName) {
     }
   }
   jpeg_finish_decompress(&R.Info);
-  // A file that ends early decodes with grey filler and only a warning.
-  if (R.Err.num_warnings > 0) throw EInvalidGraphic("JPEG image is not valid");
 
   Data = std::move(Pixels);
   W = int(OW);
   H = int(OH);
   Format = TPixelFormat::pf24bit;
   if (Cnv.OnChange) Cnv.OnChange(TRect{0, 0, W, H});
-}
-
-void TBitmap::LoadPictureFile(const std::string& FileName) {
-  const std::string Start = ReadFileStart(FileName, 3);
-  if (Start.size() >= 2 && Start[0] == 'B' && Start[1] == 'M') {
-    LoadFromFile(FileName);
-  } else if (Start == "\xFF\xD8\xFF") {
-    LoadFromJpegFile(FileName);
-  } else {
-    throw EInvalidGraphic();
-  }
 }
 
 void TBitmap::Assign(const QImage& Image) {

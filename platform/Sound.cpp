@@ -1,9 +1,12 @@
 #include "Sound.h"
+#include "FileAccess.h"
+#include "SysUtils.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -14,9 +17,29 @@ int MixerVolume(int Volume) {
   return (V * MIX_MAX_VOLUME + 127) / 255;
 }
 
+// A sound file's bytes, read through the file gate, as a stream the mixer
+// reads from; nullptr when the gate refuses the file or it is empty.
+SDL_RWops* OpenSoundBytes(const std::string& FileName, std::string& Bytes) {
+  try {
+    Bytes = ReadGuardedFile(FileName, TFileKind::fkSound);
+  } catch (const Exception&) {
+    return nullptr;
+  }
+  if (Bytes.empty()) return nullptr;
+  return SDL_RWFromConstMem(Bytes.data(), int(Bytes.size()));
+}
+
+// A loaded tune: the mixer may read from its bytes for as long as it plays.
+struct TSong {
+  std::string Bytes;
+  Mix_Music* Music = nullptr;
+};
+
 // The mixer on SDL's audio: effects on mixing channels, one music stream.
-// A handle is the mixer's chunk or music pointer. Nothing happens before
-// Open succeeds or after Close, nor with handle 0.
+// A handle is the mixer's chunk pointer, or our TSong for music. Files are
+// read into memory through the file gate and handed to the mixer from
+// there, so it never opens a file itself. Nothing happens before Open
+// succeeds or after Close, nor with handle 0.
 class TMixerSound : public TSoundDevice {
  public:
   bool Open(int MixRate, int Channels) override {
@@ -50,7 +73,10 @@ class TMixerSound : public TSoundDevice {
   }
   THandle LoadSample(const std::string& FileName) override {
     if (!Opened) return 0;
-    return reinterpret_cast<THandle>(Mix_LoadWAV(FileName.c_str()));
+    std::string Bytes;
+    SDL_RWops* Stream = OpenSoundBytes(FileName, Bytes);
+    // The chunk keeps its own copy of the decoded sound.
+    return Stream ? reinterpret_cast<THandle>(Mix_LoadWAV_RW(Stream, 1)) : 0;
   }
   void PlaySample(THandle Sample) override {
     if (Opened && Sample) Mix_PlayChannel(-1, Chunk(Sample), 0);
@@ -60,7 +86,12 @@ class TMixerSound : public TSoundDevice {
   }
   THandle LoadMusic(const std::string& FileName) override {
     if (!Opened) return 0;
-    return reinterpret_cast<THandle>(Mix_LoadMUS(FileName.c_str()));
+    auto Loaded = std::make_unique<TSong>();
+    SDL_RWops* Stream = OpenSoundBytes(FileName, Loaded->Bytes);
+    if (!Stream) return 0;
+    Loaded->Music = Mix_LoadMUS_RW(Stream, 1);
+    if (!Loaded->Music) return 0;
+    return reinterpret_cast<THandle>(Loaded.release());
   }
   // The mixer has one music volume, kept across songs.
   void SetMusicVolume(THandle Music, int Volume) override {
@@ -68,7 +99,7 @@ class TMixerSound : public TSoundDevice {
   }
   // The tune starts over each time it reaches its end.
   void PlayMusic(THandle Music) override {
-    if (Opened && Music) Mix_PlayMusic(Song(Music), -1);
+    if (Opened && Music) Mix_PlayMusic(Song(Music)->Music, -1);
   }
   void SetMusicPaused(THandle Music, bool Paused) override {
     if (!Opened || !Music) return;
@@ -81,12 +112,14 @@ class TMixerSound : public TSoundDevice {
     if (Opened) Mix_HaltMusic();
   }
   void FreeMusic(THandle Music) override {
-    if (Opened && Music) Mix_FreeMusic(Song(Music));
+    if (!Opened || !Music) return;
+    Mix_FreeMusic(Song(Music)->Music);
+    delete Song(Music);
   }
 
  private:
   static Mix_Chunk* Chunk(THandle H) { return reinterpret_cast<Mix_Chunk*>(H); }
-  static Mix_Music* Song(THandle H) { return reinterpret_cast<Mix_Music*>(H); }
+  static TSong* Song(THandle H) { return reinterpret_cast<TSong*>(H); }
   bool Opened = false;
 };
 

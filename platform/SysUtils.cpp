@@ -36,14 +36,6 @@ struct TFd {
   }
 };
 
-TFd OpenForReading(const std::string& FileName) {
-  TFd F;
-  struct stat St {};
-  F.Fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (F.Fd < 0 || ::fstat(F.Fd, &St) != 0 || S_ISDIR(St.st_mode)) throw EFOpenError(FileName);
-  return F;
-}
-
 // Reads up to Limit bytes; false on a read error.
 bool ReadUpTo(int Fd, std::string& Out, std::size_t Limit) {
   char Chunk[65536];
@@ -75,17 +67,41 @@ bool WriteAll(int Fd, const std::string& Bytes) {
 
 }  // namespace
 
-std::string ReadWholeFile(const std::string& FileName) {
-  TFd F = OpenForReading(FileName);
-  std::string Bytes;
-  if (!ReadUpTo(F.Fd, Bytes, std::numeric_limits<std::size_t>::max())) throw EFOpenError(FileName);
-  return Bytes;
+std::size_t FileSizeLimit(TFileKind Kind) {
+  switch (Kind) {
+    case TFileKind::fkLevel:
+      return std::size_t(1) << 20;
+    case TFileKind::fkPicture:
+      return std::size_t(16) << 20;
+    case TFileKind::fkSound:
+      return std::size_t(32) << 20;
+  }
+  return 0;
 }
 
-std::string ReadFileStart(const std::string& FileName, std::size_t Count) {
-  TFd F = OpenForReading(FileName);
+std::string ReadGuardedFile(const std::string& FileName, TFileKind Kind) {
+  return ReadGuardedFile(FileName, FileSizeLimit(Kind));
+}
+
+std::string ReadGuardedFile(const std::string& FileName, std::size_t Limit) {
+  // Looked at before it is opened: opening a FIFO waits for a writer, and
+  // opening a device may do anything.
+  struct stat St {};
+  if (FileName.empty() || ::stat(FileName.c_str(), &St) != 0 || !S_ISREG(St.st_mode))
+    throw EFOpenError(FileName);
+  // Non-blocking and checked again, in case the name was swapped for
+  // something else in between.
+  TFd F;
+  F.Fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (F.Fd < 0 || ::fstat(F.Fd, &St) != 0 || !S_ISREG(St.st_mode) ||
+      std::uint64_t(St.st_size) > Limit)
+    throw EFOpenError(FileName);
+  // The size given is only a hint: read one byte past the limit to see
+  // whether the file really ends within it.
+  const std::size_t Cap = Limit == std::numeric_limits<std::size_t>::max() ? Limit : Limit + 1;
   std::string Bytes;
-  if (!ReadUpTo(F.Fd, Bytes, Count)) throw EFOpenError(FileName);
+  Bytes.reserve(std::size_t(St.st_size));
+  if (!ReadUpTo(F.Fd, Bytes, Cap) || Bytes.size() > Limit) throw EFOpenError(FileName);
   return Bytes;
 }
 
@@ -121,7 +137,9 @@ void WriteWholeFile(const std::string& FileName, const std::string& Bytes) {
 // ---------------------------------------------------------------------------
 // TStringList
 
-void TStringList::LoadFromFile(const std::string& FileName) { SetText(ReadWholeFile(FileName)); }
+void TStringList::LoadFromFile(const std::string& FileName) {
+  SetText(ReadGuardedFile(FileName, TFileKind::fkLevel));
+}
 
 void TStringList::SetText(const std::string& Text) {
   Lines.clear();

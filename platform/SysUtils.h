@@ -49,7 +49,9 @@ class EWriteError : public Exception {
 // text. Indexing past the end raises EStringListError.
 class TStringList {
  public:
-  void LoadFromFile(const std::string& FileName);  // EFOpenError when unreadable
+  // Reads a level file through the file gate (FileAccess.h): EFOpenError
+  // when it is missing, not a regular file, unreadable or over 1 MiB.
+  void LoadFromFile(const std::string& FileName);
   void SetText(const std::string& Text);
   int Count() const { return int(Lines.size()); }
   const std::string& operator[](int Index) const;

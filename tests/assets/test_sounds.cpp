@@ -1,9 +1,12 @@
 // The generated sounds and the mixer device that plays them: every effect is
 // a clean, short WAV the mixer loads, the tune is a valid module of at least
 // a minute, and through SDL's disk driver both come out as real sound.
+#include "FileAccess.h"
+#include "Hostile.h"
 #include "Sound.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -234,6 +238,27 @@ TEST_F(MixerTest, HandleZeroMissingFilesAndAClosedDeviceDoNothing) {
   Device.Close();
   Device.Close();
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+// The mixer is handed only what the file gate read: a folder, a FIFO, a
+// device, a file over 32 MiB or an empty one loads as handle 0, at once.
+TEST_F(MixerTest, FilesThatAreNoSoundFilesLoadAsNothing) {
+  QTemporaryDir Dir;
+  const std::string D = Dir.path().toStdString() + "/";
+  ASSERT_EQ(::mkdir((D + "folder.mod").c_str(), 0700), 0);
+  ASSERT_EQ(::mkfifo((D + "fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (D + "zero").c_str()), 0);
+  std::filesystem::copy_file(SoundsDir() + "andante.mod", D + "big");
+  std::filesystem::resize_file(D + "big", FileSizeLimit(TFileKind::fkSound) + 1);
+  std::ofstream(D + "empty");
+  ASSERT_TRUE(Device.Open(44100, 32));
+  for (const char* Name : {"folder.mod", "fifo", "zero", "big", "empty"}) {
+    SCOPED_TRACE(Name);
+    TFifoGuard Guard(D + "fifo");
+    EXPECT_EQ(Device.LoadSample(D + Name), 0u);
+    EXPECT_EQ(Device.LoadMusic(D + Name), 0u);
+    EXPECT_FALSE(Guard.Fired()) << "waited on the FIFO";
+  }
 }
 
 TEST_F(MixerTest, AFailedOpenLeavesNothingBehind) {

@@ -1,8 +1,11 @@
 // Reading level files: the error table, the brick characters, the speed,
 // the background picture and the files the level editor writes.
 #include "GameFixture.h"
+#include "Hostile.h"
 
 #include <QImage>
+
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +60,50 @@ TEST_F(LevelTest, MissingBackdropIsAnError) {
   QFile::remove(QString::fromStdString(Root + "images/backdrop.bmp"));
   EXPECT_EQ(Load(LevelText("T", "20", {})), "Cannot open file " + ImagesDir + "backdrop.bmp");
   EXPECT_EQ(Game.TickDelay, 20);
+}
+
+// A level file is read only up to 1 MiB: one that is larger, or never ends,
+// cannot be opened, and nothing of it is taken.
+TEST_F(LevelTest, OversizedAndEndlessFilesCannotBeOpened) {
+  const std::string File = LevelsDir + "level1.dat";
+  const std::string Good = LevelText("Big", "20", {std::string(15, '1')});
+  const struct {
+    const char* Name;
+    off_t Size;  // the good level, padded with NULs to this size
+    bool Endless;
+    const char* Error;
+  } Rows[] = {{"2 GiB", off_t(2) << 30, false, "Cannot open file "},
+              {"1 MiB and a byte", (off_t(1) << 20) + 1, false, "Cannot open file "},
+              {"exactly 1 MiB", off_t(1) << 20, false, ""},
+              {"endless", 0, true, "Cannot open file "}};
+  for (const auto& R : Rows) {
+    SCOPED_TRACE(R.Name);
+    QFile::remove(QString::fromStdString(File));
+    if (R.Endless) {
+      ASSERT_EQ(::symlink("/proc/self/pagemap", File.c_str()), 0);
+    } else {
+      WriteLevel(1, Good);
+      ASSERT_EQ(::truncate(File.c_str(), R.Size), 0);
+    }
+    Form1->SetCaption("Velmora");
+    Game.TickDelay = 77;
+    std::string Error;
+    try {
+      EXPECT_EQ(LoadLevel(), 0);
+    } catch (const Exception& E) {
+      Error = E.Message();
+    }
+    if (*R.Error) {
+      EXPECT_EQ(Error, R.Error + File);
+      EXPECT_EQ(Form1->Caption(), "Velmora");
+      EXPECT_EQ(Game.TickDelay, 77);
+    } else {
+      EXPECT_EQ(Error, "");
+      EXPECT_EQ(Form1->Caption(), "Velmora - Big");
+      EXPECT_EQ(Bricks[0][0].Hits, 1);
+    }
+  }
+  QFile::remove(QString::fromStdString(File));
 }
 
 TEST_F(LevelTest, NoFileGivesTwoAndOnlyResetsTheBall) {
@@ -170,6 +217,13 @@ TEST_F(LevelTest, BackgroundPictures) {
   SavePicture("images/outside.bmp", 525, 495, QColor(9, 9, 9), "BMP");
   WriteFile("levels/broken.jpg", "\xFF\xD8\xFF\xE0 not really a picture");
   WriteFile("levels/text.bmp", "BM but not a picture at all");
+  // Hostile files: headers claiming 60000 x 60000 and 5600 x 5600 pixels, a
+  // full-field picture padded past 16 MiB, and a file that never ends.
+  WriteFile("levels/huge.jpg", HostileFile("huge-progressive.jpg"));
+  WriteFile("levels/huge.bmp", HostileFile("huge-rle.bmp"));
+  SavePicture("levels/big.bmp", 525, 495, QColor(10, 20, 30), "BMP");
+  ASSERT_EQ(::truncate((LevelsDir + "big.bmp").c_str(), (off_t(16) << 20) + 1), 0);
+  ASSERT_EQ(::symlink("/proc/self/pagemap", (LevelsDir + "endless.bmp").c_str()), 0);
 
   struct Row {
     std::string Line2;
@@ -186,6 +240,10 @@ TEST_F(LevelTest, BackgroundPictures) {
       {"small.bmp", BackdropTop, Backdrop},
       {"broken.jpg", BackdropTop, Backdrop},
       {"text.bmp", BackdropTop, Backdrop},
+      {"huge.jpg", BackdropTop, Backdrop},
+      {"huge.bmp", BackdropTop, Backdrop},
+      {"big.bmp", BackdropTop, Backdrop},
+      {"endless.bmp", BackdropTop, Backdrop},
       {"missing.bmp", BackdropTop, Backdrop},
       {"", BackdropTop, Backdrop},
       {"../images/outside.bmp", BackdropTop, Backdrop},

@@ -1,5 +1,8 @@
 // Start-up pictures, sprite masks, brick painting and the paint handlers.
 #include "GameFixture.h"
+#include "Hostile.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,6 +62,49 @@ TEST_F(RenderTest, AMissingLogoIsReportedAndStartUpStops) {
   // The half-prepared game does not fall over when used.
   Window->PaintBox1->Repaint();
   Window->New1Click();
+}
+
+// No start-up picture may be larger than the window (792 x 515); one that
+// is, or a FIFO, is reported as a damaged or unopenable picture, without
+// decoding its pixels or waiting on the FIFO.
+TEST_F(RenderTest, PicturesLargerThanTheWindowOrNotFilesAreRefused) {
+  const struct {
+    const char* Name;
+    int Width, Height;  // 0: the hostile 5600 x 5600 header; -1: a FIFO
+  } Rows[] = {{"logo.bmp", 793, 10},
+              {"hud.bmp", 792, 516},
+              {"ball.bmp", 0, 0},
+              {"pup1.bmp", -1, -1},
+              {"hud.bmp", 792, 515}};
+  for (const auto& R : Rows) {
+    SCOPED_TRACE(std::string(R.Name) + " " + std::to_string(R.Width));
+    TearDown();
+    SetUp();
+    Messages.Shown.clear();
+    const std::string Path = Root + "images/" + R.Name;
+    QFile::remove(QString::fromStdString(Path));
+    if (R.Width > 0) {
+      TBitmap B;
+      B.SetSize(R.Width, R.Height);
+      B.SaveToFile(Path);
+    } else if (R.Width == 0) {
+      WriteFile(std::string("images/") + R.Name, HostileFile("huge-rle.bmp"));
+    } else {
+      ASSERT_EQ(::mkfifo(Path.c_str(), 0600), 0);
+    }
+    TFifoGuard Guard(Path);
+    Start();
+    EXPECT_FALSE(Guard.Fired()) << "waited on the FIFO";
+    if (R.Width == 792 && R.Height == 515) {
+      EXPECT_TRUE(Messages.Shown.empty());
+      EXPECT_EQ(HudImage->Width(), 792);
+      continue;
+    }
+    ASSERT_EQ(Messages.Shown.size(), 1u);
+    EXPECT_EQ(Messages.Shown[0].Text,
+              R.Width < 0 ? "Cannot open file " + Path + "." : "Bitmap image is not valid.");
+    EXPECT_EQ(FieldRect, TRect{});
+  }
 }
 
 TEST_F(RenderTest, BricksAreBevelledAndSolidOnesCrossed) {

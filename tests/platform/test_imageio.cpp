@@ -1,5 +1,8 @@
-// Reading BMP and JPEG files, writing BMP files.
+// Reading BMP and JPEG files, the size check on their headers, writing BMP
+// files.
+#include "FileAccess.h"
 #include "Graphics.h"
+#include "Hostile.h"
 #include "SysUtils.h"
 
 #include <QColor>
@@ -11,10 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -226,6 +232,8 @@ TEST_F(ImageFileTest, JpegErrors) {
       {"headeronly.jpg", Whole.substr(0, 40)},
       {"junk.jpg", std::string("\xFF\xD8\xFF") + std::string(200, 'x')},
       {"empty.jpg", ""},
+      // A thousand scans of the same 8 x 8 picture: each would be decoded.
+      {"manyscans.jpg", HostileFile("many-scans.jpg")},
   };
   for (const TCase& C : Cases) {
     SCOPED_TRACE(C.Name);
@@ -246,6 +254,94 @@ TEST_F(ImageFileTest, JpegErrors) {
                            "Cannot open file " + Path("none.jpg"));
   const std::string Text = Write("notes.txt", "just text");
   ExpectError<EInvalidGraphic>([&] { B.LoadPictureFile(Text); }, "Bitmap image is not valid");
+}
+
+enum class TLoader { ldBmp, ldJpeg, ldSniffed };
+
+// The caller's size check is asked with the header's size before anything
+// is decoded: a refusal comes as EPictureSize even where decoding would have
+// failed (the hostile files claim far more pixels than they hold, the cut
+// files lose their pixel data), and a picture it accepts is decoded.
+TEST_F(ImageFileTest, SizeCheckJudgesTheHeaderBeforeDecoding) {
+  const std::string Bmp = MakeBmp(24, 5, 3);
+  const std::string Jpeg = ReadAll(MakeJpeg("blocks.jpg", QImage::Format_RGB32));
+  // Whole headers, and the first bytes of the pixel data.
+  const std::string CutJpeg = Jpeg.substr(0, Jpeg.find("\xFF\xDA") + 20);
+  const std::string CutBmp = Bmp.substr(0, Bmp.size() - 10);
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    TLoader Loader;
+    bool Accept;
+    int Width, Height;  // the size asked about
+    const char* Error;  // "size" for EPictureSize, "" when it loads
+  } Rows[] = {
+      {"huge-progressive", HostileFile("huge-progressive.jpg"), TLoader::ldJpeg, false, 60000,
+       60000, "size"},
+      {"huge-progressive", HostileFile("huge-progressive.jpg"), TLoader::ldSniffed, false, 60000,
+       60000, "size"},
+      {"huge-rle", HostileFile("huge-rle.bmp"), TLoader::ldBmp, false, 5600, 5600, "size"},
+      {"huge-rle", HostileFile("huge-rle.bmp"), TLoader::ldSniffed, false, 5600, 5600, "size"},
+      // Accepted, it is still refused by the overall pixel cap, from its header.
+      {"huge-progressive", HostileFile("huge-progressive.jpg"), TLoader::ldJpeg, true, 60000, 60000,
+       "JPEG image is not valid"},
+      {"cut jpeg", CutJpeg, TLoader::ldJpeg, false, 32, 16, "size"},
+      {"cut jpeg", CutJpeg, TLoader::ldJpeg, true, 32, 16, "JPEG image is not valid"},
+      {"cut bmp", CutBmp, TLoader::ldBmp, false, 5, 3, "size"},
+      {"cut bmp", CutBmp, TLoader::ldBmp, true, 5, 3, "Bitmap image is not valid"},
+      {"empty jpeg", "", TLoader::ldJpeg, false, 0, 0, "size"},
+      {"jpeg", Jpeg, TLoader::ldJpeg, true, 32, 16, ""},
+      {"jpeg", Jpeg, TLoader::ldSniffed, true, 32, 16, ""},
+      {"bmp", Bmp, TLoader::ldBmp, true, 5, 3, ""},
+      {"bmp", Bmp, TLoader::ldSniffed, true, 5, 3, ""},
+  };
+  for (const auto& R : Rows) {
+    SCOPED_TRACE(std::string(R.Name) + " loader " + std::to_string(int(R.Loader)) +
+                 (R.Accept ? " accepted" : " refused"));
+    const std::string File = Write("picture", R.Bytes);
+    std::vector<std::pair<int, int>> Asked;
+    const TSizeCheck Check = [&](int W, int H) {
+      Asked.emplace_back(W, H);
+      return R.Accept;
+    };
+    TBitmap B;
+    B.SetSize(2, 2);
+    std::string Error;
+    try {
+      if (R.Loader == TLoader::ldBmp) B.LoadFromFile(File, Check);
+      if (R.Loader == TLoader::ldJpeg) B.LoadFromJpegFile(File, Check);
+      if (R.Loader == TLoader::ldSniffed) B.LoadPictureFile(File, Check);
+    } catch (const EPictureSize& E) {
+      Error = "size";
+      EXPECT_EQ(E.Width, R.Width);
+      EXPECT_EQ(E.Height, R.Height);
+      // The loader's usual text.
+      EXPECT_EQ(E.Message(), R.Bytes.starts_with("BM") ? "Bitmap image is not valid"
+                                                       : "JPEG image is not valid");
+    } catch (const EInvalidGraphic& E) {
+      Error = E.Message();
+    }
+    EXPECT_EQ(Error, R.Error);
+    ASSERT_EQ(Asked.size(), 1u);
+    EXPECT_EQ(Asked[0], std::make_pair(R.Width, R.Height));
+    EXPECT_EQ(B.Width(), Error.empty() ? R.Width : 2);
+    EXPECT_EQ(B.Height(), Error.empty() ? R.Height : 2);
+  }
+}
+
+// Every loader reads through the file gate: a picture over 16 MiB, whatever
+// it begins with, is refused before it is decoded.
+TEST_F(ImageFileTest, PicturesOverTheLimitCannotBeOpened) {
+  const std::string File = Path("big.bmp");
+  for (const std::string& Start :
+       {MakeBmp(24, 5, 3), ReadAll(MakeJpeg("b.jpg", QImage::Format_RGB32))}) {
+    Write("big.bmp", Start);
+    ASSERT_EQ(::truncate(File.c_str(), off_t(FileSizeLimit(TFileKind::fkPicture)) + 1), 0);
+    TBitmap B;
+    ExpectError<EFOpenError>([&] { B.LoadFromFile(File); }, "Cannot open file " + File);
+    ExpectError<EFOpenError>([&] { B.LoadFromJpegFile(File); }, "Cannot open file " + File);
+    ExpectError<EFOpenError>([&] { B.LoadPictureFile(File); }, "Cannot open file " + File);
+  }
 }
 
 TEST_F(ImageFileTest, SavesA24BitBmpThatReadsBack) {

@@ -1,4 +1,7 @@
-// Text lists, numbers, file names, the random generator and the sleep.
+// Text lists, the file gate, numbers, file names, the random generator and
+// the sleep.
+#include "FileAccess.h"
+#include "Hostile.h"
 #include "SysUtils.h"
 
 #include <QDir>
@@ -6,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -81,6 +86,75 @@ TEST(StringListTest, LoadErrors) {
     EXPECT_EQ(E.Message(), "Cannot open file " + Missing);
   }
   EXPECT_THROW(L.LoadFromFile(Dir.path().toStdString()), EFOpenError);
+}
+
+// A file of Size bytes that takes no room on the disk.
+void MakeSparse(const std::string& Path, off_t Size) {
+  const int Fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(Fd, 0);
+  EXPECT_EQ(::ftruncate(Fd, Size), 0);
+  ::close(Fd);
+}
+
+void ExpectRefused(const std::string& File, std::size_t Limit) {
+  try {
+    ReadGuardedFile(File, Limit);
+    ADD_FAILURE() << "read " << File;
+  } catch (const EFOpenError& E) {
+    EXPECT_EQ(E.Message(), "Cannot open file " + File);
+  }
+}
+
+// Only a regular file that ends within the limit is read; nothing else is
+// opened, and a FIFO never makes the reader wait.
+TEST(FileGateTest, ReadsOnlyRegularFilesWithinTheLimit) {
+  QTemporaryDir Dir;
+  const std::string D = Dir.path().toStdString() + "/";
+  std::ofstream(D + "exact") << "0123456789";
+  std::ofstream(D + "over") << "0123456789A";
+  std::ofstream(D + "empty");
+  ASSERT_EQ(::mkfifo((D + "fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir((D + "folder").c_str(), 0700), 0);
+  ASSERT_EQ(::symlink((D + "exact").c_str(), (D + "link").c_str()), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (D + "zero").c_str()), 0);
+  // Says it is empty, and never ends.
+  ASSERT_EQ(::symlink("/proc/self/pagemap", (D + "endless").c_str()), 0);
+  ASSERT_EQ(::symlink((D + "gone").c_str(), (D + "dangling").c_str()), 0);
+  const struct {
+    const char* Name;
+    const char* Bytes;  // nullptr: refused
+  } Rows[] = {{"exact", "0123456789"}, {"link", "0123456789"}, {"empty", ""},
+              {"over", nullptr},       {"fifo", nullptr},      {"folder", nullptr},
+              {"zero", nullptr},       {"endless", nullptr},   {"missing", nullptr},
+              {"dangling", nullptr}};
+  for (const auto& R : Rows) {
+    SCOPED_TRACE(R.Name);
+    TFifoGuard Guard(D + "fifo");
+    if (R.Bytes)
+      EXPECT_EQ(ReadGuardedFile(D + R.Name, std::size_t(10)), R.Bytes);
+    else
+      ExpectRefused(D + R.Name, 10);
+    EXPECT_FALSE(Guard.Fired()) << "waited on the FIFO";
+  }
+}
+
+TEST(FileGateTest, EachKindHasItsLimit) {
+  QTemporaryDir Dir;
+  const std::string File = Dir.path().toStdString() + "/file";
+  const struct {
+    TFileKind Kind;
+    std::size_t Limit;
+  } Rows[] = {{TFileKind::fkLevel, 1u << 20},
+              {TFileKind::fkPicture, 16u << 20},
+              {TFileKind::fkSound, 32u << 20}};
+  for (const auto& R : Rows) {
+    SCOPED_TRACE(R.Limit);
+    EXPECT_EQ(FileSizeLimit(R.Kind), R.Limit);
+    MakeSparse(File, off_t(R.Limit));
+    EXPECT_EQ(ReadGuardedFile(File, R.Kind).size(), R.Limit);
+    MakeSparse(File, off_t(R.Limit) + 1);
+    EXPECT_THROW(ReadGuardedFile(File, R.Kind), EFOpenError);
+  }
 }
 
 TEST(StringListTest, SaveWritesCrLfAndReplacesWhole) {
