@@ -71,3 +71,59 @@ TMessageRecorder::~TMessageRecorder() {
   auto& R = Recorders();
   R.erase(std::remove(R.begin(), R.end(), this), R.end());
 }
+
+// --- Question boxes ---
+
+namespace {
+
+QMessageBox::StandardButton QtButton(TModalResult Button) {
+  switch (Button) {
+    case TModalResult::mrOk:
+      return QMessageBox::Ok;
+    case TModalResult::mrCancel:
+      return QMessageBox::Cancel;
+    case TModalResult::mrYes:
+      return QMessageBox::Yes;
+    case TModalResult::mrNo:
+      return QMessageBox::No;
+    case TModalResult::mrSave:
+      return QMessageBox::Save;
+    case TModalResult::mrDiscard:
+      return QMessageBox::Discard;
+  }
+  return QMessageBox::NoButton;
+}
+
+}  // namespace
+
+TModalResult MessageDlg(const std::string& Text, const std::vector<TModalResult>& Buttons) {
+  if (Buttons.empty()) throw std::invalid_argument("A question box needs a button");
+  const TShownMessage Message{TMsgKind::mkQuestion, ApplicationTitle(), Text, Buttons};
+  if (!Recorders().empty()) {
+    TMessageRecorder& R = *Recorders().back();
+    R.Shown.push_back(Message);
+    if (R.OnShow) R.OnShow(Message);
+    if (R.Answers.empty()) return Buttons.front();
+    const TModalResult Answer = R.Answers.front();
+    R.Answers.pop_front();
+    if (std::find(Buttons.begin(), Buttons.end(), Answer) == Buttons.end())
+      throw std::logic_error("The recorded answer is not a button of the question box");
+    return Answer;
+  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    std::fprintf(stderr, "%s: %s\n", Message.Caption.c_str(), Message.Text.c_str());
+    return Buttons.front();
+  }
+  QMessageBox Box(QMessageBox::Question, ProgramTextToQt(Message.Caption),
+                  ProgramTextToQt(Message.Text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  for (TModalResult B : Buttons) Box.addButton(QtButton(B));
+  Box.setDefaultButton(QtButton(Buttons.front()));
+  const int Chosen = Box.exec();
+  for (TModalResult B : Buttons)
+    if (Chosen == QtButton(B)) return B;
+  // Closed without a button: Cancel when offered, else the last button.
+  const bool HasCancel =
+      std::find(Buttons.begin(), Buttons.end(), TModalResult::mrCancel) != Buttons.end();
+  return HasCancel ? TModalResult::mrCancel : Buttons.back();
+}

@@ -1,21 +1,26 @@
-// Message boxes and the default error display.
+// Message boxes, question boxes and the default error display.
 //
 // In the programs these are modal Qt dialogs titled with the application
 // title. Tests install a stand-in that records each box and answers it at
 // once, so nothing ever blocks.
 #pragma once
 
+#include <deque>
 #include <exception>
 #include <functional>
 #include <string>
 #include <vector>
 
-enum class TMsgKind { mkPlain, mkError };
+enum class TMsgKind { mkPlain, mkError, mkQuestion };
+
+// The buttons of a question box, and the one the user chose.
+enum class TModalResult { mrOk, mrCancel, mrYes, mrNo, mrSave, mrDiscard };
 
 struct TShownMessage {
   TMsgKind Kind;
   std::string Caption;
   std::string Text;
+  std::vector<TModalResult> Buttons = {};  // those of a question box
 };
 
 // The application title: the caption of every message box.
@@ -43,4 +48,12 @@ struct TMessageRecorder {
   TMessageRecorder& operator=(const TMessageRecorder&) = delete;
   std::vector<TShownMessage> Shown;
   std::function<void(const TShownMessage&)> OnShow;
+  // The answers to question boxes, in turn; with none left a question box
+  // is answered with its first button.
+  std::deque<TModalResult> Answers;
 };
+
+// A question box: the text, the question icon, the given buttons (the first
+// is the default, Cancel also answers Escape and closing the box), the
+// application title. Returns the button chosen.
+TModalResult MessageDlg(const std::string& Text, const std::vector<TModalResult>& Buttons);

@@ -154,16 +154,23 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* Event) {
 
 // --- TLabel ---
 
+// A CR, LF or CR LF in a caption breaks the line.
+static QString LabelText(const std::string& Caption) {
+  return ProgramTextToQt(Caption)
+      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(u'\r', u'\n');
+}
+
 TLabel::TLabel(QWidget* Parent, int Left, int Top, int Width, int Height,
                const std::string& Caption)
-    : QLabel(ProgramTextToQt(Caption), Parent), Text(Caption) {
+    : QLabel(LabelText(Caption), Parent), Text(Caption) {
   setGeometry(Left, Top, Width, Height);
 }
 
 void TLabel::SetCaption(const std::string& NewText) {
   if (NewText == Text) return;
   Text = NewText;
-  setText(ProgramTextToQt(NewText));
+  setText(LabelText(NewText));
 }
 
 // --- TMenuItem ---

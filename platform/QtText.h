@@ -13,3 +13,9 @@ inline QString ProgramTextToQt(const std::string& Text) {
   if (!Decoder.hasError()) return Result;
   return QString::fromLatin1(Text.data(), qsizetype(Text.size()));
 }
+
+// Text typed into a widget back to program text: UTF-8.
+inline std::string QtTextToProgram(const QString& Text) {
+  const QByteArray Bytes = Text.toUtf8();
+  return std::string(Bytes.constData(), size_t(Bytes.size()));
+}

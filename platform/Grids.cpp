@@ -1,0 +1,252 @@
+#include "Grids.h"
+
+#include "Dialogs.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+constexpr TColor GridColor = clWhite;  // behind the cells and past the last one
+constexpr TColor LineColor = clSilver;
+}  // namespace
+
+TStringGrid::TStringGrid(QWidget* Parent, int Left, int Top, int Width, int Height)
+    : QWidget(Parent) {
+  setGeometry(Left, Top, Width, Height);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  Picture.SetSize(Width, Height);
+  Picture.SetPixelFormat(TPixelFormat::pf32bit);
+  Canvas().OnChange = [this](const TRect& R) {
+    // The grid's own drawing is shown by whoever asked for it; before the
+    // grid is first shown everything is exposed and drawn then.
+    if (Painting || !isVisible()) return;
+    const QRect Q(R.Left, R.Top, R.Width(), R.Height());
+    Drawn += Q;
+    update(Q);
+  };
+}
+
+void TStringGrid::SetColCount(int Value) {
+  Cols = std::max(1, Value);
+  CurCol = std::min(CurCol, Cols - 1);
+  Invalidate();
+}
+
+void TStringGrid::SetRowCount(int Value) {
+  Rows = std::max(1, Value);
+  CurRow = std::min(CurRow, Rows - 1);
+  Invalidate();
+}
+
+void TStringGrid::SetDefaultColWidth(int Value) {
+  ColWidth = std::max(1, Value);
+  Invalidate();
+}
+
+void TStringGrid::SetDefaultRowHeight(int Value) {
+  RowHeight = std::max(1, Value);
+  Invalidate();
+}
+
+void TStringGrid::SetGridLineWidth(int Value) {
+  LineWidth = std::max(0, Value);
+  Invalidate();
+}
+
+TRect TStringGrid::CellRect(int ACol, int ARow) const {
+  const int X = ACol * (ColWidth + LineWidth);
+  const int Y = ARow * (RowHeight + LineWidth);
+  return Rect(X, Y, X + ColWidth, Y + RowHeight);
+}
+
+bool TStringGrid::CellAt(int X, int Y, int& ACol, int& ARow) const {
+  if (X < 0 || Y < 0) return false;
+  const int C = X / (ColWidth + LineWidth);
+  const int R = Y / (RowHeight + LineWidth);
+  if (C >= Cols || R >= Rows) return false;
+  ACol = C;
+  ARow = R;
+  return true;
+}
+
+void TStringGrid::SetCurrentCell(int ACol, int ARow) {
+  if (ACol < 0 || ACol >= Cols || ARow < 0 || ARow >= Rows)
+    throw std::out_of_range("Grid index out of range");
+  if (MoveCurrent(ACol, ARow)) Click();
+}
+
+bool TStringGrid::MoveCurrent(int ACol, int ARow) {
+  if (ACol == CurCol && ARow == CurRow) return false;
+  const int OldCol = CurCol;
+  const int OldRow = CurRow;
+  CurCol = ACol;
+  CurRow = ARow;
+  RedrawCell(OldCol, OldRow);
+  RedrawCell(CurCol, CurRow);
+  return true;
+}
+
+void TStringGrid::Click() {
+  if (OnClick) Guarded(OnClick);
+}
+
+void TStringGrid::DrawArea(const TRect& R) {
+  TCanvas& C = Canvas();
+  const int GridWidth = Cols * (ColWidth + LineWidth);
+  const int GridHeight = Rows * (RowHeight + LineWidth);
+  Painting = true;
+  C.SetClipRect(R);
+  C.Brush.Color = GridColor;
+  C.FillRect(Rect(GridWidth, 0, Picture.Width(), Picture.Height()));
+  C.FillRect(Rect(0, GridHeight, GridWidth, Picture.Height()));
+  if (LineWidth > 0) {
+    C.Brush.Color = LineColor;
+    for (int Col = 0; Col < Cols; ++Col) {
+      const int X = CellRect(Col, 0).Right;
+      if (X < R.Right && X + LineWidth > R.Left) C.FillRect(Rect(X, 0, X + LineWidth, GridHeight));
+    }
+    for (int Row = 0; Row < Rows; ++Row) {
+      const int Y = CellRect(0, Row).Bottom;
+      if (Y < R.Bottom && Y + LineWidth > R.Top) C.FillRect(Rect(0, Y, GridWidth, Y + LineWidth));
+    }
+  }
+  const int ColSpan = ColWidth + LineWidth;
+  const int RowSpan = RowHeight + LineWidth;
+  const int FirstCol = std::max(0, R.Left / ColSpan);
+  const int FirstRow = std::max(0, R.Top / RowSpan);
+  const int LastCol = std::min(Cols - 1, (R.Right - 1) / ColSpan);
+  const int LastRow = std::min(Rows - 1, (R.Bottom - 1) / RowSpan);
+  Guarded([&] {
+    for (int Row = FirstRow; Row <= LastRow; ++Row)
+      for (int Col = FirstCol; Col <= LastCol; ++Col) {
+        const TRect Cell = CellRect(Col, Row);
+        TRect Clip;
+        if (!IntersectRect(Clip, Cell, R)) continue;
+        C.SetClipRect(Clip);
+        C.Brush.Color = GridColor;
+        if (!OnDrawCell) {
+          C.FillRect(Cell);
+          continue;
+        }
+        TGridDrawState State;
+        State.Selected = Col == CurCol && Row == CurRow;
+        State.Focused = State.Selected && hasFocus();
+        OnDrawCell(Col, Row, Cell, State);
+      }
+  });
+  C.ResetClipRect();
+  Painting = false;
+}
+
+void TStringGrid::RedrawCell(int ACol, int ARow) {
+  const TRect R = CellRect(ACol, ARow);
+  DrawArea(R);
+  if (!isVisible()) return;
+  const QRect Q(R.Left, R.Top, R.Width(), R.Height());
+  Drawn += Q;
+  update(Q);
+}
+
+void TStringGrid::Invalidate() {
+  Drawn = QRegion();
+  update();
+}
+
+void TStringGrid::Repaint() {
+  DrawArea(Rect(0, 0, Picture.Width(), Picture.Height()));
+  Drawn = QRegion(rect());
+  update();
+}
+
+void TStringGrid::paintEvent(QPaintEvent* Event) {
+  // Cells drawn since the last paint are already on the picture; the rest
+  // was exposed and is drawn now.
+  const QRegion Exposed = Event->region() - Drawn;
+  for (const QRect& Q : Exposed) DrawArea(Rect(Q.left(), Q.top(), Q.right() + 1, Q.bottom() + 1));
+  Drawn = QRegion();
+  QPainter Painter(this);
+  const QImage Image = Picture.AsQImage();
+  for (const QRect& Q : Event->region()) Painter.drawImage(Q, Image, Q);
+  if (hasFocus()) {
+    // The focus frame is the screen's, not the picture's.
+    const TRect R = CellRect(CurCol, CurRow);
+    QStyleOptionFocusRect Option;
+    Option.initFrom(this);
+    Option.rect = QRect(R.Left, R.Top, R.Width(), R.Height());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Option, &Painter, this);
+  }
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* Event) {
+  if (Event->button() != Qt::LeftButton) return;
+  const QPoint P = Event->position().toPoint();
+  int C, R;
+  if (!CellAt(P.x(), P.y(), C, R)) return;
+  Selecting = true;
+  MoveCurrent(C, R);
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent* Event) {
+  if (!Selecting) return;
+  const QPoint P = Event->position().toPoint();
+  int C, R;
+  if (CellAt(P.x(), P.y(), C, R)) MoveCurrent(C, R);
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* Event) {
+  if (Event->button() != Qt::LeftButton || !Selecting) return;
+  Selecting = false;
+  // Released off the cells, the last cell the pointer was over counts.
+  const QPoint P = Event->position().toPoint();
+  int C, R;
+  if (CellAt(P.x(), P.y(), C, R)) MoveCurrent(C, R);
+  Click();
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* Event) {
+  int C = CurCol, R = CurRow;
+  switch (Event->key()) {
+    case Qt::Key_Left:
+      C = std::max(0, C - 1);
+      break;
+    case Qt::Key_Right:
+      C = std::min(Cols - 1, C + 1);
+      break;
+    case Qt::Key_Up:
+      R = std::max(0, R - 1);
+      break;
+    case Qt::Key_Down:
+      R = std::min(Rows - 1, R + 1);
+      break;
+    default:
+      QWidget::keyPressEvent(Event);
+      return;
+  }
+  if (MoveCurrent(C, R)) Click();
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* Event) {
+  QWidget::focusInEvent(Event);
+  ShowFocusFrame();
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* Event) {
+  QWidget::focusOutEvent(Event);
+  ShowFocusFrame();
+}
+
+void TStringGrid::ShowFocusFrame() {
+  // The frame is drawn on the screen only; the picture stays as it is.
+  const TRect R = CellRect(CurCol, CurRow);
+  const QRect Q(R.Left, R.Top, R.Width(), R.Height());
+  Drawn += Q;
+  update(Q);
+}

@@ -1,0 +1,100 @@
+// A grid of owner-drawn cells with a current cell, as palettes and level
+// maps use it: no fixed rows or columns, no scroll bars, no border.
+#pragma once
+
+#include "Graphics.h"
+#include "Types.h"
+
+#include <QRegion>
+#include <QWidget>
+
+#include <functional>
+
+// How a cell is drawn: the current cell is Selected, and also Focused while
+// the grid has the keyboard focus. The grid shows the focus with a frame of
+// its own on the screen, so a cell may ignore its state.
+struct TGridDrawState {
+  bool Selected = false;
+  bool Focused = false;
+};
+
+// The grid paints on a picture of its own, shown one to one. With column
+// width W, row height H and line width L, cell (c, r) covers the W x H
+// rectangle at (c * (W + L), r * (H + L)); the L pixels after each column
+// and row are the grid lines. The grid paints its lines and the area past
+// the last cell itself, then asks OnDrawCell to paint each cell, with the
+// canvas clipped to that cell.
+//
+// OnClick runs whenever a cell becomes the current cell by the user's
+// choice or the program's: once when the left button is released after a
+// press on a cell (the current cell follows the pointer while the button is
+// held), at every step of the arrow keys, and when SetCol, SetRow or
+// SetCurrentCell change the current cell. A step against the edge, or
+// setting the current cell again, runs nothing.
+class TStringGrid : public QWidget {
+ public:
+  TStringGrid(QWidget* Parent, int Left, int Top, int Width, int Height);
+
+  int ColCount() const { return Cols; }
+  int RowCount() const { return Rows; }
+  void SetColCount(int Value);
+  void SetRowCount(int Value);
+  int DefaultColWidth() const { return ColWidth; }
+  int DefaultRowHeight() const { return RowHeight; }
+  void SetDefaultColWidth(int Value);
+  void SetDefaultRowHeight(int Value);
+  int GridLineWidth() const { return LineWidth; }
+  void SetGridLineWidth(int Value);
+
+  // The current cell. Setting a cell outside the grid raises
+  // std::out_of_range.
+  int Col() const { return CurCol; }
+  int Row() const { return CurRow; }
+  void SetCol(int Value) { SetCurrentCell(Value, CurRow); }
+  void SetRow(int Value) { SetCurrentCell(CurCol, Value); }
+  void SetCurrentCell(int ACol, int ARow);
+
+  TRect CellRect(int ACol, int ARow) const;
+  // The cell at a point of the grid; false past the last column or row. A
+  // grid line belongs to the cell before it.
+  bool CellAt(int X, int Y, int& ACol, int& ARow) const;
+
+  TCanvas& Canvas() { return Picture.Canvas(); }
+  TBitmap& Screen() { return Picture; }
+  // Draws every cell again through OnDrawCell and shows the result.
+  void Repaint();
+  void Refresh() { Repaint(); }
+
+  std::function<void(int ACol, int ARow, const TRect& Rect, TGridDrawState State)> OnDrawCell;
+  std::function<void()> OnClick;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void focusInEvent(QFocusEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
+
+ private:
+  void DrawArea(const TRect& R);
+  void RedrawCell(int ACol, int ARow);
+  void Invalidate();
+  void ShowFocusFrame();
+  // Moves the current cell; true when it changed.
+  bool MoveCurrent(int ACol, int ARow);
+  void Click();
+
+  TBitmap Picture;
+  QRegion Drawn;  // already drawn on the picture since the last paint event
+  bool Painting = false;
+  bool Selecting = false;  // the left button went down on a cell and is held
+  int Cols = 5;
+  int Rows = 5;
+  int ColWidth = 64;
+  int RowHeight = 24;
+  int LineWidth = 1;
+  int CurCol = 0;
+  int CurRow = 0;
+};
