@@ -1,6 +1,7 @@
 #include "vmprocs.h"
 
 #include "Dialogs.h"
+#include "LevelFile.h"
 #include "SysUtils.h"
 #include "vm_frm1.h"
 #include "vmSound.h"
@@ -59,21 +60,23 @@ void LoadBitmap(std::unique_ptr<TBitmap>& Picture, const std::string& Name) {
 }
 
 void SetBrick(TBrick& B, char Ch) {
-  if (Ch >= '0' && Ch <= '9') {
-    B.Hits = 1;
-    B.Color = BrickColor(std::uint8_t(Ch - '0'));
-    B.Solid = false;
-  } else if (Ch == 'A') {
-    B.Hits = 1;
-    B.Color = BrickColor(10);
-    B.Solid = false;
-  } else if (Ch == 'C' || Ch == 'T') {
-    B.Hits = Ch == 'C' ? 11 : 10;
-    B.Color = clTeal;
-    B.Solid = true;
-  } else {
-    B.Hits = -1;
-    B.Solid = false;
+  const LevelFile::TBrickCode Code = LevelFile::BrickOfChar(Ch);
+  switch (Code.Kind) {
+    case LevelFile::TBrickKind::bkColoured:
+      B.Hits = 1;
+      B.Color = Code.Color;
+      B.Solid = false;
+      break;
+    case LevelFile::TBrickKind::bkCross:
+    case LevelFile::TBrickKind::bkDiagonal:
+      B.Hits = Code.Kind == LevelFile::TBrickKind::bkCross ? 11 : 10;
+      B.Color = Code.Color;
+      B.Solid = true;
+      break;
+    case LevelFile::TBrickKind::bkNone:
+      B.Hits = -1;
+      B.Solid = false;
+      break;
   }
 }
 
@@ -83,7 +86,7 @@ void SetBrick(TBrick& B, char Ch) {
 // field over the backdrop. Anything else, or a picture that cannot be read,
 // leaves the backdrop; a picture of another size is refused from its header,
 // before it is decoded.
-constexpr int EditorPictureHeight = 405;
+constexpr int EditorPictureHeight = LevelFile::EditorPictureHeight;
 
 void LoadBackground(const std::string& Name) {
   const int FW = FieldRect.Width(), FH = FieldRect.Height();
@@ -91,9 +94,7 @@ void LoadBackground(const std::string& Name) {
   bool Have = false;
   if (IsPlainFileName(Name) && FileExists(LevelsDir + Name)) {
     try {
-      Picture.LoadPictureFile(LevelsDir + Name, [FW, FH](int W, int H) {
-        return W == FW && (H == FH || H == EditorPictureHeight);
-      });
+      Picture.LoadPictureFile(LevelsDir + Name, LevelFile::IsBackgroundSize);
       Have = true;
     } catch (const Exception&) {
     }
@@ -322,18 +323,9 @@ std::string PadNumber(std::int32_t Value, std::int32_t Width) {
 // ---------------------------------------------------------------------------
 // Levels
 
-TColor BrickColor(std::uint8_t Code) {
-  static constexpr TColor Colors[11] = {0x1192FF, 0x0000FF, 0xFF0000, 0x00FFFF, 0x00FF00, 0xC0C0C0,
-                                        0x800080, 0x800000, 0xFF00FF, 0x008000, 0x000000};
-  return Code <= 10 ? Colors[Code] : Colors[0];
-}
+TColor BrickColor(std::uint8_t Code) { return LevelFile::BrickColor(Code); }
 
-bool IsPlainFileName(const std::string& Name) {
-  if (Name.empty() || Name == ".") return false;
-  if (Name.find('/') != std::string::npos || Name.find('\\') != std::string::npos) return false;
-  if (Name.find(':') != std::string::npos) return false;  // a drive
-  return Name.find("..") == std::string::npos;
-}
+bool IsPlainFileName(const std::string& Name) { return LevelFile::IsPlainFileName(Name); }
 
 std::uint8_t LoadLevel() {
   Ball.BallLaunched = false;
@@ -347,25 +339,24 @@ std::uint8_t LoadLevel() {
   const std::string FileName = LevelsDir + "level" + IntToStr(Game.Level) + ".dat";
   if (!FileExists(FileName)) return 2;
 
-  TStringList Lines;
+  LevelFile::TLevelLines Lines;
   Lines.LoadFromFile(FileName);
-  LevelTitle = Lines[0];
+  LevelTitle = Lines.Title();
   Form1->SetCaption(AppTitle + " - " + LevelTitle);
 
-  int Speed = StrToInt(Lines[2]);
-  if (Speed < 1) Speed = 14;
+  int Speed = Lines.Speed();
+  if (Speed < 1) Speed = LevelFile::DefaultSpeed;
   Game.TickDelay = Speed;
 
-  LoadBackground(Lines[1]);
+  LoadBackground(Lines.Background());
   BackLayer->SetPixelFormat(TPixelFormat::pf32bit);
 
   // The level editor writes fewer rows than the field has, and a short row
   // may end early: what a file does not hold is empty.
   for (int r = 0; r < BrickRows; r++) {
-    const std::string* Row = r + 3 < Lines.Count() ? &Lines[r + 3] : nullptr;
     for (int c = 0; c < BrickCols; c++) {
       TBrick& B = Bricks[c][r];
-      SetBrick(B, Row && c < int(Row->size()) ? (*Row)[std::size_t(c)] : 'N');
+      SetBrick(B, Lines.Cell(c, r));
       B.Bounds = Rect(c * BrickWidth, r * BrickHeight, c * BrickWidth + BrickWidth,
                       r * BrickHeight + BrickHeight);
     }

@@ -86,6 +86,14 @@ class EPictureSize : public EInvalidGraphic {
   int Height;
 };
 
+// A picture that libjpeg refused: Code is the number of its message (its
+// error or the warning that made the picture invalid).
+class EJpegError : public EInvalidGraphic {
+ public:
+  EJpegError(int Code, const std::string& Msg);
+  int Code;
+};
+
 class TCanvas {
  public:
   explicit TCanvas(TBitmap& Owner) : Owner(Owner) {}
@@ -166,8 +174,9 @@ class TBitmap {
   // Reads a BMP file, whatever the file name says ("Bitmap image is not
   // valid").
   void LoadFromFile(const std::string& FileName, const TSizeCheck& Accept = nullptr);
-  // Reads a JPEG file through libjpeg ("JPEG image is not valid"). An empty
-  // file counts as a picture of 0 x 0 for Accept.
+  // Reads a JPEG file through libjpeg ("JPEG image is not valid"; EJpegError
+  // when libjpeg itself reported the fault). An empty file counts as a
+  // picture of 0 x 0 for Accept.
   void LoadFromJpegFile(const std::string& FileName, const TSizeCheck& Accept = nullptr);
   // Reads a BMP or JPEG file, chosen by its first bytes, not its name;
   // neither: "Bitmap image is not valid".

@@ -96,12 +96,14 @@ TBmpHeader CheckBmpHeaders(const std::string& B, const TSizeCheck& Accept) {
 
 // libjpeg reports fatal errors through error_exit, which must not return:
 // it leaves by an exception instead.
-[[noreturn]] void JpegErrorExit(j_common_ptr) { throw EInvalidGraphic(JpegError); }
+[[noreturn]] void JpegErrorExit(j_common_ptr Info) {
+  throw EJpegError(Info->err->msg_code, JpegError);
+}
 
 // A warning (a scan cut short, corrupt data) makes the picture invalid: no
 // need to decode the rest.
-void JpegEmitMessage(j_common_ptr, int Level) {
-  if (Level < 0) throw EInvalidGraphic(JpegError);
+void JpegEmitMessage(j_common_ptr Info, int Level) {
+  if (Level < 0) throw EJpegError(Info->err->msg_code, JpegError);
 }
 
 void JpegOutputMessage(j_common_ptr) {}
@@ -136,6 +138,8 @@ bool IsJpeg(const std::string& Bytes) { return Bytes.starts_with("\xFF\xD8\xFF")
 
 EPictureSize::EPictureSize(int Width, int Height, const std::string& Msg)
     : EInvalidGraphic(Msg), Width(Width), Height(Height) {}
+
+EJpegError::EJpegError(int Code, const std::string& Msg) : EInvalidGraphic(Msg), Code(Code) {}
 
 void TBitmap::LoadFromFile(const std::string& FileName, const TSizeCheck& Accept) {
   TakeBmp(ReadGuardedFile(FileName, TFileKind::fkPicture), Accept);

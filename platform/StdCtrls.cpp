@@ -129,6 +129,9 @@ TSpinEdit::TSpinEdit(QWidget* Parent, int Left, int Top, int Width, int Height)
   // The text is the value; nothing is interpreted while typing.
   setKeyboardTracking(false);
   lineEdit()->setText(QStringLiteral("0"));
+  connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+    if (OnChange) Guarded(OnChange);
+  });
 }
 
 void TSpinEdit::SetMinValue(int Value) { Min = Value; }

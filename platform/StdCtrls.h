@@ -117,6 +117,9 @@ class TSpinEdit : public QAbstractSpinBox {
   std::string Text() const;
   bool Enabled() const { return isEnabled(); }
   void SetEnabled(bool Value) { setEnabled(Value); }
+  // Runs whenever the text changes: by typing, by a step, or by SetValue
+  // when it shows another number.
+  std::function<void()> OnChange;
 
   void stepBy(int Steps) override;
   QValidator::State validate(QString& Input, int& Pos) const override;

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -247,7 +251,20 @@ TEST_F(ImageFileTest, JpegErrors) {
     EXPECT_EQ(B.Width(), 2);
   }
   TBitmap B;
-  EXPECT_THROW(B.LoadFromJpegFile(Bmp), EInvalidGraphic);
+  // libjpeg's own refusals carry the number of its message.
+  const struct {
+    std::string File;
+    int Code;
+  } Coded[] = {{Bmp, JERR_NO_SOI}, {Path("cut.jpg"), JWRN_JPEG_EOF}};
+  for (const auto& C : Coded) {
+    try {
+      B.LoadFromJpegFile(C.File);
+      ADD_FAILURE() << C.File << " loaded";
+    } catch (const EJpegError& E) {
+      EXPECT_EQ(E.Code, C.Code) << C.File;
+      EXPECT_STREQ(E.what(), "JPEG image is not valid");
+    }
+  }
   ExpectError<EFOpenError>([&] { B.LoadFromJpegFile(Path("none.jpg")); },
                            "Cannot open file " + Path("none.jpg"));
   ExpectError<EFOpenError>([&] { B.LoadPictureFile(Path("none.jpg")); },

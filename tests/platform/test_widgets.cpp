@@ -212,6 +212,20 @@ TEST_F(SpinEditTest, StepsByOneWithinTheRange) {
   EXPECT_EQ(Spin->Text(), "99");
 }
 
+TEST_F(SpinEditTest, ReportsEveryChangeOfItsText) {
+  int Changes = 0;
+  Spin->OnChange = [&] { Changes++; };
+  Spin->SetValue(16);  // shown already
+  EXPECT_EQ(Changes, 0);
+  Spin->SetValue(20);
+  EXPECT_EQ(Changes, 1);
+  QTest::keyClick(Spin, Qt::Key_Up);
+  EXPECT_EQ(Changes, 2);
+  Type("7");
+  EXPECT_GE(Changes, 3);
+  EXPECT_EQ(Spin->Value(), 7);
+}
+
 // --- String grid ---
 
 // 3 x 2 cells of 10 x 6 in a 40 x 20 grid, so there is room past the cells.

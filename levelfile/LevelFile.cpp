@@ -1,0 +1,122 @@
+#include "LevelFile.h"
+
+#include "FileAccess.h"
+
+#include <cerrno>
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace LevelFile {
+
+namespace {
+
+constexpr TColor Colours[11] = {0x1192FF, 0x0000FF, 0xFF0000, 0x00FFFF, 0x00FF00, 0xC0C0C0,
+                                0x800080, 0x800000, 0xFF00FF, 0x008000, 0x000000};
+
+// As many links as the system itself follows before it gives up on a loop.
+constexpr int MaxLinks = 40;
+
+// The file FileName stands for, symbolic links followed; FileName itself
+// when it is no link. A link that cannot be read, or a loop, is no file to
+// write.
+std::string FollowLinks(const std::string& FileName, const std::string& Error) {
+  std::string Path = FileName;
+  for (int I = 0; I < MaxLinks; ++I) {
+    struct stat St {};
+    if (::lstat(Path.c_str(), &St) != 0 || !S_ISLNK(St.st_mode)) return Path;
+    std::string Target(PATH_MAX, '\0');
+    const ssize_t N = ::readlink(Path.c_str(), Target.data(), Target.size());
+    if (N <= 0 || std::size_t(N) >= Target.size()) throw EWriteError(Error);
+    Target.resize(std::size_t(N));
+    Path = Target.front() == '/' ? Target : ExtractFilePath(Path) + Target;
+  }
+  throw EWriteError(Error);
+}
+
+}  // namespace
+
+bool IsBackgroundSize(int Width, int Height) {
+  return Width == PictureWidth && (Height == FieldPictureHeight || Height == EditorPictureHeight);
+}
+
+bool IsPlainFileName(const std::string& Name) {
+  if (Name.empty() || Name == ".") return false;
+  if (Name.find('/') != std::string::npos || Name.find('\\') != std::string::npos) return false;
+  if (Name.find(':') != std::string::npos) return false;  // a drive
+  return Name.find("..") == std::string::npos;
+}
+
+TColor BrickColor(std::uint8_t Code) { return Code <= 10 ? Colours[Code] : Colours[0]; }
+
+TBrickCode BrickOfChar(char Ch) {
+  if (Ch >= '0' && Ch <= '9') return {TBrickKind::bkColoured, BrickColor(std::uint8_t(Ch - '0'))};
+  switch (Ch) {
+    case 'A':
+      return {TBrickKind::bkColoured, BrickColor(10)};
+    case 'C':
+      return {TBrickKind::bkCross, SolidColor};
+    case 'T':
+      return {TBrickKind::bkDiagonal, SolidColor};
+    default:
+      return {};
+  }
+}
+
+char CharOfBrick(const TBrickCode& Brick) {
+  switch (Brick.Kind) {
+    case TBrickKind::bkNone:
+      return EmptyChar;
+    case TBrickKind::bkCross:
+      return 'C';
+    case TBrickKind::bkDiagonal:
+      return 'T';
+    case TBrickKind::bkColoured:
+      for (int Code = 0; Code <= 10; ++Code)
+        if (Colours[Code] == Brick.Color) return Code == 10 ? 'A' : char('0' + Code);
+      break;
+  }
+  return EmptyChar;
+}
+
+void TLevelLines::LoadFromFile(const std::string& FileName) {
+  Lines.SetText(ReadGuardedFile(FileName, TFileKind::fkLevel));
+}
+
+void TLevelLines::SetText(const std::string& Text) { Lines.SetText(Text); }
+
+char TLevelLines::Cell(int Col, int Row) const {
+  if (Col < 0 || Row < 0 || !HasRow(Row)) return EmptyChar;
+  const std::string& Line = RowText(Row);
+  return Col < int(Line.size()) ? Line[std::size_t(Col)] : EmptyChar;
+}
+
+std::string LevelText(const std::vector<std::string>& Lines) {
+  std::string Text;
+  for (const std::string& Line : Lines) {
+    for (char Ch : Line) Text += Ch == '\r' || Ch == '\n' || Ch == '\0' ? ' ' : Ch;
+    Text += "\r\n";
+  }
+  return Text;
+}
+
+void WriteLevelFile(const std::string& FileName, const std::vector<std::string>& Lines) {
+  const std::string Error = "Cannot create file " + FileName;
+  const std::string Target = FollowLinks(FileName, Error);
+  struct stat St {};
+  if (::stat(Target.c_str(), &St) == 0) {
+    // A write in place would not have replaced a read-only file either. The
+    // permission bits are looked at too, for a user whom nothing stops.
+    if (!S_ISREG(St.st_mode) || (St.st_mode & 0222) == 0 || ::access(Target.c_str(), W_OK) != 0)
+      throw EWriteError(Error);
+  } else if (errno != ENOENT) {
+    throw EWriteError(Error);
+  }
+  try {
+    WriteWholeFile(Target, LevelText(Lines));
+  } catch (const EWriteError&) {
+    throw EWriteError(Error);
+  }
+}
+
+}  // namespace LevelFile
