@@ -1,0 +1,227 @@
+#include "vmEdit1.h"
+
+#include "Dialogs.h"
+#include "LevelFile.h"
+#include "SysUtils.h"
+#include "vmeprocs.h"
+#include "vmevars.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+namespace LevEdit {
+
+namespace {
+
+// A label as wide and high as its caption.
+TLabel* AutoLabel(QWidget* Parent, int Left, int Top, const std::string& Caption) {
+  auto* L = new TLabel(Parent, Left, Top, 1, 1, Caption);
+  L->adjustSize();
+  return L;
+}
+
+TMenuItem* Item(QMenu* Menu, const std::string& Caption, const QKeySequence& Shortcut,
+                std::function<void()> Handler) {
+  auto* I = new TMenuItem(Menu, Caption);
+  I->setShortcut(Shortcut);
+  I->OnClick = std::move(Handler);
+  Menu->addAction(I);
+  return I;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
+  SetCaption("Velmora Level Editor");
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // The face the form was laid out with is 8 point at 96 dpi: 11 pixels of
+  // an Arial-metric face keeps every caption inside its control.
+  QFont FormFont("Liberation Sans");
+  FormFont.setPixelSize(11);
+  setFont(FormFont);
+  QWidget* Client = this->Client();
+
+  QMenuBar* Bar = menuBar();
+  File1 = Bar->addMenu("&File");
+  New1 = Item(File1, "&New", QKeySequence::New, [this] { New1Click(); });
+  Open1 = Item(File1, "&Open", QKeySequence::Open, [this] { Open1Click(); });
+  File1->addSeparator();
+  Save1 = Item(File1, "&Save", QKeySequence::Save, [this] { Save1Click(); });
+  Save1->SetEnabled(false);
+  SaveAs1 = Item(File1, "Save &As", QKeySequence::SaveAs, [this] { SaveAs1Click(); });
+  File1->addSeparator();
+  Exit1 = Item(File1, "E&xit", QKeySequence(), [this] { Exit1Click(); });
+  Options1 = Bar->addMenu("&Options");
+  SetLevelsFolder1 =
+      Item(Options1, "&Set Levels Folder..", QKeySequence(), [this] { SetLevelsFolder1Click(); });
+
+  Panel2 = new TPanel(Client, 0, 0, 545, 515, "Panel2");
+  LevelGrid = new TStringGrid(Panel2, 10, 10, 525, 345);
+  LevelGrid->SetGridLineWidth(0);
+  LevelGrid->OnClick = [this] { LevelGridClick(); };
+  LevelGrid->OnDrawCell = [this](int, int, const TRect& R, TGridDrawState) {
+    LevelGridDrawCell(R);
+  };
+
+  Panel1 = new TPanel(Client, 545, 0, 245, 515);
+  Label1 = AutoLabel(Panel1, 8, 16, "Level Name:");
+  edLevName = new TEdit(Panel1, 72, 8, 169, 21, "Untitled Level");
+  edLevName->OnChange = [this] { SettingChange(); };
+
+  Panel3 = new TPanel(Panel1, 8, 40, 233, 137);
+  Label2 = AutoLabel(Panel3, 8, 8, "Background Image:");
+  rbDefBack = new TRadioButton(Panel3, 8, 24, 145, 17, "Use Default Background");
+  rbDefBack->SetChecked(true);
+  rbDefBack->OnClick = [this] { rbDefBackClick(); };
+  rbCustBack = new TRadioButton(Panel3, 8, 48, 121, 17, "Custom Background");
+  rbCustBack->OnClick = [this] { rbCustBackClick(); };
+  butBackSelect = new TButton(Panel3, 152, 40, 75, 25, "&Select..");
+  butBackSelect->SetEnabled(false);
+  butBackSelect->OnClick = [this] { butBackSelectClick(); };
+  edBackgroundName = new TEdit(Panel3, 24, 68, 201, 21);
+  edBackgroundName->SetReadOnly(true);
+  edBackgroundName->SetColor(clBtnFace);
+  InfoLabel1 = AutoLabel(Panel3, 8, 96, "Note:");
+
+  Panel4 = new TPanel(Panel1, 8, 184, 233, 113);
+  Label4 = AutoLabel(Panel4, 8, 8, "Level Speed:");
+  rbDefGameSpeed = new TRadioButton(Panel4, 8, 32, 217, 17, "Use default speed");
+  rbDefGameSpeed->SetChecked(true);
+  rbDefGameSpeed->OnClick = [this] { rbDefGameSpeedClick(); };
+  rbCustGameSpeed = new TRadioButton(Panel4, 8, 56, 217, 17, "Custom Speed");
+  rbCustGameSpeed->OnClick = [this] { rbCustGameSpeedClick(); };
+  seGameSpeed = new TSpinEdit(Panel4, 32, 80, 65, 22);
+  seGameSpeed->SetMinValue(MinSpeed);
+  seGameSpeed->SetMaxValue(MaxSpeed);
+  seGameSpeed->SetValue(1);
+  seGameSpeed->SetEnabled(false);
+  seGameSpeed->OnChange = [this] { SettingChange(); };
+
+  Bevel1 = new TBevel(Panel1, 1, 320, 246, 9);
+  Label3 = AutoLabel(Panel1, 8, 328, "Please ");
+  BlockGrid = new TStringGrid(Panel1, 32, 368, 75, 116);
+  BlockGrid->SetColCount(2);
+  BlockGrid->SetRowCount(7);
+  BlockGrid->SetGridLineWidth(1);
+  BlockGrid->OnClick = [this] { BlockGridClick(); };
+  BlockGrid->OnDrawCell = [this](int C, int R, const TRect& Rect, TGridDrawState) {
+    BlockGridDrawCell(C, R, Rect);
+  };
+
+  BackgroundOD = std::make_unique<TOpenDialog>();
+  BackgroundOD->Title = "Choose a Background Image";
+  BackgroundOD->Filter = "Jpeg Images (*.jpg)|*.jpg";
+  SaveDialog1 = std::make_unique<TSaveDialog>();
+  SaveDialog1->Title = "Save Level As";
+  SaveDialog1->DefaultExt = "dat";
+  SaveDialog1->Filter = "Level Files|*.dat";
+  OpenDialog1 = std::make_unique<TOpenDialog>();
+  OpenDialog1->Title = "Open Level";
+  OpenDialog1->Filter = "Level Files (*.dat)|*.dat";
+
+  SetClientSize(790, 515);
+
+  Form1 = this;
+  Guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::FormCreate() {
+  AppDir = ExeDir();
+  LevelGrid->SetRowCount(GridRows);
+  LevelGrid->SetColCount(GridCols);
+  LevelGrid->SetDefaultRowHeight(CellHeight);
+  LevelGrid->SetDefaultColWidth(CellWidth);
+  BlockGrid->SetDefaultRowHeight(CellHeight);
+  BlockGrid->SetDefaultColWidth(CellWidth);
+  BackImage = std::make_unique<TBitmap>();
+  GridImage = std::make_unique<TBitmap>();
+  GridImage->SetSize(GridImageWidth, GridImageHeight);
+  TCanvas& C = GridImage->Canvas();
+  C.Pen.Color = clWhite;
+  C.Brush.Color = clWhite;
+  C.Rectangle(0, 0, GridImageWidth, GridImageHeight);
+  InfoLabel1->SetCaption(
+      "Note: This image must be in the velmora\r levels folder if it is to be used.");
+  InfoLabel1->adjustSize();
+  // The game plays the default speed at its own default, whatever number
+  // the file holds for it.
+  rbDefGameSpeed->SetCaption(rbDefGameSpeed->Caption() + " (" + IntToStr(LevelFile::DefaultSpeed) +
+                             ")");
+  NewLevel();
+  FolderChosen = false;
+}
+
+void TForm1::FormDestroy() {
+  if (Destroyed) return;
+  Destroyed = true;
+  // The controls go after this; nothing they report may reach the level.
+  LevelGrid->OnClick = nullptr;
+  LevelGrid->OnDrawCell = nullptr;
+  BlockGrid->OnClick = nullptr;
+  BlockGrid->OnDrawCell = nullptr;
+  edLevName->OnChange = nullptr;
+  seGameSpeed->OnChange = nullptr;
+  for (TRadioButton* B : {rbDefBack, rbCustBack, rbDefGameSpeed, rbCustGameSpeed})
+    B->OnClick = nullptr;
+  GridImage.reset();
+  BackImage.reset();
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::BlockGridDrawCell(int ACol, int ARow, const TRect& Rect) {
+  const TCell Entry = PaletteEntry(ACol, ARow);
+  DrawBrick(BlockGrid->Canvas(), Rect, Entry.Color, Entry.Marker);
+}
+
+void TForm1::BlockGridClick() { ChoosePaletteEntry(); }
+
+void TForm1::LevelGridClick() { StampCurrentCell(); }
+
+void TForm1::LevelGridDrawCell(const TRect& Rect) {
+  LevelGrid->Canvas().CopyRect(Rect, GridImage->Canvas(), Rect);
+}
+
+void TForm1::New1Click() { FileNew(); }
+
+void TForm1::Open1Click() { FileOpen(); }
+
+void TForm1::Save1Click() { FileSave(); }
+
+void TForm1::SaveAs1Click() { FileSaveAs(); }
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::SetLevelsFolder1Click() { ChooseLevelsFolder(); }
+
+void TForm1::butBackSelectClick() { ChooseBackground(); }
+
+void TForm1::rbDefBackClick() { UseDefaultBackground(); }
+
+void TForm1::rbCustBackClick() { UseCustomBackground(); }
+
+void TForm1::rbDefGameSpeedClick() {
+  seGameSpeed->SetEnabled(false);
+  UpdateCaption();
+}
+
+void TForm1::rbCustGameSpeedClick() {
+  seGameSpeed->SetEnabled(true);
+  UpdateCaption();
+}
+
+void TForm1::SettingChange() { UpdateCaption(); }
+
+void TForm1::closeEvent(QCloseEvent* Event) {
+  bool GoOn = false;
+  Guarded([&] { GoOn = Destroyed || AskToSaveChanges(); });
+  if (!GoOn) {
+    Event->ignore();
+    return;
+  }
+  TForm::closeEvent(Event);
+}
+
+}  // namespace LevEdit

@@ -1,0 +1,17 @@
+// Program entry: the application, its title, the editor's window and the
+// loop.
+#include "Forms.h"
+#include "vmEdit1.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char** argv) {
+  QApplication App(argc, argv);
+  // Message boxes are captioned with the application title.
+  Application.SetTitle("Velmora Level Editor");
+  auto MainForm = std::make_unique<LevEdit::TForm1>();
+  MainForm->show();
+  return Application.Run();
+}

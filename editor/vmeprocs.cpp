@@ -1,0 +1,452 @@
+#include "vmeprocs.h"
+
+#include "Dialogs.h"
+#include "FileDialogs.h"
+#include "LevelFile.h"
+#include "SysUtils.h"
+#include "vmEdit1.h"
+#include "vmevars.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+namespace LevEdit {
+
+namespace {
+
+const std::string AppCaption = "Velmora Level Editor";
+const std::string SizeMessage = "The image must be a jpeg of dimensions ";
+
+// The levels folder chosen with Set Levels Folder, kept between runs.
+const char* const SettingsOrganization = "Velmora";
+const char* const SettingsApplication = "vmLevEdit";
+const char* const LevelsFolderKey = "LevelsFolder";
+
+std::string LevelsFolderSetting() {
+  QSettings Settings(QSettings::IniFormat, QSettings::UserScope, SettingsOrganization,
+                     SettingsApplication);
+  return QFile::encodeName(Settings.value(LevelsFolderKey).toString()).toStdString();
+}
+
+void SetLevelsFolderSetting(const std::string& Folder) {
+  QSettings Settings(QSettings::IniFormat, QSettings::UserScope, SettingsOrganization,
+                     SettingsApplication);
+  Settings.setValue(LevelsFolderKey, QFile::decodeName(QByteArray::fromStdString(Folder)));
+}
+
+bool IsFolder(const std::string& Path) {
+  return !Path.empty() && QDir(QFile::decodeName(QByteArray::fromStdString(Path))).exists();
+}
+
+std::string WithSlash(const std::string& Path) {
+  return Path.empty() || Path.back() == '/' ? Path : Path + "/";
+}
+
+void FillWhite(TBitmap& Picture) {
+  TCanvas& C = Picture.Canvas();
+  C.Pen.Color = clWhite;
+  C.Brush.Color = clWhite;
+  C.Rectangle(0, 0, Picture.Width(), Picture.Height());
+}
+
+// A background picture, BMP or JPEG by its content, of a size the game
+// shows; any other size is refused from the header.
+void LoadBackPicture(const std::string& FileName, TBitmap& Picture) {
+  try {
+    Picture.LoadPictureFile(FileName, LevelFile::IsBackgroundSize);
+  } catch (const EJpegError& E) {
+    throw EInvalidGraphic("JPEG error #" + IntToStr(E.Code));
+  }
+}
+
+// After a level file was opened or saved through a dialog, both level
+// dialogs start in its folder.
+void RememberFolder(const std::string& FileName) {
+  FolderChosen = true;
+  Form1->OpenDialog1->InitialDir = ExtractFilePath(FileName);
+  Form1->SaveDialog1->InitialDir = ExtractFilePath(FileName);
+}
+
+// The background named in an opened file: the default one, or the custom
+// one with its name kept. Its picture is shown when the game would show it
+// from the file's folder.
+void OpenBackground(const std::string& Name, const std::string& LevelFolder) {
+  if (Name.empty() || Name == LevelFile::DefaultBackground) return;
+  Form1->edBackgroundName->SetText(Name);
+  Form1->rbCustBack->SetChecked(true);  // no picture yet: the grid stays white
+  const std::string Path = LevelFolder + Name;
+  if (!LevelFile::IsPlainFileName(Name) || !FileExists(Path)) return;
+  try {
+    SetBackground(Path);
+    BackgroundFile = Path;
+  } catch (const Exception&) {
+    SetBackground("");
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The level
+
+void NewLevel() {
+  TForm1& F = *Form1;
+  F.Save1->SetEnabled(false);
+  LevelFileName.clear();
+  BackgroundFile.clear();
+  ExtraRows.clear();
+  F.edLevName->SetText("Untitled Level");
+  F.edBackgroundName->SetText("");
+  F.rbDefBack->SetChecked(true);
+  F.butBackSelect->SetEnabled(false);
+  Brush.Kind = ckEmpty;
+  Brush.Marker = mkPlain;
+  F.BlockGrid->SetRow(0);
+  F.BlockGrid->SetCol(0);
+  F.seGameSpeed->SetValue(DefaultEditorSpeed);
+  F.rbDefGameSpeed->SetChecked(true);
+  F.seGameSpeed->SetEnabled(false);
+  FillWhite(*BackImage);
+  FillWhite(*GridImage);
+  for (auto& Column : Cells)
+    for (TCell& Cell : Column) {
+      Cell.Marker = mkPlain;
+      Cell.Kind = ckEmpty;
+    }
+  F.LevelGrid->Refresh();
+  MarkSaved();
+}
+
+std::vector<std::string> LevelLines() {
+  const TForm1& F = *Form1;
+  std::vector<std::string> Lines;
+  Lines.reserve(std::size_t(3 + GridRows) + ExtraRows.size());
+  Lines.push_back(F.edLevName->Text());
+  Lines.push_back(F.rbDefBack->Checked() ? LevelFile::DefaultBackground
+                                         : F.edBackgroundName->Text());
+  Lines.push_back(F.rbDefGameSpeed->Checked() ? "-" + IntToStr(DefaultEditorSpeed)
+                                              : IntToStr(F.seGameSpeed->Value()));
+  for (int r = 0; r < GridRows; r++) {
+    std::string Row;
+    for (int c = 0; c < GridCols; c++) Row += CellChar(Cells[c][r]);
+    Lines.push_back(Row);
+  }
+  Lines.insert(Lines.end(), ExtraRows.begin(), ExtraRows.end());
+  return Lines;
+}
+
+bool SaveLevel(const std::string& FileName) {
+  try {
+    LevelFile::WriteLevelFile(FileName, LevelLines());
+  } catch (const Exception&) {
+    return false;
+  }
+  return true;
+}
+
+bool OpenLevel(const std::string& FileName) {
+  if (!FileExists(FileName)) return false;
+  TForm1& F = *Form1;
+  LevelFile::TLevelLines Lines;
+  Lines.LoadFromFile(FileName);
+  F.edLevName->SetText(Lines.Title());
+  const int Speed = Lines.Speed();
+  F.rbDefGameSpeed->SetChecked(true);
+  if (Speed >= MinSpeed && Speed <= MaxSpeed) {
+    F.seGameSpeed->SetValue(Speed);
+    F.rbCustGameSpeed->SetChecked(true);
+  }
+  OpenBackground(Lines.Background(), ExtractFilePath(FileName));
+  for (int r = 0; r < GridRows; r++)
+    for (int c = 0; c < GridCols; c++) {
+      Cells[c][r] = CellOfChar(Lines.Cell(c, r));
+      DrawCell(c, r);
+    }
+  // The game's rows below the grid are kept as they were read.
+  for (int r = GridRows; r < LevelFile::Rows && Lines.HasRow(r); r++)
+    ExtraRows.push_back(Lines.RowText(r));
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Cells
+
+TCell PaletteEntry(int Col, int Row) {
+  // The eraser, then the eleven colours in code order down the columns,
+  // then "T" and "C".
+  if (Col == 0 && Row == 0) return {mkPlain, ckEmpty, clWhite};
+  if (Col == 1 && Row == 5) return {mkDiagonal, ckT, LevelFile::SolidColor};
+  if (Col == 1 && Row == 6) return {mkCross, ckC, LevelFile::SolidColor};
+  return {mkPlain, ckColoured, BrickColor(std::uint8_t(Col * 7 + Row - 1))};
+}
+
+TColor BrickColor(std::uint8_t Code) { return LevelFile::BrickColor(Code); }
+
+std::string CellChar(const TCell& Cell) {
+  switch (Cell.Kind) {
+    case ckEmpty:
+      return std::string(1, LevelFile::EmptyChar);
+    case ckT:
+      return "T";
+    case ckC:
+      return "C";
+    default:
+      return std::string(1,
+                         LevelFile::CharOfBrick({LevelFile::TBrickKind::bkColoured, Cell.Color}));
+  }
+}
+
+TCell CellOfChar(char Ch) {
+  const LevelFile::TBrickCode Brick = LevelFile::BrickOfChar(Ch);
+  switch (Brick.Kind) {
+    case LevelFile::TBrickKind::bkColoured:
+      return {mkPlain, ckColoured, Brick.Color};
+    case LevelFile::TBrickKind::bkDiagonal:
+      return {mkDiagonal, ckT, Brick.Color};
+    case LevelFile::TBrickKind::bkCross:
+      return {mkCross, ckC, Brick.Color};
+    case LevelFile::TBrickKind::bkNone:
+      break;
+  }
+  return {mkPlain, ckEmpty, clWhite};
+}
+
+TRect CellRect(int Col, int Row) {
+  return Rect(Col * CellWidth, Row * CellHeight, Col * CellWidth + CellWidth,
+              Row * CellHeight + CellHeight);
+}
+
+void DrawBrick(TCanvas& C, const TRect& R, TColor Color, std::uint8_t Marker) {
+  const int L = R.Left, T = R.Top, Rt = R.Right, B = R.Bottom;
+  C.Pen.Color = Color;
+  C.Brush.Color = Color;
+  C.Rectangle(R);
+  // The bevel: dark on the right and bottom, light on the top and left.
+  C.Pen.Color = clBlack;
+  C.MoveTo(Rt - 1, T);
+  C.LineTo(Rt - 1, B - 1);
+  C.LineTo(L, B - 1);
+  C.Pen.Color = clWhite;
+  C.MoveTo(Rt, T);
+  C.LineTo(L, T);
+  C.LineTo(L, B);
+  if (Marker != mkCross && Marker != mkDiagonal) return;
+  C.Pen.Width = 2;
+  C.MoveTo(L + 1, T + 1);
+  C.LineTo(Rt - 1, B - 1);
+  C.MoveTo(Rt - 1, T + 1);
+  C.LineTo(L + 1, B - 1);
+  C.Pen.Width = 1;
+  if (Marker != mkDiagonal) return;
+  C.Pen.Color = clBlack;
+  C.MoveTo(L, T);
+  C.LineTo(Rt, B);
+}
+
+void DrawCell(int Col, int Row) {
+  const TRect R = CellRect(Col, Row);
+  const TCell& Cell = Cells[Col][Row];
+  TCanvas& C = GridImage->Canvas();
+  if (Cell.Kind != ckEmpty) {
+    DrawBrick(C, R, Cell.Color, Cell.Marker);
+    return;
+  }
+  // Until a picture has been loaded the background has no pixels: white.
+  if (BackImage->Width() == 0 || BackImage->Height() == 0) {
+    C.Brush.Color = clWhite;
+    C.FillRect(R);
+    return;
+  }
+  C.CopyRect(R, BackImage->Canvas(), R);
+}
+
+// ---------------------------------------------------------------------------
+// Background
+
+void SetBackground(const std::string& FileName) {
+  if (!FileName.empty()) {
+    LoadBackPicture(FileName, *BackImage);
+    LoadBackPicture(FileName, *GridImage);
+  } else {
+    FillWhite(*BackImage);
+    FillWhite(*GridImage);
+  }
+  for (int r = 0; r < GridRows; r++)
+    for (int c = 0; c < GridCols; c++) DrawCell(c, r);
+  Form1->LevelGrid->Refresh();
+}
+
+void LoadJpeg(const std::string& FileName, TBitmap& Picture, const TSizeCheck& Accept) {
+  try {
+    Picture.LoadFromJpegFile(FileName, Accept);
+  } catch (const EJpegError& E) {
+    throw EInvalidGraphic("JPEG error #" + IntToStr(E.Code));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void ChoosePaletteEntry() {
+  Brush = PaletteEntry(Form1->BlockGrid->Col(), Form1->BlockGrid->Row());
+}
+
+void StampCurrentCell() {
+  const int c = Form1->LevelGrid->Col(), r = Form1->LevelGrid->Row();
+  Cells[c][r] = Brush;
+  DrawCell(c, r);
+  Form1->LevelGrid->Repaint();
+  UpdateCaption();
+}
+
+void FileNew() {
+  if (AskToSaveChanges()) NewLevel();
+}
+
+void FileOpen() {
+  if (!AskToSaveChanges()) return;
+  TOpenDialog& Dialog = *Form1->OpenDialog1;
+  if (!FolderChosen) Dialog.InitialDir = StartFolder();
+  Dialog.FileName.clear();
+  if (!Dialog.Execute()) return;
+  const std::string FileName = Dialog.FileName;
+  NewLevel();
+  bool Opened;
+  try {
+    Opened = OpenLevel(FileName);
+  } catch (const Exception&) {
+    // What was read before the fault stays, as an unnamed level.
+    MarkSaved();
+    throw;
+  }
+  if (!Opened) {
+    ShowMessage("Load aborted");
+    NewLevel();
+    return;
+  }
+  LevelFileName = FileName;
+  RememberFolder(FileName);
+  Form1->Save1->SetEnabled(true);
+  Form1->LevelGrid->Refresh();
+  MarkSaved();
+}
+
+bool FileSave() {
+  if (!SaveLevel(LevelFileName)) {
+    ShowMessage("Save aborted");
+    return false;
+  }
+  MarkSaved();
+  return true;
+}
+
+bool FileSaveAs() {
+  TSaveDialog& Dialog = *Form1->SaveDialog1;
+  if (!FolderChosen) Dialog.InitialDir = StartFolder();
+  Dialog.FileName = LevelFileName;
+  if (!Dialog.Execute()) return false;
+  if (!SaveLevel(Dialog.FileName)) {
+    ShowMessage("Save aborted");
+    return false;
+  }
+  LevelFileName = Dialog.FileName;
+  RememberFolder(LevelFileName);
+  Form1->Save1->SetEnabled(true);
+  MarkSaved();
+  return true;
+}
+
+void ChooseBackground() {
+  TOpenDialog& Dialog = *Form1->BackgroundOD;
+  if (Dialog.InitialDir.empty()) Dialog.InitialDir = StartFolder();
+  if (!Dialog.Execute()) return;
+  const std::string FileName = Dialog.FileName;
+  Dialog.InitialDir = ExtractFilePath(FileName);
+  {
+    // Only the header is read when the size is wrong.
+    TBitmap Picture;
+    try {
+      LoadJpeg(FileName, Picture, [](int W, int H) {
+        return W == LevelFile::PictureWidth && H == LevelFile::EditorPictureHeight;
+      });
+    } catch (const EPictureSize&) {
+      ShowMessage(SizeMessage + IntToStr(LevelFile::PictureWidth) + "," +
+                  IntToStr(LevelFile::EditorPictureHeight));
+      return;
+    }
+  }
+  SetBackground(FileName);
+  BackgroundFile = FileName;
+  Form1->edBackgroundName->SetText(ExtractFileName(FileName));
+  UpdateCaption();
+}
+
+void UseDefaultBackground() {
+  Form1->butBackSelect->SetEnabled(false);
+  SetBackground("");
+  UpdateCaption();
+}
+
+void UseCustomBackground() {
+  Form1->butBackSelect->SetEnabled(true);
+  UpdateCaption();
+  if (!BackgroundFile.empty()) SetBackground(BackgroundFile);
+}
+
+void ChooseLevelsFolder() {
+  std::string Folder = StartFolder();
+  if (!SelectDirectory("Choose the levels folder", Folder)) return;
+  Folder = WithSlash(Folder);
+  SetLevelsFolderSetting(Folder);
+  TOpenDialog* Dialogs[] = {Form1->OpenDialog1.get(), Form1->SaveDialog1.get(),
+                            Form1->BackgroundOD.get()};
+  for (TOpenDialog* Dialog : Dialogs) {
+    Dialog->InitialDir = Folder;
+    Dialog->FileName.clear();
+  }
+}
+
+bool AskToSaveChanges() {
+  if (!LevelChanged()) return true;
+  std::string Name = ExtractFileName(LevelFileName);
+  if (Name.empty()) Name = Form1->edLevName->Text();
+  if (Name.empty()) Name = "Untitled Level";
+  const TModalResult Answer =
+      MessageDlg("Save changes to " + Name + "?",
+                 {TModalResult::mrSave, TModalResult::mrDiscard, TModalResult::mrCancel});
+  switch (Answer) {
+    case TModalResult::mrSave:
+      return LevelFileName.empty() ? FileSaveAs() : FileSave();
+    case TModalResult::mrDiscard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Unsaved changes and the caption
+
+bool LevelChanged() { return LevelFile::LevelText(LevelLines()) != SavedText; }
+
+void MarkSaved() {
+  SavedText = LevelFile::LevelText(LevelLines());
+  UpdateCaption();
+}
+
+void UpdateCaption() {
+  std::string Caption = AppCaption;
+  if (!LevelFileName.empty()) Caption += " - " + ExtractFileName(LevelFileName);
+  if (LevelChanged()) Caption += "*";
+  if (Caption != Form1->Caption()) Form1->SetCaption(Caption);
+}
+
+std::string StartFolder() {
+  const std::string Folder = LevelsFolderSetting();
+  if (IsFolder(Folder)) return WithSlash(Folder);
+  if (IsFolder(AppDir + "levels")) return AppDir + "levels/";
+  return AppDir;
+}
+
+}  // namespace LevEdit

@@ -1,0 +1,91 @@
+// The editor procedures: the level's reset, reading and writing, the cells
+// and their painting, the background picture, and the commands behind the
+// window's menus and buttons.
+//
+// Called by the window (vmEdit1) from its handlers, and by each other. They
+// act on the globals of vmevars and reach the window only through Form1's
+// components. Errors the platform raises travel up to the handler, which
+// shows them in the default error display.
+#pragma once
+
+#include "Graphics.h"
+#include "vmtypes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace LevEdit {
+
+// The default speed as the editor keeps it: the spin field's start value,
+// written as "-16" when the default speed is chosen. The game plays such a
+// level at its own default.
+constexpr int DefaultEditorSpeed = 16;
+constexpr int MinSpeed = 1;
+constexpr int MaxSpeed = 99;
+
+// --- The level ---
+// Empties the grid and resets every setting: an unnamed, unchanged level.
+void NewLevel();
+// Writes the level; false when the file could not be written (the old file
+// is then as it was).
+bool SaveLevel(const std::string& FileName);
+// Reads a level file into the window and the grid; false when there is no
+// such file. A file of fewer than 3 lines, or whose speed is no number,
+// raises the platform's error.
+bool OpenLevel(const std::string& FileName);
+// The lines SaveLevel writes, from the window's current state.
+std::vector<std::string> LevelLines();
+
+// --- Cells ---
+// The palette entry in column Col, row Row of the palette.
+TCell PaletteEntry(int Col, int Row);
+TColor BrickColor(std::uint8_t Code);
+std::string CellChar(const TCell& Cell);
+// The cell a level-file character stands for.
+TCell CellOfChar(char Ch);
+// The rectangle of a grid cell, on the grid and in GridImage.
+TRect CellRect(int Col, int Row);
+// Paints cell (Col, Row) into GridImage; the grid is refreshed by the caller.
+void DrawCell(int Col, int Row);
+// A brick as DrawCell paints it: the fill, the bevel and the marker.
+void DrawBrick(TCanvas& Canvas, const TRect& R, TColor Color, std::uint8_t Marker);
+
+// --- Background ---
+// Empty: the white background; else the picture FileName (BMP or JPEG by its
+// content, 525 x 405 or 525 x 495). Every cell is painted again over it.
+void SetBackground(const std::string& FileName);
+// Decodes a JPEG file into Picture. Accept, when given, judges the size
+// from the header before anything is decoded (EPictureSize). A file that
+// libjpeg refuses raises "JPEG error #<its message number>".
+void LoadJpeg(const std::string& FileName, TBitmap& Picture, const TSizeCheck& Accept = nullptr);
+
+// --- Commands ---
+void ChoosePaletteEntry();  // the palette's current cell becomes the brush
+void StampCurrentCell();    // the brush goes into the grid's current cell
+void FileNew();
+void FileOpen();
+bool FileSave();    // true when the level was saved
+bool FileSaveAs();  // true when the level was saved
+void ChooseBackground();
+void UseDefaultBackground();
+void UseCustomBackground();
+void ChooseLevelsFolder();
+// Asks about unsaved changes, if there are any: true to go on (saved or
+// discarded), false to stay (Cancel, or the save failed).
+bool AskToSaveChanges();
+
+// --- Unsaved changes and the caption ---
+// Whether the level differs from what was last opened, saved or created.
+bool LevelChanged();
+// The level as it is now counts as saved.
+void MarkSaved();
+// "Velmora Level Editor", " - <file name>" for a named level, "*" at the end
+// while there are unsaved changes.
+void UpdateCaption();
+// Where the file dialogs start until a level is opened or saved: the folder
+// chosen with Set Levels Folder, else levels/ beside the program, else the
+// program's folder.
+std::string StartFolder();
+
+}  // namespace LevEdit

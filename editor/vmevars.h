@@ -1,0 +1,46 @@
+// All the global variables that store the editor's state: the level being
+// painted, the brush, the two pictures, and where the level lives.
+//
+// The window's handlers and the editor procedures (vmeprocs) read and write
+// them directly, all on the window thread.
+#pragma once
+
+#include "Graphics.h"
+#include "vmtypes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace LevEdit {
+
+class TForm1;
+
+constexpr int GridCols = 15;
+constexpr int GridRows = 23;
+constexpr int CellWidth = 35;
+constexpr int CellHeight = 15;
+constexpr int GridImageWidth = 525;
+constexpr int GridImageHeight = 405;
+
+// --- The level ---
+extern TCell Cells[GridCols][GridRows];  // the grid, [column][row], row 0 at the top
+extern TCell Brush;                      // the palette entry last chosen, stamped whole into cells
+extern std::vector<std::string> ExtraRows;  // the opened file's rows past the grid, written back
+
+// --- Pictures (created by the window's creation, freed by its destruction) ---
+extern std::unique_ptr<TBitmap> GridImage;  // what the grid shows, every cell painted by DrawCell
+extern std::unique_ptr<TBitmap>
+    BackImage;  // behind empty cells; no pixels until a picture is loaded
+
+// --- Files ---
+extern std::string AppDir;          // the program's folder, with a trailing separator
+extern std::string BackgroundFile;  // full path of the custom picture accepted last; empty for none
+extern std::string LevelFileName;   // the file last opened or saved; empty for an unnamed level
+extern bool FolderChosen;           // a level was opened or saved: the dialogs keep their folders
+extern std::string SavedText;       // the level's text when last opened, saved or created
+
+// --- The window, for the procedures that reach its components ---
+extern TForm1* Form1;
+
+}  // namespace LevEdit
