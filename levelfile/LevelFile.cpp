@@ -86,7 +86,7 @@ void TLevelLines::LoadFromFile(const std::string& FileName) {
 void TLevelLines::SetText(const std::string& Text) { Lines.SetText(Text); }
 
 char TLevelLines::Cell(int Col, int Row) const {
-  if (Col < 0 || Row < 0 || !HasRow(Row)) return EmptyChar;
+  if (Col < 0 || Col >= Columns || !HasRow(Row)) return EmptyChar;
   const std::string& Line = RowText(Row);
   return Col < int(Line.size()) ? Line[std::size_t(Col)] : EmptyChar;
 }

@@ -86,10 +86,13 @@ class TLevelLines {
   const std::string& Title() const { return Lines[TitleLine]; }
   const std::string& Background() const { return Lines[BackgroundLine]; }
   int Speed() const { return StrToInt(Lines[SpeedLine]); }
-  // Whether the file holds row Row, and its line as it was read.
-  bool HasRow(int Row) const { return FirstRowLine + Row < Lines.Count(); }
+  // Whether the file holds row Row (0..Rows-1), and its line as it was read.
+  bool HasRow(int Row) const {
+    return Row >= 0 && Row < Rows && FirstRowLine + Row < Lines.Count();
+  }
   const std::string& RowText(int Row) const { return Lines[FirstRowLine + Row]; }
-  // Character Col of row Row; EmptyChar past the end of the file or the row.
+  // Character Col (0..Columns-1) of row Row; EmptyChar past the end of the
+  // file or the row.
   char Cell(int Col, int Row) const;
 
  private:

@@ -1,0 +1,114 @@
+// The editor's window on the offscreen platform, started from a temporary
+// program folder with an empty levels/ folder and settings of its own.
+// Message boxes and file dialogs are answered by their stand-ins.
+#pragma once
+
+#include "Dialogs.h"
+#include "FileDialogs.h"
+#include "SysUtils.h"
+#include "vmEdit1.h"
+#include "vmeprocs.h"
+#include "vmevars.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace EditorTest {
+
+using namespace LevEdit;
+
+inline std::string ReadAll(const std::string& P) {
+  std::ifstream In(P, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(In), {});
+}
+
+// The lines of a level file as the editor writes them: Rows fill the grid
+// from the top, the rest is empty.
+inline std::string EditorText(const std::string& Title, const std::string& Background,
+                              const std::string& Speed, const std::vector<std::string>& Rows = {}) {
+  std::string Text = Title + "\r\n" + Background + "\r\n" + Speed + "\r\n";
+  for (int r = 0; r < 23; r++)
+    Text += (r < int(Rows.size()) ? Rows[std::size_t(r)] : std::string(15, 'N')) + "\r\n";
+  return Text;
+}
+
+class EditorFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Dir.isValid());
+    Root = Dir.path().toStdString() + "/";
+    QDir().mkpath(Dir.path() + "/levels");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir.path() + "/config");
+    SetExeDirForTesting(Root);
+    Window = std::make_unique<TForm1>();
+  }
+
+  void TearDown() override {
+    Window.reset();
+    SetExeDirForTesting("");
+  }
+
+  void WriteFile(const std::string& Path, const std::string& Bytes) {
+    std::ofstream(Path, std::ios::binary) << Bytes;
+  }
+
+  // A picture of one colour, or of two when Bottom is given (the lower
+  // half), in the given format ("JPG" or "BMP").
+  void SavePicture(const std::string& Path, int W, int H, QColor Top, const char* Format = "JPG",
+                   QColor Bottom = QColor()) {
+    QImage I(W, H, QImage::Format_RGB32);
+    I.fill(Top);
+    if (Bottom.isValid())
+      for (int Y = H / 2; Y < H; Y++)
+        for (int X = 0; X < W; X++) I.setPixelColor(X, Y, Bottom);
+    ASSERT_TRUE(I.save(QString::fromStdString(Path), Format, 100));
+  }
+
+  // Chooses palette entry (PCol, PRow) and stamps it into cell (Col, Row),
+  // as clicks on the two grids do.
+  void Stamp(int Col, int Row, int PCol, int PRow) {
+    Form1->BlockGrid->SetCurrentCell(PCol, PRow);
+    Form1->BlockGridClick();
+    if (Form1->LevelGrid->Col() == Col && Form1->LevelGrid->Row() == Row)
+      Form1->LevelGridClick();
+    else
+      Form1->LevelGrid->SetCurrentCell(Col, Row);
+  }
+
+  // Runs a menu command with the dialog answered by Answer (a path, or
+  // nullopt for Cancel).
+  void Menu(TMenuItem* Item, std::optional<std::string> Answer = std::nullopt) {
+    Dialogs.Answers.push_back(Answer);
+    Item->Click();
+    Dialogs.Answers.clear();
+  }
+
+  TColor GridPixel(int X, int Y) { return Form1->LevelGrid->Screen().Pixel(X, Y); }
+
+  // The texts of the message boxes shown since the last call.
+  std::vector<std::string> Shown() {
+    std::vector<std::string> Texts;
+    for (const TShownMessage& M : Messages.Shown) Texts.push_back(M.Text);
+    Messages.Shown.clear();
+    return Texts;
+  }
+
+  QTemporaryDir Dir;
+  std::string Root;
+  TMessageRecorder Messages;
+  TDialogRecorder Dialogs;
+  std::unique_ptr<TForm1> Window;
+};
+
+}  // namespace EditorTest

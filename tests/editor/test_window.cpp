@@ -1,0 +1,314 @@
+// The window's components, the palette, the cells' characters, how a cell
+// is painted, and how the grids' current cell stamps the brush.
+#include "EditorFixture.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace EditorTest {
+namespace {
+
+class WindowTest : public EditorFixture {};
+
+TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
+  TForm1& F = *Form1;
+  EXPECT_EQ(F.Client()->size(), QSize(790, 515));
+  EXPECT_EQ(F.Caption(), "Velmora Level Editor");
+  EXPECT_FALSE(F.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(F.windowFlags() & Qt::WindowMinimizeButtonHint);
+  const struct {
+    const char* Name;
+    QWidget* Widget;
+    QWidget* Parent;
+    QRect Geometry;  // an empty size: the label sizes itself
+    bool Enabled;
+  } Rows[] = {
+      {"Panel2", F.Panel2, F.Client(), {0, 0, 545, 515}, true},
+      {"LevelGrid", F.LevelGrid, F.Panel2, {10, 10, 525, 345}, true},
+      {"Panel1", F.Panel1, F.Client(), {545, 0, 245, 515}, true},
+      {"Label1", F.Label1, F.Panel1, {8, 16, 0, 0}, true},
+      {"edLevName", F.edLevName, F.Panel1, {72, 8, 169, 21}, true},
+      {"Panel3", F.Panel3, F.Panel1, {8, 40, 233, 137}, true},
+      {"Label2", F.Label2, F.Panel3, {8, 8, 0, 0}, true},
+      {"rbDefBack", F.rbDefBack, F.Panel3, {8, 24, 145, 17}, true},
+      {"rbCustBack", F.rbCustBack, F.Panel3, {8, 48, 121, 17}, true},
+      {"butBackSelect", F.butBackSelect, F.Panel3, {152, 40, 75, 25}, false},
+      {"edBackgroundName", F.edBackgroundName, F.Panel3, {24, 68, 201, 21}, true},
+      {"InfoLabel1", F.InfoLabel1, F.Panel3, {8, 96, 0, 0}, true},
+      {"Panel4", F.Panel4, F.Panel1, {8, 184, 233, 113}, true},
+      {"Label4", F.Label4, F.Panel4, {8, 8, 0, 0}, true},
+      {"rbDefGameSpeed", F.rbDefGameSpeed, F.Panel4, {8, 32, 217, 17}, true},
+      {"rbCustGameSpeed", F.rbCustGameSpeed, F.Panel4, {8, 56, 217, 17}, true},
+      {"seGameSpeed", F.seGameSpeed, F.Panel4, {32, 80, 65, 22}, false},
+      {"Bevel1", F.Bevel1, F.Panel1, {1, 320, 246, 9}, true},
+      {"Label3", F.Label3, F.Panel1, {8, 328, 0, 0}, true},
+      {"BlockGrid", F.BlockGrid, F.Panel1, {32, 368, 75, 116}, true},
+  };
+  for (const auto& R : Rows) {
+    SCOPED_TRACE(R.Name);
+    EXPECT_EQ(R.Widget->parentWidget(), R.Parent);
+    EXPECT_EQ(R.Widget->pos(), R.Geometry.topLeft());
+    if (!R.Geometry.isEmpty()) {
+      EXPECT_EQ(R.Widget->size(), R.Geometry.size());
+    }
+    EXPECT_EQ(R.Widget->isEnabled(), R.Enabled);
+  }
+  // Captions and settings.
+  EXPECT_EQ(F.Label1->Caption(), "Level Name:");
+  EXPECT_EQ(F.edLevName->Text(), "Untitled Level");
+  EXPECT_EQ(F.Label2->Caption(), "Background Image:");
+  EXPECT_EQ(F.rbDefBack->Caption(), "Use Default Background");
+  EXPECT_TRUE(F.rbDefBack->Checked());
+  EXPECT_EQ(F.rbCustBack->Caption(), "Custom Background");
+  EXPECT_EQ(F.butBackSelect->text(), "&Select..");
+  EXPECT_TRUE(F.edBackgroundName->ReadOnly());
+  EXPECT_EQ(F.edBackgroundName->Text(), "");
+  EXPECT_EQ(F.InfoLabel1->Caption(),
+            "Note: This image must be in the velmora\r levels folder if it is to be used.");
+  EXPECT_EQ(F.InfoLabel1->text().count('\n'), 1);
+  EXPECT_EQ(F.Label4->Caption(), "Level Speed:");
+  EXPECT_EQ(F.rbDefGameSpeed->Caption(), "Use default speed (14)");
+  EXPECT_TRUE(F.rbDefGameSpeed->Checked());
+  EXPECT_EQ(F.rbCustGameSpeed->Caption(), "Custom Speed");
+  EXPECT_EQ(F.seGameSpeed->MinValue(), 1);
+  EXPECT_EQ(F.seGameSpeed->MaxValue(), 99);
+  EXPECT_EQ(F.seGameSpeed->Value(), 16);
+  EXPECT_EQ(F.Label3->Caption(), "Please ");
+  EXPECT_EQ(F.Panel2->Caption(), "Panel2");
+  // Every caption fits its control in the form's face.
+  for (QAbstractButton* B : std::initializer_list<QAbstractButton*>{
+           F.rbDefBack, F.rbCustBack, F.rbDefGameSpeed, F.rbCustGameSpeed}) {
+    const int Text = B->fontMetrics().horizontalAdvance(B->text());
+    EXPECT_LE(Text + 20, B->width()) << B->text().toStdString();
+  }
+
+  const struct {
+    TStringGrid* Grid;
+    int Cols, Rows, Line;
+  } Grids[] = {{F.LevelGrid, 15, 23, 0}, {F.BlockGrid, 2, 7, 1}};
+  for (const auto& G : Grids) {
+    EXPECT_EQ(G.Grid->ColCount(), G.Cols);
+    EXPECT_EQ(G.Grid->RowCount(), G.Rows);
+    EXPECT_EQ(G.Grid->DefaultColWidth(), 35);
+    EXPECT_EQ(G.Grid->DefaultRowHeight(), 15);
+    EXPECT_EQ(G.Grid->GridLineWidth(), G.Line);
+    EXPECT_EQ(G.Grid->Col(), 0);
+    EXPECT_EQ(G.Grid->Row(), 0);
+  }
+  EXPECT_EQ(GridImage->Width(), 525);
+  EXPECT_EQ(GridImage->Height(), 405);
+  EXPECT_EQ(BackImage->Width(), 0);
+
+  EXPECT_EQ(F.BackgroundOD->Filter, "Jpeg Images (*.jpg)|*.jpg");
+  EXPECT_EQ(F.SaveDialog1->Filter, "Level Files|*.dat");
+  EXPECT_EQ(F.SaveDialog1->DefaultExt, "dat");
+  EXPECT_EQ(F.OpenDialog1->Filter, "Level Files (*.dat)|*.dat");
+}
+
+TEST_F(WindowTest, Menus) {
+  QList<QAction*> Bar = Form1->menuBar()->actions();
+  ASSERT_EQ(Bar.size(), 2);
+  EXPECT_EQ(Bar[0]->text(), "&File");
+  EXPECT_EQ(Bar[1]->text(), "&Options");
+  std::vector<std::pair<std::string, bool>> Items;
+  for (QAction* A : Form1->File1->actions())
+    Items.emplace_back(A->isSeparator() ? "-" : A->text().toStdString(), A->isEnabled());
+  EXPECT_EQ(Items, (std::vector<std::pair<std::string, bool>>{{"&New", true},
+                                                              {"&Open", true},
+                                                              {"-", true},
+                                                              {"&Save", false},
+                                                              {"Save &As", true},
+                                                              {"-", true},
+                                                              {"E&xit", true}}));
+  ASSERT_EQ(Form1->Options1->actions().size(), 1);
+  EXPECT_EQ(Form1->Options1->actions()[0]->text(), "&Set Levels Folder..");
+}
+
+// Each palette entry: its painted colour, the brush it hands out and the
+// character a stamped cell becomes. CellChar and the file's reading undo
+// each other for every entry.
+TEST_F(WindowTest, PaletteEntriesAndTheirCharacters) {
+  const struct {
+    int Col, Row;
+    TColor Color;
+    std::int32_t Kind;
+    std::uint8_t Marker;
+    const char* Char;
+  } Rows[] = {
+      {0, 0, 0xFFFFFF, -1, 0, "N"}, {0, 1, 0x1192FF, 1, 0, "0"}, {0, 2, 0x0000FF, 1, 0, "1"},
+      {0, 3, 0xFF0000, 1, 0, "2"},  {0, 4, 0x00FFFF, 1, 0, "3"}, {0, 5, 0x00FF00, 1, 0, "4"},
+      {0, 6, 0xC0C0C0, 1, 0, "5"},  {1, 0, 0x800080, 1, 0, "6"}, {1, 1, 0x800000, 1, 0, "7"},
+      {1, 2, 0xFF00FF, 1, 0, "8"},  {1, 3, 0x008000, 1, 0, "9"}, {1, 4, 0x000000, 1, 0, "A"},
+      {1, 5, 0x808000, 2, 2, "T"},  {1, 6, 0x808000, 4, 1, "C"},
+  };
+  Form1->BlockGrid->Repaint();
+  for (const auto& R : Rows) {
+    SCOPED_TRACE(R.Char);
+    Form1->BlockGrid->SetCurrentCell(R.Col, R.Row);
+    if (R.Col == 0 && R.Row == 0) Form1->BlockGridClick();
+    EXPECT_EQ(Brush, (TCell{R.Marker, R.Kind, R.Color}));
+    EXPECT_EQ(CellChar(Brush), R.Char);
+    const TCell Read = CellOfChar(R.Char[0]);
+    EXPECT_EQ(CellChar(Read), R.Char);
+    if (R.Kind != -1) {
+      EXPECT_EQ(Read, Brush);
+    }
+    // Painted with the bevel: the colour a little inside the top-left
+    // corner, black at the right edge.
+    const TRect Cell = Form1->BlockGrid->CellRect(R.Col, R.Row);
+    EXPECT_EQ(Form1->BlockGrid->Screen().Pixel(Cell.Left + 3, Cell.Top + 6), R.Color);
+    EXPECT_EQ(Form1->BlockGrid->Screen().Pixel(Cell.Right - 1, Cell.Top + 6), clBlack);
+  }
+  // The eraser reads back as an empty cell.
+  EXPECT_EQ(CellOfChar('N').Kind, -1);
+  EXPECT_EQ(CellOfChar('x').Kind, -1);
+}
+
+// DrawCell's pixels for cell (2, 3), which covers x 70..104 and y 45..59.
+TEST_F(WindowTest, DrawCellPaintsBevelCrossAndDiagonal) {
+  const TColor Teal = 0x808000, Red = 0x0000FF;
+  const int L = 70, T = 45, Rt = 105, B = 60;
+  struct TPixel {
+    int X, Y;
+    TColor Color;
+  };
+  // The bevel every brick has: white along the top and left, black along
+  // the right and bottom, the fill inside.
+  const struct {
+    const char* Name;
+    TCell Cell;
+    std::vector<TPixel> Pixels;
+  } Cases[] = {
+      {"coloured",
+       {0, 1, Red},
+       {{L, T, clWhite},
+        {Rt - 1, T, clWhite},
+        {L, B - 1, clWhite},
+        {L, T + 7, clWhite},
+        {L + 17, T, clWhite},
+        {Rt - 1, T + 1, clBlack},
+        {Rt - 1, B - 2, clBlack},
+        {Rt - 1, B - 1, clBlack},
+        {L + 1, B - 1, clBlack},
+        {L + 17, B - 1, clBlack},
+        {L + 1, T + 1, Red},
+        {L + 17, T + 7, Red},
+        {Rt - 2, B - 2, Red}}},
+      // Two crossing white lines two pixels wide from (L+1, T+1) and
+      // (Rt-1, T+1); the fill shows between them.
+      {"C",
+       {1, 4, Teal},
+       {{L + 1, T + 1, clWhite},
+        {L + 2, T + 2, clWhite},
+        {L + 17, T + 7, clWhite},
+        {Rt - 2, T + 1, clWhite},
+        {L + 17, T + 2, Teal},
+        {L + 3, T + 7, Teal},
+        {Rt - 3, T + 7, Teal}}},
+      // The same, with a black line from (L, T) towards (Rt, B).
+      {"T",
+       {2, 2, Teal},
+       {{L + 1, T, clBlack},
+        {L + 17, T + 7, clBlack},
+        {L + 27, T + 12, clBlack},
+        {L + 2, T + 2, clWhite},
+        {Rt - 2, T + 1, clWhite},
+        {L + 17, T + 2, Teal}}},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    NewLevel();
+    Cells[2][3] = C.Cell;
+    DrawCell(2, 3);
+    for (const auto& P : C.Pixels)
+      EXPECT_EQ(GridImage->Pixel(P.X, P.Y), P.Color) << P.X << "," << P.Y;
+  }
+
+  // An empty cell shows the background: white, or the part of the picture
+  // behind it.
+  NewLevel();
+  Cells[2][3] = {0, 1, Red};
+  DrawCell(2, 3);
+  Cells[2][3] = TCell{};
+  DrawCell(2, 3);
+  for (int Y = T; Y < B; Y++)
+    for (int X = L; X < Rt; X++) ASSERT_EQ(GridImage->Pixel(X, Y), clWhite) << X << "," << Y;
+  SavePicture(Root + "levels/sky.bmp", 525, 405, QColor(0, 0, 255), "BMP");
+  BackImage->LoadFromFile(Root + "levels/sky.bmp");
+  BackImage->SetPixel(L + 5, T + 5, 0x00FF00);
+  Cells[2][3] = {0, 1, Red};
+  DrawCell(2, 3);
+  Cells[2][3] = TCell{};
+  DrawCell(2, 3);
+  EXPECT_EQ(GridImage->Pixel(L, T), 0xFF0000u);
+  EXPECT_EQ(GridImage->Pixel(L + 5, T + 5), 0x00FF00u);
+  EXPECT_EQ(GridImage->Pixel(Rt - 1, B - 1), 0xFF0000u);
+}
+
+// The brush is stamped where the user makes a cell the current one: on
+// releasing the button, at every arrow step, and when code sets the cell.
+TEST_F(WindowTest, CurrentCellRulesStampTheBrush) {
+  Form1->show();
+  Form1->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+  TStringGrid* Grid = Form1->LevelGrid;
+  const auto Centre = [](int C, int R) { return QPoint(C * 35 + 17, R * 15 + 7); };
+  const auto Filled = [] {
+    std::vector<std::pair<int, int>> F;
+    for (int c = 0; c < 15; c++)
+      for (int r = 0; r < 23; r++)
+        if (Cells[c][r].Kind != -1) F.emplace_back(c, r);
+    return F;
+  };
+  using TCells = std::vector<std::pair<int, int>>;
+
+  // The palette, clicked as a user does: red.
+  QTest::mouseClick(Form1->BlockGrid, Qt::LeftButton, {}, QPoint(17, 2 * 16 + 7));
+  ASSERT_EQ(Brush.Color, 0x0000FFu);
+
+  // Pressing alone stamps nothing; the release does.
+  QTest::mousePress(Grid, Qt::LeftButton, {}, Centre(4, 2));
+  EXPECT_EQ(Filled(), TCells{});
+  QTest::mouseRelease(Grid, Qt::LeftButton, {}, Centre(4, 2));
+  EXPECT_EQ(Filled(), (TCells{{4, 2}}));
+  EXPECT_EQ(GridPixel(4 * 35 + 17, 2 * 15 + 7), 0x0000FFu);
+
+  // A drag stamps only the cell under the pointer at the release.
+  QTest::mousePress(Grid, Qt::LeftButton, {}, Centre(6, 5));
+  for (const QPoint P : {Centre(7, 5), Centre(8, 6)}) {
+    QMouseEvent Move(QEvent::MouseMove, P, Grid->mapToGlobal(P), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(Grid, &Move);
+  }
+  QTest::mouseRelease(Grid, Qt::LeftButton, {}, Centre(8, 6));
+  EXPECT_EQ(Filled(), (TCells{{4, 2}, {8, 6}}));
+
+  // Every arrow step stamps the cell it reaches; so does a cell set from
+  // code; a step against the edge does not move.
+  QTest::keyClick(Grid, Qt::Key_Down);
+  QTest::keyClick(Grid, Qt::Key_Right);
+  EXPECT_EQ(Filled(), (TCells{{4, 2}, {8, 6}, {8, 7}, {9, 7}}));
+  Grid->SetCurrentCell(14, 0);
+  QTest::keyClick(Grid, Qt::Key_Up);
+  EXPECT_EQ(Filled(), (TCells{{4, 2}, {8, 6}, {8, 7}, {9, 7}, {14, 0}}));
+
+  // Stamping the same entry again changes nothing; another entry replaces
+  // all three fields; the eraser empties the cell and shows the background.
+  Stamp(14, 0, 0, 2);
+  EXPECT_EQ(Cells[14][0], (TCell{0, 1, 0x0000FF}));
+  Stamp(14, 0, 1, 5);
+  EXPECT_EQ(Cells[14][0], (TCell{2, 2, 0x808000}));
+  Stamp(14, 0, 0, 0);
+  EXPECT_EQ(Cells[14][0].Kind, -1);
+  EXPECT_EQ(Cells[14][0].Marker, 0);
+  EXPECT_EQ(GridPixel(14 * 35 + 17, 7), clWhite);
+  EXPECT_EQ(Filled(), (TCells{{4, 2}, {8, 6}, {8, 7}, {9, 7}}));
+
+  // The grid on screen is GridImage, cell for cell.
+  for (int Y = 0; Y < 345; Y += 3)
+    for (int X = 0; X < 525; X += 5) ASSERT_EQ(GridPixel(X, Y), GridImage->Pixel(X, Y));
+}
+
+}  // namespace
+}  // namespace EditorTest
