@@ -392,11 +392,12 @@ void GameTick(bool& Done) {
   // may wait instead of spinning.
   Done = Game.GameMode != gmPlaying;
   if (Done) return;
-  // Input is handled during the wait: the game may have been paused, ended,
-  // restarted or closed by the time it is over, and then this tick is void.
+  // Input is handled during the wait: once the game has been paused, ended,
+  // restarted or closed, the wait is over and this tick is void.
   const std::uint32_t Round = PlayRound;
-  Application.Wait(Game.TickDelay);
-  if (Game.GameMode != gmPlaying || PlayRound != Round) return;
+  auto Interrupted = [Round] { return Game.GameMode != gmPlaying || PlayRound != Round; };
+  Application.Wait(Game.TickDelay, Interrupted);
+  if (Interrupted()) return;
 
   TRect& B = Ball.BallRect;
   if (Ball.BallLaunched) {

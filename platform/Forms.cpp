@@ -35,12 +35,13 @@ int TApplication::Run() {
   return 0;
 }
 
-void TApplication::Wait(int Ms) {
+void TApplication::Wait(int Ms, const std::function<bool()>& Until) {
   if (SleepReplacedForTesting()) {
     Sleep(Ms);
     return;
   }
-  if (Closing || Ms <= 0) return;
+  auto Over = [&] { return Closing || (Until && Until()); };
+  if (Ms <= 0 || Over()) return;
   // The timer's event wakes the loop when the time is up; any input before
   // then is handled as it comes.
   bool TimeUp = false;
@@ -49,7 +50,7 @@ void TApplication::Wait(int Ms) {
   Timer.setTimerType(Qt::PreciseTimer);
   QObject::connect(&Timer, &QTimer::timeout, [&TimeUp] { TimeUp = true; });
   Timer.start(Ms);
-  while (!TimeUp && !Closing) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  while (!TimeUp && !Over()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool TApplication::ProcessMessagesAndIdle() {

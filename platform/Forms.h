@@ -41,9 +41,11 @@ class TApplication {
   bool Terminated() const { return Closing; }
   int Run();
   // Lets Ms milliseconds pass while input is handled as usual (menus, the
-  // mouse, repaints); returns early once the program is ending. When a test
-  // has replaced the sleeper (SetSleepForTesting), the wait goes to it.
-  void Wait(int Ms);
+  // mouse, repaints); returns early once the program is ending, or once
+  // Until (checked after each input handled) says the wait is pointless.
+  // When a test has replaced the sleeper (SetSleepForTesting), the wait
+  // goes to it.
+  void Wait(int Ms, const std::function<bool()>& Until = {});
   // Handles the waiting messages and then makes one idle call, as one turn
   // of Run() does; returns the Done the handler left. For tests.
   bool ProcessMessagesAndIdle();

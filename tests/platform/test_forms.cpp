@@ -30,6 +30,18 @@ TEST(WaitTest, ServesInputAndLastsItsTime) {
   EXPECT_FALSE(Application.Terminated());
 }
 
+TEST(WaitTest, EndsWhenInputMakesItPointless) {
+  TForm Main;
+  bool Stop = false;
+  QTimer::singleShot(20, [&] { Stop = true; });
+  QElapsedTimer Clock;
+  Clock.start();
+  Application.Wait(60000, [&] { return Stop; });
+  EXPECT_TRUE(Stop);
+  EXPECT_LT(Clock.elapsed(), 1000);
+  EXPECT_FALSE(Application.Terminated());
+}
+
 TEST(WaitTest, GoesToTheTestSleeperWhenOneIsInstalled) {
   std::vector<int> Slept;
   SetSleepForTesting([&](int Ms) { Slept.push_back(Ms); });
