@@ -395,7 +395,9 @@ void GameTick(bool& Done) {
   // Input is handled during the wait: once the game has been paused, ended,
   // restarted or closed, the wait is over and this tick is void.
   const std::uint32_t Round = PlayRound;
-  auto Interrupted = [Round] { return Game.GameMode != gmPlaying || PlayRound != Round; };
+  auto Interrupted = [Round] {
+    return Game.GameMode != gmPlaying || PlayRound != Round || Application.Terminated();
+  };
   Application.Wait(Game.TickDelay, Interrupted);
   if (Interrupted()) return;
 

@@ -235,6 +235,7 @@ TEST_F(StateTest, ExitDuringALongWaitEndsTheLoopAtOnce) {
 
   EXPECT_EQ(Result, 0);
   ASSERT_GE(ExitAt, 0) << "the wait did not serve the timer";
+  RecordProperty("ExitAnsweredMs", int(EndedAt - ExitAt));
   EXPECT_LT(EndedAt - ExitAt, 500) << "Exit answered after " << EndedAt - ExitAt << " ms";
   EXPECT_TRUE(Application.Terminated());
   EXPECT_FALSE(W().isVisible());

@@ -348,6 +348,7 @@ TEST_F(TickTest, ATickWhoseGameChangedDuringItsWaitDoesNothing) {
       {"Pause", [](TForm1& W) { W.Pause1Click(); }},
       {"End", [](TForm1& W) { W.End1Click(); }},
       {"Exit", [](TForm1& W) { W.Exit1Click(); }},
+      {"the close box", [](TForm1& W) { W.close(); }},
       {"New and a launch",
        [](TForm1& W) {
          W.New1Click();
