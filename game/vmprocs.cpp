@@ -7,6 +7,8 @@
 #include "vmSound.h"
 #include "vmconstvar.h"
 
+#include <QStringDecoder>
+
 #include <cmath>
 #include <exception>
 
@@ -21,6 +23,10 @@ constexpr int CapsuleFall = 2;
 constexpr int CatchZone = 15;
 constexpr int BonusPoints = 1000;
 constexpr int MaxFlips = 99;
+
+// Counts the games started and the levels begun: a tick that finds it
+// changed after its wait knows its game was replaced meanwhile.
+std::uint32_t PlayRound = 0;
 
 TCanvas& ScreenCanvas() { return Form1->PaintBox1->Canvas(); }
 TPaddle& CurrentPaddle() { return Paddles[Game.PaddleKind]; }
@@ -327,6 +333,22 @@ TColor BrickColor(std::uint8_t Code) { return LevelFile::BrickColor(Code); }
 
 bool IsPlainFileName(const std::string& Name) { return LevelFile::IsPlainFileName(Name); }
 
+std::string CaptionTitle(const std::string& Title) {
+  constexpr std::size_t MaxChars = 200;
+  if (Title.size() <= MaxChars) return Title;
+  // The caption shows valid UTF-8 as such, anything else a byte a character:
+  // a cut must fall before the lead byte of a character, never inside one.
+  QStringDecoder Utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString Decoded = Utf8.decode(QByteArrayView(Title.data(), qsizetype(Title.size())));
+  if (Utf8.hasError()) return Title.substr(0, MaxChars);
+  std::size_t Chars = 0;
+  for (std::size_t i = 0; i < Title.size(); i++) {
+    const bool Lead = (static_cast<unsigned char>(Title[i]) & 0xC0) != 0x80;
+    if (Lead && Chars++ == MaxChars) return Title.substr(0, i);
+  }
+  return Title;
+}
+
 std::uint8_t LoadLevel() {
   Ball.BallLaunched = false;
   PlaceBallOnPaddle();
@@ -342,7 +364,7 @@ std::uint8_t LoadLevel() {
   LevelFile::TLevelLines Lines;
   Lines.LoadFromFile(FileName);
   LevelTitle = Lines.Title();
-  Form1->SetCaption(AppTitle + " - " + LevelTitle);
+  Form1->SetCaption(AppTitle + " - " + CaptionTitle(LevelTitle));
 
   int Speed = Lines.Speed();
   if (Speed < 1) Speed = LevelFile::DefaultSpeed;
@@ -372,7 +394,14 @@ void GameTick(bool& Done) {
   // may wait instead of spinning.
   Done = Game.GameMode != gmPlaying;
   if (Done) return;
-  Sleep(Game.TickDelay);
+  // Input is handled during the wait: once the game has been paused, ended,
+  // restarted or closed, the wait is over and this tick is void.
+  const std::uint32_t Round = PlayRound;
+  auto Interrupted = [Round] {
+    return Game.GameMode != gmPlaying || PlayRound != Round || Application.Terminated();
+  };
+  Application.Wait(Game.TickDelay, Interrupted);
+  if (Interrupted()) return;
 
   TRect& B = Ball.BallRect;
   if (Ball.BallLaunched) {
@@ -534,6 +563,7 @@ void RebuildField() {
 
 void NewGame() {
   Game.GameMode = gmIdle;
+  PlayRound++;
   Form1->Pause1->SetChecked(false);
 
   BackLayer->SetSize(525, 495);
@@ -560,16 +590,27 @@ void NewGame() {
   UpdateHud();
   Capsule.Active = false;
 
+  // A level 1 that cannot be read starts no game: the title screen comes
+  // back and the reader's error is said.
+  auto BackToTitle = [] {
+    Form1->SetCaption(AppTitle);
+    Form1->PaintBox1->Repaint();
+  };
   std::uint8_t Result;
   try {
     Result = LoadLevel();
-  } catch (const std::exception&) {
+  } catch (const Exception& E) {
+    BackToTitle();
+    ShowException(E);
     return;
+  } catch (...) {
+    BackToTitle();
+    throw;
   }
   if (Result == 2) {
+    BackToTitle();
     ShowMessage("Cannot start a game: the first level, " + LevelsDir +
                 "level1.dat, was not found.");
-    Form1->PaintBox1->Repaint();
     return;
   }
 
@@ -580,6 +621,7 @@ void NewGame() {
 
 void LevelCompleted() {
   Game.GameMode = gmPaused;
+  PlayRound++;
   Game.Level++;
   if (LoadLevel() == 2) {
     ShowMessage("Congratulations! Last Level Completed!");

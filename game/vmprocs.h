@@ -30,6 +30,9 @@ std::string PadNumber(std::int32_t Value, std::int32_t Width);
 // 0: loaded; 2: there is no file for Level. A damaged file raises.
 std::uint8_t LoadLevel();
 TColor BrickColor(std::uint8_t Code);
+// What the window caption shows of a level title: its first 200 characters
+// (UTF-8 characters when the title is valid UTF-8, else bytes).
+std::string CaptionTitle(const std::string& Title);
 // Whether a level's line 2 may be looked up in the levels folder: a plain
 // file name, with no folder, drive or "..".
 bool IsPlainFileName(const std::string& Name);

@@ -1,11 +1,13 @@
 #include "Dialogs.h"
 #include "QtText.h"
+#include "SysUtils.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -56,10 +58,14 @@ std::string ErrorDisplayText(const std::string& Message) {
 void ShowException(const std::exception& E) { Show(TMsgKind::mkError, ErrorDisplayText(E.what())); }
 
 void Guarded(const std::function<void()>& Fn) {
+  // Only the platform's own errors carry text meant for the user; what the
+  // C++ library raises names its types and functions, so it is put plainly.
   try {
     Fn();
-  } catch (const std::exception& E) {
+  } catch (const Exception& E) {
     ShowException(E);
+  } catch (const std::bad_alloc&) {
+    ShowException(std::runtime_error("Out of memory"));
   } catch (...) {
     ShowException(std::runtime_error("An unexpected error occurred"));
   }

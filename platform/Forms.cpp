@@ -2,11 +2,14 @@
 
 #include "Dialogs.h"
 #include "QtText.h"
+#include "SysUtils.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QTimer>
 
 TApplication Application;
 
@@ -21,17 +24,33 @@ void TApplication::SetTitle(const std::string& Title) {
 std::string TApplication::Title() const { return ApplicationTitle(); }
 
 int TApplication::Run() {
-  Quit = false;
-  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [this] { Quit = true; });
-  while (!Quit) {
+  while (!Closing) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (Quit) break;
+    if (Closing) break;
     bool Done = true;
     if (OnIdle) Guarded([&] { OnIdle(Done); });
     // Done: nothing to do until the next input arrives.
-    if (Done && !Quit) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (Done && !Closing) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return 0;
+}
+
+void TApplication::Wait(int Ms, const std::function<bool()>& Until) {
+  if (SleepReplacedForTesting()) {
+    Sleep(Ms);
+    return;
+  }
+  auto Over = [&] { return Closing || (Until && Until()); };
+  if (Ms <= 0 || Over()) return;
+  // The timer's event wakes the loop when the time is up; any input before
+  // then is handled as it comes.
+  bool TimeUp = false;
+  QTimer Timer;
+  Timer.setSingleShot(true);
+  Timer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&Timer, &QTimer::timeout, [&TimeUp] { TimeUp = true; });
+  Timer.start(Ms);
+  while (!TimeUp && !Over()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool TApplication::ProcessMessagesAndIdle() {
@@ -62,6 +81,19 @@ class TClientArea : public QWidget {
 
 TForm::TForm(QWidget* Parent) : QMainWindow(Parent), ClientArea(new TClientArea(this)) {
   setCentralWidget(ClientArea);
+  if (!Application.Main) {
+    Application.Main = this;
+    Application.Closing = false;
+  }
+}
+
+TForm::~TForm() {
+  if (Application.Main == this) Application.Main = nullptr;
+}
+
+void TForm::closeEvent(QCloseEvent* Event) {
+  QMainWindow::closeEvent(Event);
+  if (Event->isAccepted() && Application.Main == this) Application.Closing = true;
 }
 
 void TForm::SetCaption(const std::string& Text) {

@@ -22,22 +22,38 @@
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
+class TForm;
+
 // The application object. Run() is the message loop: whenever the queue has
 // been emptied it calls OnIdle with Done = true; a handler that leaves Done
 // false is called again at once, one that leaves it true makes the loop
 // sleep until the next input arrives.
+//
+// The first form created is the main form, as desktop toolkits have it:
+// closing it (its close box, or close()) ends Run() and every Wait().
 class TApplication {
  public:
   std::function<void(bool& Done)> OnIdle;
   void SetTitle(const std::string& Title);
   std::string Title() const;
+  TForm* MainForm() const { return Main; }
+  // True from the closing of the main form on: the program is ending.
+  bool Terminated() const { return Closing; }
   int Run();
+  // Lets Ms milliseconds pass while input is handled as usual (menus, the
+  // mouse, repaints); returns early once the program is ending, or once
+  // Until (checked after each input handled) says the wait is pointless.
+  // When a test has replaced the sleeper (SetSleepForTesting), the wait
+  // goes to it.
+  void Wait(int Ms, const std::function<bool()>& Until = {});
   // Handles the waiting messages and then makes one idle call, as one turn
   // of Run() does; returns the Done the handler left. For tests.
   bool ProcessMessagesAndIdle();
 
  private:
-  bool Quit = false;
+  friend class TForm;
+  TForm* Main = nullptr;
+  bool Closing = false;
 };
 extern TApplication Application;
 
@@ -45,6 +61,7 @@ extern TApplication Application;
 class TForm : public QMainWindow {
  public:
   explicit TForm(QWidget* Parent = nullptr);
+  ~TForm() override;
   void SetCaption(const std::string& Text);
   std::string Caption() const { return CaptionText; }
   // Sets the client area (the central widget) to a fixed size.
@@ -52,6 +69,9 @@ class TForm : public QMainWindow {
   QWidget* Client() const { return ClientArea; }
   // Paints the client area's background, under every component.
   std::function<void(QPainter& Painter)> OnPaint;
+
+ protected:
+  void closeEvent(QCloseEvent* Event) override;
 
  private:
   QWidget* ClientArea;

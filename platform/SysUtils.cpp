@@ -273,3 +273,5 @@ void Sleep(int Ms) {
 }
 
 void SetSleepForTesting(std::function<void(int)> S) { Sleeper() = std::move(S); }
+
+bool SleepReplacedForTesting() { return bool(Sleeper()); }

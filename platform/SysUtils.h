@@ -94,3 +94,4 @@ int Random(int Range);
 // so that no test waits.
 void Sleep(int Ms);
 void SetSleepForTesting(std::function<void(int)> Sleeper);  // empty: the real sleep
+bool SleepReplacedForTesting();

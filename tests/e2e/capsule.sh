@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Power-ups in a real game: "Collect A" from the "." menu is caught on the
 # next tick, draws the silver floor line and shows "A" in the heads-up
-# panel; later a released capsule falls with its letter on a blue box.
-# Usage: capsule.sh <game executable> <folder for screenshots>
+# panel; later a released capsule falls with its letter on a blue box. The
+# close box ends the game in play.
+# Usage: capsule.sh <game executable> <folder for screenshots> <close tool>
 source "$(dirname "$0")/lib.sh"
-e2e_init capsule "$1" "$2"
+e2e_init capsule "$1" "$2" "$3"
 
 start_xvfb
 start_game SDL_AUDIODRIVER=dummy
@@ -57,4 +58,5 @@ dark=$(count_pixels "$SHOT" "$(field_geom "$l" $((TOP + t)) $((r - l + 1)) $((b 
 [ "$dark" -gt 3 ] || fail "the capsule's blue box holds no dark letter"
 note "a capsule falls at field x $l..$r, y $((TOP + t))..$((TOP + b)): blue box ($n pixels) with a dark letter ($dark pixels)"
 game_alive || fail "the game exited"
+close_game
 echo "PASS [capsule]"

@@ -1,7 +1,9 @@
 # Shared by the end-to-end runs: each sources this file, then calls
-#   e2e_init <name> <game executable> <folder for screenshots>
-# and drives the real game on a display of its own. Every process started
-# here is remembered by its id and ended on exit, whatever the outcome.
+#   e2e_init <name> <game executable> <folder for screenshots> <close tool>
+# and drives the real game on a display of its own. A run ends the game as
+# a player does (exit_game, close_game) and checks that it is gone. Every
+# process started here is remembered by its id; the ones still running when
+# the script ends, which happens only when a run has failed, are ended then.
 
 set -uo pipefail
 
@@ -11,6 +13,7 @@ e2e_init() {
   E2E_NAME=$1
   GAME=$(readlink -f "$2")
   OUT=$3
+  CLOSE_TOOL=${4:-}
   GAME_DIR=$(dirname "$GAME")
   mkdir -p "$OUT"
   TMP=$(mktemp -d "/tmp/vm-e2e-$E2E_NAME.XXXXXX")
@@ -19,6 +22,7 @@ e2e_init() {
   trap 'exit 130' INT TERM
   E2E_START=$SECONDS
   [ -x "$GAME" ] || fail "no game executable at $GAME"
+  [ -x "$CLOSE_TOOL" ] || fail "no window-closing tool at '$CLOSE_TOOL'"
   local tool
   for tool in Xvfb xdotool xwininfo import convert compare identify; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
@@ -133,17 +137,77 @@ running() {
 }
 game_alive() { running "$GAME_PID"; }
 
-# Ends a process started here: politely first, then for sure.
+# Ends a process started here: politely first, then for sure. Only the
+# clean-up after a failed run does this; a game is ended as a player does.
 stop_pid() {
   kill "$1" 2>/dev/null
   wait_for 2 eval '! running '"$1"
   kill -9 "$1" 2>/dev/null
   wait "$1" 2>/dev/null
+  forget_pid "$1"
+}
+
+forget_pid() {
   local keep=() pid
   for pid in "${E2E_PIDS[@]}"; do
     [ "$pid" = "$1" ] || keep+=("$pid")
   done
   E2E_PIDS=("${keep[@]}")
+}
+
+ms_now() { echo $(($(date +%s%N) / 1000000)); }
+
+# game_ends <how> <ms_now at the command>: the game must be gone within 2 s
+# of the command, with exit status 0. Sets EXIT_MS.
+game_ends() {
+  local how=$1 t0=$2 rc
+  while running "$GAME_PID"; do
+    [ $(($(ms_now) - t0)) -ge 2000 ] && fail "$how: the game still runs 2 s later"
+    sleep 0.02
+  done
+  EXIT_MS=$(($(ms_now) - t0))
+  wait "$GAME_PID"
+  rc=$?
+  forget_pid "$GAME_PID"
+  [ "$rc" -eq 0 ] || fail "$how: the game ended with status $rc"
+  note "$how: the game ended $EXIT_MS ms later, with status 0"
+}
+
+# Game > Exit from the keyboard: the menu is opened, then its E&xit chosen.
+exit_game() {
+  xdotool windowfocus --sync "$WIN"
+  xdotool key alt+g
+  wait_for 5 eval '[ "$(velmora_windows | wc -l)" -ge 2 ]' || fail "the Game menu did not open"
+  local t0
+  t0=$(ms_now)
+  xdotool key x
+  game_ends "Game > Exit" "$t0"
+}
+
+# The window's close box, as a window manager reports a click on it.
+close_game() {
+  local t0
+  t0=$(ms_now)
+  "$CLOSE_TOOL" "$WIN" || fail "could not ask the game window to close"
+  game_ends "the close box" "$t0"
+}
+
+# CPU time (ms) the game has used so far.
+game_cpu_ms() {
+  local f
+  read -r -a f <"/proc/$GAME_PID/stat" || fail "no process $GAME_PID"
+  echo $(((f[13] + f[14]) * 1000 / $(getconf CLK_TCK)))
+}
+
+# idle_cpu <what> <seconds>: the game uses (almost) no processor time while
+# nothing happens: at most a tenth of the time. Sets CPU_MS.
+idle_cpu() {
+  local before
+  before=$(game_cpu_ms)
+  sleep "$2"
+  CPU_MS=$(($(game_cpu_ms) - before))
+  [ "$CPU_MS" -le $(($2 * 100)) ] || fail "$1: the game used $CPU_MS ms of processor time in $2 s"
+  note "$1: $CPU_MS ms of processor time in $2 s"
 }
 
 # Sends keys to the focused window, e.g. `keys alt+g n`.

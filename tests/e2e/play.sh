@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A game as a player has it: New shows level 1, the mouse steers the paddle
 # and the resting ball, a click launches, bricks break and the score rises,
-# and a ball the paddle misses costs a life.
-# Usage: play.sh <game executable> <folder for screenshots>
+# and a ball the paddle misses costs a life. Game > Exit ends it in play.
+# Usage: play.sh <game executable> <folder for screenshots> <close tool>
 source "$(dirname "$0")/lib.sh"
-e2e_init play "$1" "$2"
+e2e_init play "$1" "$2" "$3"
 
 start_xvfb
 start_game SDL_AUDIODRIVER=dummy
@@ -103,4 +103,5 @@ keep_shot play_life_lost
 check_label "$SHOT" HudLives text
 game_alive || fail "the game exited"
 note "a missed ball cost a life"
+exit_game
 echo "PASS [play]"

@@ -2,9 +2,9 @@
 # Sound at start-up: with a working audio driver the game starts without a
 # message and its Options items are enabled; with no audio device it says
 # so once, in a message box, and then plays silently with them disabled.
-# Usage: sound.sh <game executable> <folder for screenshots>
+# Usage: sound.sh <game executable> <folder for screenshots> <close tool>
 source "$(dirname "$0")/lib.sh"
-e2e_init sound "$1" "$2"
+e2e_init sound "$1" "$2" "$3"
 
 # The popup of the Options menu, opened from the keyboard; its screenshot
 # goes to $TMP/options.png.
@@ -48,7 +48,7 @@ dark=$(options_text_dark)
 note "working audio: no message box, Options items enabled ($dark dark pixels)"
 new_game_works
 game_alive || fail "the game exited"
-stop_pid "$GAME_PID"
+exit_game
 
 # No audio device: the message box comes first, alone.
 GAME_LOG=$TMP/game.log
@@ -84,4 +84,5 @@ wait_for 30 eval 'shot; [ "$(region_sig "$TMP/s.png" "$(hud_geom HudScore)")" !=
 keep_shot sound_silent_play
 game_alive || fail "the game exited"
 note "without sound: Options items disabled, the game plays"
+close_game
 echo "PASS [sound]"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The game starts, shows its logo, heads-up labels and menu bar, and finds
-# its folders beside the executable wherever it is started from.
-# Usage: start.sh <game executable> <folder for screenshots>
+# The game starts, shows its logo, heads-up labels and menu bar, waits for
+# input without using the processor, ends by its close box and by Game >
+# Exit, and finds its folders beside the executable wherever it is started
+# from.
+# Usage: start.sh <game executable> <folder for screenshots> <close tool>
 source "$(dirname "$0")/lib.sh"
-e2e_init start "$1" "$2"
+e2e_init start "$1" "$2" "$3"
 
 start_xvfb
 start_game SDL_AUDIODRIVER=dummy
@@ -33,8 +35,9 @@ groups=$(pixels "$SHOT" "792x${MENU_H}+0+0" |
 [ "$groups" -eq 3 ] || fail "the menu bar shows $groups groups of text, expected 3"
 note "menu bar shows three captions"
 
+idle_cpu "at the title screen" 3
 game_alive || fail "the game exited"
-stop_pid "$GAME_PID"
+close_game
 
 # From an unrelated working folder it still finds images/ and levels/.
 mkdir -p "$TMP/elsewhere"
@@ -47,4 +50,5 @@ wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - First Light" ]' ||
 save_shot start_elsewhere_new
 game_alive || fail "the game exited"
 note "started from another folder: logo shown, level 1 loaded"
+exit_game
 echo "PASS [start]"

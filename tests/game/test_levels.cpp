@@ -191,6 +191,40 @@ TEST_F(LevelTest, ShortFilesAndShortRowsLoadWithEmptyCells) {
   EXPECT_EQ(Bricks[0][1].Hits, -1);
 }
 
+// However long the title, the caption takes its first 200 characters and
+// never cuts one in two; the title itself is kept whole.
+TEST(CaptionTitleTest, KeepsTheFirst200Characters) {
+  auto Times = [](const std::string& Piece, int N) {
+    std::string S;
+    for (int i = 0; i < N; i++) S += Piece;
+    return S;
+  };
+  const std::string E = "\xC3\xA9";             // one character in two bytes
+  const std::string Clef = "\xF0\x9D\x84\x9E";  // one character in four
+  const struct {
+    std::string Title, Caption;
+  } Rows[] = {
+      {"", ""},
+      {Times("a", 200), Times("a", 200)},
+      {Times("a", 201), Times("a", 200)},
+      {Times(E, 150), Times(E, 150)},
+      {Times(E, 300), Times(E, 200)},
+      {"x" + Times(Clef, 250), "x" + Times(Clef, 199)},
+      // Not UTF-8 (a lone byte over 127): a character is a byte.
+      {Times("\xE9", 300), Times("\xE9", 200)},
+      {Times(E, 150) + "\xFF", Times(E, 100)},
+  };
+  for (const auto& R : Rows)
+    EXPECT_EQ(CaptionTitle(R.Title), R.Caption) << R.Title.size() << " bytes";
+}
+
+TEST_F(LevelTest, ALongTitleIsShortenedOnlyInTheCaption) {
+  const std::string Title = std::string(200, 'T') + std::string(100000, 'x');
+  ASSERT_EQ(Load(LevelText(Title, "20", {})), "");
+  EXPECT_EQ(LevelTitle, Title);
+  EXPECT_EQ(Form1->Caption(), "Velmora - " + std::string(200, 'T'));
+}
+
 TEST(LevelNameTest, OnlyPlainFileNamesAreLookedUp) {
   for (const char* Name : {"back.bmp", "sky.jpg", "a b.bmp", "defback.jpg"})
     EXPECT_TRUE(IsPlainFileName(Name)) << Name;

@@ -1,6 +1,15 @@
 // The window's commands, the play states and the heads-up display.
 #include "GameFixture.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <thread>
+
 namespace {
 
 const std::vector<std::string> OneRow = {std::string(15, '1')};
@@ -114,13 +123,34 @@ TEST_F(StateTest, MissingFirstLevelIsSaidAndNoGameStarts) {
   EXPECT_TRUE(Tick());
 }
 
-TEST_F(StateTest, DamagedFirstLevelStartsNoGameSilently) {
-  WriteLevel(1, "Only a title\r\n");
-  Start();
-  W().New1Click();
-  EXPECT_EQ(Game.GameMode, gmIdle);
-  EXPECT_TRUE(Messages.Shown.empty());
-  EXPECT_EQ(W().HudLives->Caption(), "05");
+// A level 1 that cannot be read leaves the title screen as it was and says
+// why, in the error display; a game played before does not show through.
+TEST_F(StateTest, DamagedFirstLevelIsShownAndNoGameStarts) {
+  const struct {
+    std::string Text, Shown;
+  } Rows[] = {
+      {"", "List index out of bounds (0)."},
+      {"Only a title\r\n", "List index out of bounds (2)."},
+      {"Broken\r\nnone.bmp\r\nfast\r\n", "'fast' is not a valid integer value."},
+  };
+  for (const auto& R : Rows) {
+    WriteLevel(1, LevelText("Opening", "20", OneRow));
+    Start();
+    W().New1Click();
+    ASSERT_EQ(Game.GameMode, gmPlaying);
+    WriteLevel(1, R.Text);
+    Messages.Shown.clear();
+    W().New1Click();
+    EXPECT_EQ(Game.GameMode, gmIdle) << R.Shown;
+    ASSERT_EQ(Messages.Shown.size(), 1u) << R.Shown;
+    EXPECT_EQ(Messages.Shown[0].Kind, TMsgKind::mkError);
+    EXPECT_EQ(Messages.Shown[0].Text, R.Shown);
+    EXPECT_EQ(W().Caption(), "Velmora") << R.Shown;
+    EXPECT_EQ(ScreenPixel(100, 100), LogoImage->Pixel(100, 100)) << R.Shown;
+    EXPECT_EQ(ScreenPixel(17, 7), LogoImage->Pixel(17, 7)) << R.Shown;
+    EXPECT_TRUE(Tick());
+    Window.reset();
+  }
 }
 
 TEST_F(StateTest, TheLoopWaitsOutsidePlayAndSleepsTheLevelsDelayInPlay) {
@@ -171,6 +201,46 @@ TEST_F(StateTest, ExitEndsTheGameAndClosesTheWindow) {
   W().Exit1Click();
   EXPECT_EQ(Game.GameMode, gmIdle);
   EXPECT_FALSE(W().isVisible());
+}
+
+// A level that moves once a minute: Exit, chosen while the tick waits,
+// ends the loop at once, with no sleeper standing in for the wait.
+TEST_F(StateTest, ExitDuringALongWaitEndsTheLoopAtOnce) {
+  WriteLevel(1, LevelText("Slow", "60000", OneRow));
+  Start();
+  W().show();
+  W().New1Click();
+  ASSERT_EQ(Game.GameMode, gmPlaying);
+  SetSleepForTesting(nullptr);
+
+  // A loop that never ends must fail the run, not hang it.
+  std::promise<void> Ended;
+  std::thread Watchdog([Done = Ended.get_future()] {
+    if (Done.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+      std::fprintf(stderr, "Exit did not end the loop within 20 s\n");
+      std::_Exit(1);
+    }
+  });
+  QElapsedTimer Clock;
+  qint64 ExitAt = -1;
+  QTimer::singleShot(100, [&] {
+    ExitAt = Clock.elapsed();
+    W().Exit1->Click();
+  });
+  Clock.start();
+  const int Result = Application.Run();
+  const qint64 EndedAt = Clock.elapsed();
+  Ended.set_value();
+  Watchdog.join();
+
+  EXPECT_EQ(Result, 0);
+  ASSERT_GE(ExitAt, 0) << "the wait did not serve the timer";
+  RecordProperty("ExitAnsweredMs", int(EndedAt - ExitAt));
+  EXPECT_LT(EndedAt - ExitAt, 500) << "Exit answered after " << EndedAt - ExitAt << " ms";
+  EXPECT_TRUE(Application.Terminated());
+  EXPECT_FALSE(W().isVisible());
+  EXPECT_EQ(Game.GameMode, gmIdle);
+  EXPECT_TRUE(Slept.empty());
 }
 
 // A damaged next level stops the change half-way: the error is shown by the

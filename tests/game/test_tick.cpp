@@ -2,6 +2,10 @@
 // and lives; and the mouse that steers the paddle.
 #include "PlayFixture.h"
 
+#include <QImage>
+
+#include <functional>
+
 namespace {
 
 class TickTest : public PlayFixture {
@@ -332,6 +336,40 @@ TEST_F(TickTest, OnlyAPlayingTickSleepsAndAsksToRunAgain) {
   Game.GameMode = gmPlaying;
   EXPECT_FALSE(Tick());
   EXPECT_EQ(Slept, std::vector<int>{20});
+}
+
+// Input is handled while a tick waits. When that input paused, ended,
+// restarted or closed the game, the tick then moves and draws nothing.
+TEST_F(TickTest, ATickWhoseGameChangedDuringItsWaitDoesNothing) {
+  const struct {
+    const char* Name;
+    std::function<void(TForm1&)> Act;
+  } Rows[] = {
+      {"Pause", [](TForm1& W) { W.Pause1Click(); }},
+      {"End", [](TForm1& W) { W.End1Click(); }},
+      {"Exit", [](TForm1& W) { W.Exit1Click(); }},
+      {"the close box", [](TForm1& W) { W.close(); }},
+      {"New and a launch",
+       [](TForm1& W) {
+         W.New1Click();
+         W.PaintBox1MouseDown(TMouseButton::mbLeft, 0, 0);
+       }},
+  };
+  for (const auto& R : Rows) {
+    Play(KeeperOnly);
+    FlyTo(200, 200, 5, -5);
+    TRect BallAfter{};
+    QImage ScreenAfter;
+    SetSleepForTesting([&](int) {
+      R.Act(*Window);
+      BallAfter = Ball.BallRect;
+      ScreenAfter = Window->PaintBox1->Screen().AsQImage().copy();
+    });
+    Tick();
+    EXPECT_EQ(Ball.BallRect, BallAfter) << R.Name;
+    EXPECT_TRUE(Window->PaintBox1->Screen().AsQImage() == ScreenAfter) << R.Name;
+    Window.reset();
+  }
 }
 
 // --- The mouse ---

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <new>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -39,22 +43,33 @@ TEST_F(DialogTest, PlainMessageIsRecordedWithTheTitle) {
   EXPECT_EQ(ApplicationTitle(), "Velmora");
 }
 
+// The platform's errors are shown with their own text; anything else the
+// program may raise is put in a plain sentence, never a C++ type name.
 TEST_F(DialogTest, GuardedShowsErrorsInTheErrorDisplay) {
+  const struct {
+    std::function<void()> Raise;
+    const char* Shown;
+  } Rows[] = {
+      {[] { throw EConvertError("'x' is not a valid integer value"); },
+       "'x' is not a valid integer value."},
+      {[] { throw EFOpenError("/opt/vm/images/logo.bmp"); },
+       "Cannot open file /opt/vm/images/logo.bmp."},
+      {[] { throw std::bad_alloc(); }, "Out of memory."},
+      {[] { throw std::length_error("basic_string::_M_create"); }, "An unexpected error occurred."},
+      {[] { throw std::runtime_error("std::bad_array_new_length"); },
+       "An unexpected error occurred."},
+      {[] { throw 42; }, "An unexpected error occurred."},
+  };
+  for (const auto& R : Rows) Guarded(R.Raise);
   bool After = false;
-  Guarded([] { throw EConvertError("'x' is not a valid integer value"); });
-  Guarded([] { throw EFOpenError("/opt/vm/images/logo.bmp"); });
-  Guarded([] { throw 42; });
   Guarded([&] { After = true; });
   EXPECT_TRUE(After);
-  ASSERT_EQ(Recorder.Shown.size(), 3u);
-  for (const TShownMessage& M : Recorder.Shown) {
-    EXPECT_EQ(M.Kind, TMsgKind::mkError);
-    EXPECT_EQ(M.Caption, "Velmora");
-    EXPECT_FALSE(M.Text.empty());
-    EXPECT_EQ(M.Text.back(), '.');
+  ASSERT_EQ(Recorder.Shown.size(), std::size(Rows));
+  for (std::size_t i = 0; i < std::size(Rows); i++) {
+    EXPECT_EQ(Recorder.Shown[i].Kind, TMsgKind::mkError);
+    EXPECT_EQ(Recorder.Shown[i].Caption, "Velmora");
+    EXPECT_EQ(Recorder.Shown[i].Text, Rows[i].Shown);
   }
-  EXPECT_EQ(Recorder.Shown[0].Text, "'x' is not a valid integer value.");
-  EXPECT_EQ(Recorder.Shown[1].Text, "Cannot open file /opt/vm/images/logo.bmp.");
 }
 
 TEST_F(DialogTest, ShowExceptionUsesTheErrorKind) {
