@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# The level editor as a designer uses it: palette entries chosen and cells
+# clicked, dragged over and reached with the arrow keys; a background
+# picture and a speed chosen through the real dialogs; the level saved and
+# the editor left by File > Exit; started again, the level opened shows the
+# same grid; an unsaved change is asked about at the close box.
+# Usage: editor.sh <editor executable> <folder for screenshots> <close tool>
+source "$(dirname "$0")/lib.sh"
+e2e_init editor "$1" "$2" "$3"
+
+# A copy of the editor with a levels folder of its own, holding a picture
+# drawn by our assets generator (525 x 405, the editor's size).
+EDITOR_DIR=$TMP/editor
+mkdir -p "$EDITOR_DIR/levels"
+cp "$GAME" "$EDITOR_DIR/" || fail "could not copy the editor"
+cp "$GAME_DIR/levels/bg7.jpg" "$EDITOR_DIR/levels/lake.jpg" || fail "no generated 525 x 405 picture"
+[ "$(identify -format '%wx%h' "$EDITOR_DIR/levels/lake.jpg")" = 525x405 ] || fail "lake.jpg is not 525 x 405"
+GAME=$EDITOR_DIR/$(basename "$GAME")
+LEVEL=$EDITOR_DIR/levels/lakeside.dat
+
+editor_windows() { xdotool search --onlyvisible --classname '^vmLevEdit$' 2>/dev/null; }
+# The main window is the only one 790 pixels wide.
+find_editor_window() {
+  local w
+  for w in $(editor_windows); do
+    [ "$(window_width "$w")" = 790 ] && echo "$w" && return 0
+  done
+  return 1
+}
+# A window of the editor with the given name (a dialog or a message box).
+find_named() {
+  local w
+  for w in $(editor_windows); do
+    [ "$(window_name "$w")" = "$1" ] && echo "$w" && return 0
+  done
+  return 1
+}
+
+start_editor() {
+  GAME_LOG=$TMP/editor.log
+  local t0
+  t0=$(ms_now)
+  env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" XDG_CONFIG_HOME="$TMP/config" \
+    "$GAME" >"$GAME_LOG" 2>&1 &
+  GAME_PID=$!
+  E2E_PIDS+=("$GAME_PID")
+  wait_for 20 find_editor_window >/dev/null || fail "the editor's window did not appear"
+  note "the window was shown $(($(ms_now) - t0)) ms after the start"
+  WIN=$(find_editor_window)
+  MENU_H=$(($(window_height "$WIN") - 515))
+  [ "$MENU_H" -ge 10 ] && [ "$MENU_H" -le 40 ] || fail "unexpected window height $(window_height "$WIN")"
+  xdotool windowfocus --sync "$WIN" || fail "could not focus the editor's window"
+}
+
+# Clicks at a client position of the main window.
+click_at() {
+  xdotool mousemove --window "$WIN" "$1" $((MENU_H + $2)) click 1
+  sleep 0.15
+}
+cell_x() { echo $((10 + $1 * 35 + 17)); }
+cell_y() { echo $((10 + $1 * 15 + 7)); }
+click_cell() { click_at "$(cell_x "$1")" "$(cell_y "$2")"; }
+click_palette() { click_at $((577 + $1 * 36 + 17)) $((368 + $2 * 16 + 7)); }
+
+# Waits for a file dialog of that name, types the path into it and accepts.
+answer_dialog() {
+  wait_for 10 find_named "$1" >/dev/null || fail "the dialog '$1' did not open"
+  local d
+  d=$(find_named "$1")
+  xdotool windowfocus --sync "$d"
+  sleep 0.3
+  xdotool key ctrl+a
+  xdotool type --delay 15 "$2"
+  xdotool key Return
+  wait_for 10 eval '! find_named "$1" >/dev/null' || fail "the dialog '$1' stayed open"
+  sleep 0.3
+}
+
+# The grid on screen, and its fingerprint.
+GRID_GEOM() { echo "525x345+10+$((MENU_H + 10))"; }
+grid_sig() { shot && region_sig "$TMP/s.png" "$(GRID_GEOM)"; }
+# The colour of a grid pixel: "r g b".
+grid_rgb() { pixels "$TMP/s.png" "1x1+$((10 + $1))+$((MENU_H + 10 + $2))" | awk '{ print $3, $4, $5 }'; }
+
+start_xvfb
+start_editor
+[ "$(window_name "$WIN")" = "Velmora Level Editor" ] || fail "window name '$(window_name "$WIN")'"
+
+# Paint: a red row by clicks, a dragged "T" that lands only where the button
+# is released, and arrow steps with the "C" brick.
+click_palette 0 2
+for c in 0 1 2 3 4 5 6; do click_cell "$c" 0; done
+click_palette 1 5
+xdotool mousemove --window "$WIN" "$(cell_x 2)" $((MENU_H + $(cell_y 3))) mousedown 1
+xdotool mousemove --window "$WIN" "$(cell_x 5)" $((MENU_H + $(cell_y 4)))
+xdotool mousemove --window "$WIN" "$(cell_x 8)" $((MENU_H + $(cell_y 5))) mouseup 1
+sleep 0.2
+click_palette 1 6
+click_cell 10 8
+xdotool key Down Down Right
+sleep 0.3
+shot
+[ "$(grid_rgb $((0 * 35 + 17)) 7)" = "255 0 0" ] || fail "cell (0, 0) is not red: $(grid_rgb 17 7)"
+[ "$(grid_rgb $((2 * 35 + 17)) $((3 * 15 + 7)))" = "255 255 255" ] || fail "the drag stamped its first cell"
+[ "$(window_name "$WIN")" = "Velmora Level Editor*" ] || fail "window name '$(window_name "$WIN")' after painting"
+note "painted by clicks, a drag and arrow steps"
+
+# The background through "Custom Background" and "Select..".
+click_at 567 96
+click_at 742 92
+answer_dialog "Choose a Background Image" "$EDITOR_DIR/levels/lake.jpg"
+shot
+# The lake's sky shows in an empty cell.
+read -r r g b <<<"$(grid_rgb 400 20)"
+[ $((r + g + b)) -lt 700 ] || fail "the grid stays white behind the empty cells: $r $g $b"
+note "background shown: $r $g $b at (400, 20)"
+
+# The speed: "Custom Speed" and 23 typed into the field; the level's name.
+click_at 567 248
+click_at 605 275
+xdotool key ctrl+a
+xdotool type --delay 15 23
+click_at 700 18
+xdotool key ctrl+a
+xdotool type --delay 15 "Lakeside"
+sleep 0.2
+
+# Save As, under a name without its extension.
+keys alt+f a
+answer_dialog "Save Level As" lakeside
+[ -f "$LEVEL" ] || fail "no file $LEVEL after Save As"
+[ "$(window_name "$WIN")" = "Velmora Level Editor - lakeside.dat" ] ||
+  fail "window name '$(window_name "$WIN")' after saving"
+expected() {
+  printf 'Lakeside\r\nlake.jpg\r\n23\r\n'
+  printf '1111111NNNNNNNN\r\nNNNNNNNNNNNNNNN\r\nNNNNNNNNNNNNNNN\r\nNNNNNNNNNNNNNNN\r\n'
+  printf 'NNNNNNNNNNNNNNN\r\nNNNNNNNNTNNNNNN\r\nNNNNNNNNNNNNNNN\r\nNNNNNNNNNNNNNNN\r\n'
+  printf 'NNNNNNNNNNCNNNN\r\nNNNNNNNNNNCNNNN\r\nNNNNNNNNNNCCNNN\r\n'
+  for _ in $(seq 12); do printf 'NNNNNNNNNNNNNNN\r\n'; done
+}
+cmp -s "$LEVEL" <(expected) || fail "the saved level differs: $(diff <(tr -d '\r' <"$LEVEL") <(expected | tr -d '\r'))"
+note "saved: $LEVEL holds the painted level, lake.jpg and speed 23"
+
+# Keep the focus off the grid, so that no focus frame is in the picture.
+click_at 700 18
+sleep 0.2
+BEFORE=$(grid_sig)
+keep_shot editor_painted
+
+# File > Exit: gone within 2 s, status 0.
+xdotool key alt+f
+wait_for 5 eval '[ "$(editor_windows | wc -l)" -ge 2 ]' || fail "the File menu did not open"
+t0=$(ms_now)
+xdotool key x
+game_ends "File > Exit" "$t0"
+
+# Started again, File > Open shows the same level.
+start_editor
+keys alt+f o
+answer_dialog "Open Level" lakeside.dat
+[ "$(window_name "$WIN")" = "Velmora Level Editor - lakeside.dat" ] ||
+  fail "window name '$(window_name "$WIN")' after opening"
+click_at 700 18
+sleep 0.2
+AFTER=$(grid_sig)
+keep_shot editor_reopened
+[ "$AFTER" = "$BEFORE" ] || fail "the opened level's grid differs from the one saved"
+note "opened again: the grid is the same, pixel for pixel"
+
+# An unsaved change: the close box asks; Escape (Cancel) keeps the editor;
+# saved, the close box ends it.
+click_palette 0 0
+click_cell 0 0
+[ "$(window_name "$WIN")" = "Velmora Level Editor - lakeside.dat*" ] || fail "the change is not marked"
+"$CLOSE_TOOL" "$WIN" || fail "could not ask the editor's window to close"
+wait_for 5 find_named "Velmora Level Editor" >/dev/null || fail "no question about the unsaved change"
+# The question is a window of its own: the screen shows it over the editor.
+import -window root -crop "$(window_width "$WIN")x$(window_height "$WIN")+0+0" +repage "$TMP/s.png" ||
+  fail "screenshot of the screen failed"
+keep_shot editor_question
+QUESTION=$(find_named "Velmora Level Editor")
+xdotool windowfocus --sync "$QUESTION" key Escape
+wait_for 5 eval '! find_named "Velmora Level Editor" >/dev/null' || fail "the question stayed open"
+game_alive || fail "Cancel ended the editor"
+keys ctrl+s
+sed -n 4p "$LEVEL" | grep -q '^N111111NNNNNNNN' || fail "Save did not write the erased cell"
+close_game
+echo "PASS [editor]"
