@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs Velmora on a Debian machine.
 #   ./velmora.sh play   install what is missing, build, start the game
+#   ./velmora.sh edit   install what is missing, build, start the level editor
 #   ./velmora.sh test   install what is missing, build twice (normal, and
 #                       with AddressSanitizer and UndefinedBehaviorSanitizer),
 #                       check the formatting and run every test headless
@@ -39,6 +40,11 @@ case "${1:-}" in
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_TESTS=OFF -DVM_BENCHMARKS=OFF
     exec ./build/Velmora
     ;;
+  edit)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_TESTS=OFF -DVM_BENCHMARKS=OFF
+    exec ./build/vmLevEdit
+    ;;
   test)
     install_missing
     echo "== Formatting"
@@ -53,7 +59,7 @@ case "${1:-}" in
       ctest --output-on-failure -j 2)
     ;;
   *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|edit|test" >&2
     exit 2
     ;;
 esac
