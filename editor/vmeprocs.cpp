@@ -164,6 +164,7 @@ bool OpenLevel(const std::string& FileName) {
       DrawCell(c, r);
     }
   // The game's rows below the grid are kept as they were read.
+  ExtraRows.clear();
   for (int r = GridRows; r < LevelFile::Rows && Lines.HasRow(r); r++)
     ExtraRows.push_back(Lines.RowText(r));
   return true;
