@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 #include "QtText.h"
+#include "QueryDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -70,4 +71,40 @@ TMessageRecorder::TMessageRecorder() { Recorders().push_back(this); }
 TMessageRecorder::~TMessageRecorder() {
   auto& R = Recorders();
   R.erase(std::remove(R.begin(), R.end(), this), R.end());
+}
+
+// --- Input boxes and tables ---
+
+bool InputQuery(const std::string& Caption, const std::string& Prompt, std::string& Value,
+                int MaxChars) {
+  const TShownInput Query{Caption, Prompt, Value, MaxChars};
+  if (!Recorders().empty()) {
+    TMessageRecorder& R = *Recorders().back();
+    R.Inputs.push_back(Query);
+    if (R.OnDialog) R.OnDialog();
+    if (R.InputAnswers.empty()) return true;
+    const std::optional<std::string> Answer = R.InputAnswers.front();
+    R.InputAnswers.pop_front();
+    if (!Answer) return false;
+    Value = *Answer;
+    return true;
+  }
+  // With no window to ask in, the offered text stands.
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return true;
+  TInputQueryDialog Box(Query, QApplication::activeWindow());
+  if (Box.exec() != QDialog::Accepted) return false;
+  Value = Box.Value();
+  return true;
+}
+
+void ShowTable(const TShownTable& Table) {
+  if (!Recorders().empty()) {
+    TMessageRecorder& R = *Recorders().back();
+    R.Tables.push_back(Table);
+    if (R.OnDialog) R.OnDialog();
+    return;
+  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  TTableDialog Box(Table, QApplication::activeWindow());
+  Box.exec();
 }

@@ -5,8 +5,10 @@
 // once, so nothing ever blocks.
 #pragma once
 
+#include <deque>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ std::string ErrorDisplayText(const std::string& Message);
 // handler that Qt calls goes through this, so no error crosses Qt's loop.
 void Guarded(const std::function<void()>& Fn);
 
+struct TShownInput;
+struct TShownTable;
+
 // Message box stand-in for tests: while installed, boxes are recorded here
 // and answered at once; OnShow (if set) runs while the box is "open".
 struct TMessageRecorder {
@@ -43,4 +48,46 @@ struct TMessageRecorder {
   TMessageRecorder& operator=(const TMessageRecorder&) = delete;
   std::vector<TShownMessage> Shown;
   std::function<void(const TShownMessage&)> OnShow;
+  // Input boxes and tables (declared below) are recorded here too.
+  std::vector<TShownInput> Inputs;
+  std::deque<std::optional<std::string>> InputAnswers;
+  std::vector<TShownTable> Tables;
+  // Runs while an input box or a table is "open".
+  std::function<void()> OnDialog;
 };
+
+// --- Input boxes and tables ---
+
+// An input box as asked: the text offered in the field, and the longest
+// answer it accepts, in characters (0: any).
+struct TShownInput {
+  std::string Caption;
+  std::string Prompt;
+  std::string Offered;
+  int MaxChars;
+};
+
+// The input box: Prompt above a one-line field holding Value, OK and
+// Cancel, titled Caption. The field takes at most MaxChars characters
+// (0: no limit). OK gives true with the text in Value; Cancel or closing
+// the box gives false and leaves Value as it was. Under a recorder the next
+// of its InputAnswers is taken (an empty optional is Cancel); with none
+// left the offered text is accepted.
+bool InputQuery(const std::string& Caption, const std::string& Prompt, std::string& Value,
+                int MaxChars = 0);
+
+// A table of text shown in a modal box with a Close button: column titles,
+// rows of cells (a row as long as the titles), the rows numbered from 1 at
+// the left. Highlight is the index of a row to pick out, or -1.
+struct TShownTable {
+  std::string Caption;
+  std::vector<std::string> Columns;
+  std::vector<std::vector<std::string>> Rows;
+  int Highlight = -1;
+  // Columns whose cells are right-aligned, such as numbers.
+  std::vector<int> RightAligned = {};
+  // Shown when there are no rows.
+  std::string EmptyText = {};
+};
+
+void ShowTable(const TShownTable& Table);
