@@ -3,8 +3,9 @@
 #   ./velmora.sh play   install what is missing, build, start the game
 #   ./velmora.sh edit   install what is missing, build, start the level editor
 #   ./velmora.sh test   install what is missing, build twice (normal, and
-#                       with AddressSanitizer and UndefinedBehaviorSanitizer),
-#                       check the formatting and run every test headless
+#                       with AddressSanitizer and UndefinedBehaviorSanitizer,
+#                       which also builds the fuzzers), check the formatting
+#                       and run every test headless, the fuzzers for 30 s each
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -54,7 +55,7 @@ case "${1:-}" in
     (cd build-test && ctest --output-on-failure -j 2)
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DVM_WERROR=ON -DVM_SANITIZE=ON \
-      -DVM_BENCHMARKS=OFF -DCMAKE_CXX_COMPILER=clang++
+      -DVM_BENCHMARKS=OFF -DVM_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
     (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --output-on-failure -j 2)
     ;;

@@ -5,6 +5,7 @@
 #include "vmSound.h"
 #include "vmconstvar.h"
 #include "vmprocs.h"
+#include "vmscores.h"
 
 #include <QFontDatabase>
 #include <QIcon>
@@ -61,6 +62,7 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   Game1 = Bar->addMenu("&Game");
   New1 = Item(Game1, "&New", [this] { New1Click(); });
   End1 = Item(Game1, "&End", [this] { End1Click(); });
+  HighScores1 = Item(Game1, "High &Scores", [this] { HighScores1Click(); });
   Game1->addSeparator();
   Pause1 = Item(Game1, "&Pause", [this] { Pause1Click(); });
   Pause1->setShortcut(QKeySequence(Qt::Key_F3));
@@ -149,6 +151,15 @@ void TForm1::SmPaddle1Click() { SetPaddle(pkSmall); }
 void TForm1::NormPaddle1Click() { SetPaddle(pkNormal); }
 
 void TForm1::LargePaddle1Click() { SetPaddle(pkLarge); }
+
+void TForm1::HighScores1Click() {
+  // Play stands still while the table is open, as it does behind the game's
+  // own message boxes.
+  const bool WasPlaying = Game.GameMode == gmPlaying;
+  if (WasPlaying) Game.GameMode = gmPaused;
+  ShowHighScores();
+  if (WasPlaying && Game.GameMode == gmPaused) Game.GameMode = gmPlaying;
+}
 
 void TForm1::PaintBox1MouseDown(TMouseButton Button, int X, int Y) {
   ::PaintBox1MouseDown(Button, X, Y);

@@ -38,6 +38,7 @@ class TForm1 : public TForm {
   TMenuItem* SmPaddle1;
   TMenuItem* NormPaddle1;
   TMenuItem* LargePaddle1;
+  TMenuItem* HighScores1;
 
   void FormCreate();
   void FormDestroy();
@@ -53,6 +54,7 @@ class TForm1 : public TForm {
   void SmPaddle1Click();
   void NormPaddle1Click();
   void LargePaddle1Click();
+  void HighScores1Click();
   void PaintBox1MouseDown(TMouseButton Button, int X, int Y);
   void PaintBox1MouseMove(int X, int Y);
   void PaintBox1Paint();

@@ -6,6 +6,7 @@
 #include "vm_frm1.h"
 #include "vmSound.h"
 #include "vmconstvar.h"
+#include "vmscores.h"
 
 #include <QStringDecoder>
 
@@ -125,6 +126,8 @@ void LoseBall() {
     PlaySfx(sfxGameOver);
     Form1->SetCaption(AppTitle);
     Form1->PaintBox1->Repaint();
+    // Asked over the game-over picture; the tick stays idle meanwhile.
+    RecordGameEnd(Game.Score, Game.Level);
     return;
   }
   Ball.BallLaunched = false;
@@ -628,6 +631,7 @@ void LevelCompleted() {
     Form1->SetCaption(AppTitle);
     Game.GameMode = gmIdle;
     Form1->PaintBox1->Repaint();
+    RecordGameEnd(Game.Score, Game.Level - 1);
     return;
   }
   PlaySfx(sfxLevelEnd);

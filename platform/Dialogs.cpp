@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 #include "QtText.h"
 #include "SysUtils.h"
+#include "QueryDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -132,4 +133,40 @@ TModalResult MessageDlg(const std::string& Text, const std::vector<TModalResult>
   const bool HasCancel =
       std::find(Buttons.begin(), Buttons.end(), TModalResult::mrCancel) != Buttons.end();
   return HasCancel ? TModalResult::mrCancel : Buttons.back();
+}
+
+// --- Input boxes and tables ---
+
+bool InputQuery(const std::string& Caption, const std::string& Prompt, std::string& Value,
+                int MaxChars) {
+  const TShownInput Query{Caption, Prompt, Value, MaxChars};
+  if (!Recorders().empty()) {
+    TMessageRecorder& R = *Recorders().back();
+    R.Inputs.push_back(Query);
+    if (R.OnDialog) R.OnDialog();
+    if (R.InputAnswers.empty()) return true;
+    const std::optional<std::string> Answer = R.InputAnswers.front();
+    R.InputAnswers.pop_front();
+    if (!Answer) return false;
+    Value = *Answer;
+    return true;
+  }
+  // With no window to ask in, the offered text stands.
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return true;
+  TInputQueryDialog Box(Query, QApplication::activeWindow());
+  if (Box.exec() != QDialog::Accepted) return false;
+  Value = Box.Value();
+  return true;
+}
+
+void ShowTable(const TShownTable& Table) {
+  if (!Recorders().empty()) {
+    TMessageRecorder& R = *Recorders().back();
+    R.Tables.push_back(Table);
+    if (R.OnDialog) R.OnDialog();
+    return;
+  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  TTableDialog Box(Table, QApplication::activeWindow());
+  Box.exec();
 }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ std::string ErrorDisplayText(const std::string& Message);
 // handler that Qt calls goes through this, so no error crosses Qt's loop.
 void Guarded(const std::function<void()>& Fn);
 
+struct TShownInput;
+struct TShownTable;
+
 // Message box stand-in for tests: while installed, boxes are recorded here
 // and answered at once; OnShow (if set) runs while the box is "open".
 struct TMessageRecorder {
@@ -51,9 +55,51 @@ struct TMessageRecorder {
   // The answers to question boxes, in turn; with none left a question box
   // is answered with its first button.
   std::deque<TModalResult> Answers;
+  // Input boxes and tables (declared below) are recorded here too.
+  std::vector<TShownInput> Inputs;
+  std::deque<std::optional<std::string>> InputAnswers;
+  std::vector<TShownTable> Tables;
+  // Runs while an input box or a table is "open".
+  std::function<void()> OnDialog;
 };
 
 // A question box: the text, the question icon, the given buttons (the first
 // is the default, Cancel also answers Escape and closing the box), the
 // application title. Returns the button chosen.
 TModalResult MessageDlg(const std::string& Text, const std::vector<TModalResult>& Buttons);
+
+// --- Input boxes and tables ---
+
+// An input box as asked: the text offered in the field, and the longest
+// answer it accepts, in characters (0: any).
+struct TShownInput {
+  std::string Caption;
+  std::string Prompt;
+  std::string Offered;
+  int MaxChars;
+};
+
+// The input box: Prompt above a one-line field holding Value, OK and
+// Cancel, titled Caption. The field takes at most MaxChars characters
+// (0: no limit). OK gives true with the text in Value; Cancel or closing
+// the box gives false and leaves Value as it was. Under a recorder the next
+// of its InputAnswers is taken (an empty optional is Cancel); with none
+// left the offered text is accepted.
+bool InputQuery(const std::string& Caption, const std::string& Prompt, std::string& Value,
+                int MaxChars = 0);
+
+// A table of text shown in a modal box with a Close button: column titles,
+// rows of cells (a row as long as the titles), the rows numbered from 1 at
+// the left. Highlight is the index of a row to pick out, or -1.
+struct TShownTable {
+  std::string Caption;
+  std::vector<std::string> Columns;
+  std::vector<std::vector<std::string>> Rows;
+  int Highlight = -1;
+  // Columns whose cells are right-aligned, such as numbers.
+  std::vector<int> RightAligned = {};
+  // Shown when there are no rows.
+  std::string EmptyText = {};
+};
+
+void ShowTable(const TShownTable& Table);

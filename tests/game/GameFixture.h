@@ -1,7 +1,7 @@
 // A game with its window on the offscreen platform, started from a
-// temporary program folder: the built pictures, and level files the test
-// writes. Message boxes and sounds are recorded, sleeping is skipped and the
-// random generator is seeded.
+// temporary program folder: the built pictures, level files the test
+// writes, and a data folder of its own. Message boxes and sounds are
+// recorded, sleeping is skipped and the random generator is seeded.
 #pragma once
 
 #include "Dialogs.h"
@@ -10,6 +10,7 @@
 #include "vm_frm1.h"
 #include "vmconstvar.h"
 #include "vmprocs.h"
+#include "vmscores.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,6 +48,8 @@ class GameFixture : public testing::Test {
     }
     SetExeDirForTesting(Root);
     SetSleepForTesting([this](int Ms) { Slept.push_back(Ms); });
+    // The hall of fame is kept in the test's folder, never the player's.
+    SetHighScoresFolderForTesting(Root + "data/");
     Game = TGameState{};
     Ball = TBall{};
     Capsule = TCapsule{};
@@ -59,6 +62,7 @@ class GameFixture : public testing::Test {
     Window.reset();
     SetSleepForTesting(nullptr);
     SetExeDirForTesting("");
+    SetHighScoresFolderForTesting("");
   }
 
   // Opens the window, which starts the game up.

@@ -1,6 +1,14 @@
-// Message boxes through the recorder, and the default error display.
+// Message boxes, input boxes and tables through the recorder and for real,
+// and the default error display.
 #include "Dialogs.h"
+#include "QueryDialogs.h"
 #include "SysUtils.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +96,109 @@ TEST_F(DialogTest, InnerRecorderAnswersUntilItGoes) {
   ShowMessage("outer");
   ASSERT_EQ(Recorder.Shown.size(), 1u);
   EXPECT_EQ(Recorder.Shown[0].Text, "outer");
+}
+
+}  // namespace
+
+// --- Input boxes and tables ---
+
+namespace {
+
+TEST_F(DialogTest, InputBoxesAreAnsweredInTurn) {
+  Recorder.InputAnswers = {std::string("Ann"), std::nullopt};
+  int Open = 0;
+  Recorder.OnDialog = [&] { Open++; };
+  std::string Value = "offered";
+  EXPECT_TRUE(InputQuery("Caption", "Name:", Value, 20));
+  EXPECT_EQ(Value, "Ann");
+  EXPECT_FALSE(InputQuery("Caption", "Name:", Value));  // Cancel
+  EXPECT_EQ(Value, "Ann");
+  Value = "kept";
+  EXPECT_TRUE(InputQuery("Caption", "Name:", Value));  // no answer left: OK
+  EXPECT_EQ(Value, "kept");
+  ASSERT_EQ(Recorder.Inputs.size(), 3u);
+  EXPECT_EQ(Recorder.Inputs[0].Caption, "Caption");
+  EXPECT_EQ(Recorder.Inputs[0].Prompt, "Name:");
+  EXPECT_EQ(Recorder.Inputs[0].Offered, "offered");
+  EXPECT_EQ(Recorder.Inputs[0].MaxChars, 20);
+  EXPECT_EQ(Recorder.Inputs[1].Offered, "Ann");
+  EXPECT_EQ(Open, 3);
+  EXPECT_TRUE(Recorder.Shown.empty());
+}
+
+// Runs Act on the modal dialog of type T once the box is open; a box that
+// does not close itself is closed after a while, so no test can hang.
+template <typename T>
+void WhenOpen(std::function<void(T&)> Act) {
+  QTimer::singleShot(0, [Act] {
+    if (auto* Box = dynamic_cast<T*>(QApplication::activeModalWidget())) Act(*Box);
+  });
+  QTimer::singleShot(5000, [] {
+    if (auto* Box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) Box->reject();
+  });
+}
+
+TEST(RealInputQueryTest, TheFieldCountsCharactersAndOkOrCancelAnswers) {
+  const QString E = QString::fromUtf8("\xC3\xA9");
+  const QString Cat = QString::fromUtf8("\xF0\x9F\x90\x88");
+  WhenOpen<TInputQueryDialog>([&](TInputQueryDialog& Box) {
+    EXPECT_EQ(Box.Edit->text(), "Ann");
+    Box.Edit->clear();
+    for (int i = 0; i < 25; i++) Box.Edit->insert(i % 2 ? E : Cat);
+    Box.accept();
+  });
+  std::string Value = "Ann";
+  EXPECT_TRUE(InputQuery("Velmora", "Name:", Value, 20));
+  // 20 characters, 10 of them outside the basic plane: 30 UTF-16 units.
+  EXPECT_EQ(QString::fromStdString(Value).toUcs4().size(), 20);
+  EXPECT_EQ(QString::fromStdString(Value).size(), 30);
+
+  WhenOpen<TInputQueryDialog>([](TInputQueryDialog& Box) {
+    QTest::keyClicks(Box.Edit, "Bo");
+    Box.reject();
+  });
+  Value = "Ann";
+  EXPECT_FALSE(InputQuery("Velmora", "Name:", Value, 20));
+  EXPECT_EQ(Value, "Ann");
+}
+
+TEST(RealTableTest, RowsAreShownWithTheHighlightedOneStandingOut) {
+  TShownTable Table{
+      "High Scores", {"Score", "Name"}, {{"900", "Ann"}, {"500", "Bo"}, {"20", "Cy"}}, 1,
+      {0},           "None yet."};
+  bool Seen = false;
+  WhenOpen<TTableDialog>([&](TTableDialog& Box) {
+    Seen = true;
+    EXPECT_EQ(Box.windowTitle(), "High Scores");
+    ASSERT_EQ(Box.Grid->rowCount(), 3);
+    ASSERT_EQ(Box.Grid->columnCount(), 2);
+    EXPECT_EQ(Box.Grid->item(2, 1)->text(), "Cy");
+    EXPECT_EQ(Box.HighlightedRow(), 1);
+    for (int r = 0; r < 3; r++)
+      for (int c = 0; c < 2; c++) {
+        EXPECT_EQ(Box.Grid->item(r, c)->font().bold(), r == 1) << r << ", " << c;
+        EXPECT_EQ(Box.Grid->item(r, c)->background() == Box.palette().brush(QPalette::Highlight),
+                  r == 1);
+      }
+    EXPECT_TRUE(Box.Grid->item(0, 0)->textAlignment() & Qt::AlignRight);
+    EXPECT_TRUE(Box.Grid->item(0, 1)->textAlignment() & Qt::AlignLeft);
+    EXPECT_FALSE(Box.EmptyLabel->isVisible());
+    // Every row is in view: nothing to scroll.
+    EXPECT_GE(Box.Grid->viewport()->height(),
+              Box.Grid->rowViewportPosition(2) + Box.Grid->rowHeight(2));
+    Box.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+  });
+  ShowTable(Table);
+  EXPECT_TRUE(Seen);
+
+  // No rows: the empty text; a highlight out of range picks out nothing.
+  Table.Rows.clear();
+  TTableDialog Empty(Table);
+  Empty.show();
+  EXPECT_TRUE(Empty.EmptyLabel->isVisible());
+  EXPECT_EQ(Empty.EmptyLabel->text(), "None yet.");
+  EXPECT_EQ(Empty.HighlightedRow(), -1);
+  Empty.close();
 }
 
 }  // namespace

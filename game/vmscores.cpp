@@ -1,0 +1,233 @@
+#include "vmscores.h"
+
+#include "Dialogs.h"
+#include "FileAccess.h"
+
+#include <QDate>
+#include <QDir>
+#include <QStandardPaths>
+#include <QString>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+const std::string Header = "Velmora high scores 1";
+const std::string FileName = "highscores.txt";
+const std::string DefaultName = "Player";
+
+std::string& FolderOverride() {
+  static std::string Folder;
+  return Folder;
+}
+
+std::vector<std::string> Split(const std::string& Text, char Separator) {
+  std::vector<std::string> Parts;
+  std::size_t Start = 0;
+  for (;;) {
+    const std::size_t Stop = Text.find(Separator, Start);
+    Parts.push_back(Text.substr(Start, Stop - Start));
+    if (Stop == std::string::npos) return Parts;
+    Start = Stop + 1;
+  }
+}
+
+// A whole number from 1 up to the largest 32-bit one, written as the table
+// writes it: digits only, no leading zero.
+bool ParseCount(const std::string& Text, std::int32_t& Value) {
+  if (Text.empty() || Text.size() > 10 || Text[0] == '0') return false;
+  long long N = 0;
+  for (char C : Text) {
+    if (C < '0' || C > '9') return false;
+    N = N * 10 + (C - '0');
+  }
+  if (N > std::numeric_limits<std::int32_t>::max()) return false;
+  Value = std::int32_t(N);
+  return true;
+}
+
+bool IsDate(const std::string& Text) {
+  const QString S = QString::fromStdString(Text);
+  const QDate D = QDate::fromString(S, Qt::ISODate);
+  return D.isValid() && D.toString(Qt::ISODate) == S;
+}
+
+std::string Today() { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }
+
+void ShowTableOf(const THighScores& Table, int Highlight) {
+  TShownTable View;
+  View.Caption = "Velmora - High Scores";
+  View.Columns = {"Score", "Level", "Name", "Date"};
+  View.RightAligned = {0, 1};
+  View.EmptyText = "No games in the hall of fame yet.";
+  View.Highlight = Highlight;
+  for (const THighScore& E : Table.Entries)
+    View.Rows.push_back({IntToStr(E.Score), IntToStr(E.Level), E.Name, E.Date});
+  ShowTable(View);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The table
+
+int HighScoreRank(const THighScores& Table, std::int32_t Score) {
+  if (Score <= 0) return -1;
+  std::size_t Index = 0;
+  // An equal score goes after the ones already there: the earlier game keeps
+  // its place.
+  while (Index < Table.Entries.size() && Table.Entries[Index].Score >= Score) Index++;
+  return Index < MaxHighScores ? int(Index) : -1;
+}
+
+int AddHighScore(THighScores& Table, const THighScore& Entry) {
+  const int Index = HighScoreRank(Table, Entry.Score);
+  if (Index < 0) return -1;
+  Table.Entries.insert(Table.Entries.begin() + Index, Entry);
+  if (Table.Entries.size() > MaxHighScores) Table.Entries.resize(MaxHighScores);
+  return Index;
+}
+
+std::string PlayerName(const std::string& Typed) {
+  QString Clean;
+  for (char32_t C : QString::fromUtf8(Typed.data(), qsizetype(Typed.size())).toUcs4()) {
+    const QChar::Category Kind = QChar::category(C);
+    // A tab or a line end would break the table file's lines.
+    if (Kind == QChar::Other_Control || Kind == QChar::Separator_Line ||
+        Kind == QChar::Separator_Paragraph)
+      C = U' ';
+    Clean.append(QString::fromUcs4(&C, 1));
+  }
+  std::u32string Chars;
+  for (uint C : Clean.simplified().toUcs4()) Chars.push_back(char32_t(C));
+  if (Chars.size() > std::size_t(MaxNameChars)) Chars.resize(MaxNameChars);
+  const QString Name = QString::fromStdU32String(Chars).trimmed();
+  return Name.isEmpty() ? DefaultName : Name.toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// The file
+
+std::string HighScoresText(const THighScores& Table) {
+  std::string Text = Header + "\n" + Table.LastName + "\n";
+  for (const THighScore& E : Table.Entries)
+    Text += IntToStr(E.Score) + "\t" + IntToStr(E.Level) + "\t" + E.Date + "\t" + E.Name + "\n";
+  return Text;
+}
+
+THighScores ParseHighScores(const std::string& Text) {
+  if (Text.empty() || Text.back() != '\n') throw EHighScoresDamaged("it does not end a line");
+  const std::vector<std::string> Lines = Split(Text.substr(0, Text.size() - 1), '\n');
+  if (Lines[0] != Header) throw EHighScoresDamaged("it does not begin with \"" + Header + "\"");
+  if (Lines.size() < 2) throw EHighScoresDamaged("the last name used is missing");
+  if (Lines.size() - 2 > MaxHighScores) throw EHighScoresDamaged("more than ten entries");
+  THighScores Table;
+  Table.LastName = Lines[1];
+  if (!Table.LastName.empty() && PlayerName(Table.LastName) != Table.LastName)
+    throw EHighScoresDamaged("line 2 is no name");
+  for (std::size_t i = 2; i < Lines.size(); i++) {
+    const std::string Where = "line " + IntToStr(static_cast<long long>(i + 1));
+    const std::vector<std::string> Fields = Split(Lines[i], '\t');
+    THighScore E;
+    if (Fields.size() != 4) throw EHighScoresDamaged(Where + " does not hold four fields");
+    if (!ParseCount(Fields[0], E.Score) || !ParseCount(Fields[1], E.Level))
+      throw EHighScoresDamaged(Where + ": the score or the level is no number above 0");
+    E.Date = Fields[2];
+    E.Name = Fields[3];
+    if (!IsDate(E.Date)) throw EHighScoresDamaged(Where + ": no date");
+    if (PlayerName(E.Name) != E.Name) throw EHighScoresDamaged(Where + ": no name");
+    if (!Table.Entries.empty() && Table.Entries.back().Score < E.Score)
+      throw EHighScoresDamaged(Where + " is out of order");
+    Table.Entries.push_back(E);
+  }
+  return Table;
+}
+
+std::string HighScoresFolder() {
+  if (!FolderOverride().empty()) return FolderOverride();
+  // The folder is named after the application, which the program's entry
+  // sets to the game's title.
+  const QString Folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  return Folder.isEmpty() ? std::string() : Folder.toStdString() + "/";
+}
+
+std::string HighScoresFileName() {
+  const std::string Folder = HighScoresFolder();
+  return Folder.empty() ? std::string() : Folder + FileName;
+}
+
+void SetHighScoresFolderForTesting(const std::string& Folder) {
+  FolderOverride() = Folder.empty() || Folder.back() == '/' ? Folder : Folder + "/";
+}
+
+TLoadedHighScores LoadHighScores() {
+  TLoadedHighScores Loaded;
+  const std::string File = HighScoresFileName();
+  struct stat St {};
+  if (File.empty() || (::lstat(File.c_str(), &St) != 0 && errno == ENOENT)) return Loaded;
+  try {
+    Loaded.Table = ParseHighScores(ReadGuardedFile(File, HighScoresFileLimit));
+    return Loaded;
+  } catch (const Exception&) {
+  }
+  const std::string Bad = File + ".bad";
+  if (std::rename(File.c_str(), Bad.c_str()) == 0) {
+    Loaded.Problem = "The high-score table " + File +
+                     " was damaged or could not be read. It has been set aside as " + Bad +
+                     ", and a new table is started.";
+  } else {
+    Loaded.Problem = "The high-score table " + File +
+                     " is damaged or cannot be read, and it could not be set aside (" +
+                     std::strerror(errno) + "). It is left as it is, and no score is kept.";
+    Loaded.Writable = false;
+  }
+  return Loaded;
+}
+
+void SaveHighScores(const THighScores& Table) {
+  const std::string Folder = HighScoresFolder();
+  if (Folder.empty()) throw EWriteError("There is no data folder to keep it in");
+  if (!QDir().mkpath(QString::fromStdString(Folder)))
+    throw EWriteError("Cannot create folder " + Folder);
+  WriteWholeFile(Folder + FileName, HighScoresText(Table));
+}
+
+// ---------------------------------------------------------------------------
+// The game's side
+
+void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached) {
+  if (Score <= 0) return;
+  TLoadedHighScores Loaded = LoadHighScores();
+  if (!Loaded.Problem.empty()) ShowMessage(Loaded.Problem);
+  THighScores& Table = Loaded.Table;
+  if (!Loaded.Writable || HighScoreRank(Table, Score) < 0) return;
+
+  std::string Typed = Table.LastName;
+  const bool Given = InputQuery(
+      "Velmora - High Scores",
+      "Your score of " + IntToStr(Score) + " enters the hall of fame.\nYour name:", Typed,
+      MaxNameChars);
+  // Without an answer the score is kept all the same, under the plain name.
+  const std::string Name = PlayerName(Given ? Typed : std::string());
+  if (Given) Table.LastName = Name;
+  const int Index = AddHighScore(Table, {Score, LevelReached, Name, Today()});
+
+  try {
+    SaveHighScores(Table);
+  } catch (const Exception& E) {
+    ShowMessage("The high-score table could not be saved: " + ErrorDisplayText(E.Message()) +
+                " The table on disk is unchanged, and the game goes on.");
+  }
+  ShowTableOf(Table, Index);
+}
+
+void ShowHighScores() {
+  const TLoadedHighScores Loaded = LoadHighScores();
+  if (!Loaded.Problem.empty()) ShowMessage(Loaded.Problem);
+  ShowTableOf(Loaded.Table, -1);
+}

@@ -1,0 +1,104 @@
+// The hall of fame: the ten best games, kept in a small text file in the
+// player's data folder.
+//
+// The table itself is a plain value with pure operations; the file
+// operations read and write it; the last two are the game's side, called by
+// the game procedures when a game ends and by the window's High Scores
+// command. They speak to the player only through the platform's dialogs.
+#pragma once
+
+#include "SysUtils.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct THighScore {
+  std::int32_t Score = 0;
+  std::int32_t Level = 0;  // the level reached
+  std::string Name;
+  std::string Date;  // the day the game ended, yyyy-mm-dd
+  bool operator==(const THighScore&) const = default;
+};
+
+struct THighScores {
+  std::vector<THighScore> Entries;  // best first; equal scores in the order they were made
+  std::string LastName;             // the name given last, offered next time ("": none yet)
+  bool operator==(const THighScores&) const = default;
+};
+
+constexpr std::size_t MaxHighScores = 10;
+constexpr int MaxNameChars = 20;
+
+// --- The table ---
+
+// The index a game with Score would take, or -1 when it does not enter: a
+// score must be above 0 and, in a full table, above the last entry.
+int HighScoreRank(const THighScores& Table, std::int32_t Score);
+// Puts Entry in its place, after the entries with the same score, and drops
+// any entry pushed past the tenth. Returns Entry's index, or -1 when it does
+// not enter (the table is then unchanged).
+int AddHighScore(THighScores& Table, const THighScore& Entry);
+// A typed name as the table keeps it: control characters become spaces,
+// spaces are trimmed and runs of them made one, the rest is cut after 20
+// characters (not bytes), and nothing left gives "Player". Bytes that are
+// not UTF-8 become U+FFFD.
+std::string PlayerName(const std::string& Typed);
+
+// --- The file ---
+//
+// Line 1 names the format and its version, line 2 holds the last name used
+// (possibly empty), and each further line one entry, best first: score,
+// level, date and name, separated by tabs. Every line ends with LF. Nothing
+// else is accepted: a file that differs in any way is damaged.
+
+// A table file that cannot be read as one.
+class EHighScoresDamaged : public Exception {
+ public:
+  explicit EHighScoresDamaged(const std::string& Why)
+      : Exception("Damaged high-score table: " + Why) {}
+};
+
+// The most bytes a table file may hold: ten entries take well under 2 KiB.
+constexpr std::size_t HighScoresFileLimit = 16 * 1024;
+
+std::string HighScoresText(const THighScores& Table);
+// EHighScoresDamaged unless Text is exactly what HighScoresText makes of
+// some table.
+THighScores ParseHighScores(const std::string& Text);
+
+// The player's data folder for the game (with a trailing separator; empty
+// when the system names none) and the table file in it.
+std::string HighScoresFolder();
+std::string HighScoresFileName();
+// Points the folder elsewhere, so tests never touch the player's own; "" ends that.
+void SetHighScoresFolderForTesting(const std::string& Folder);
+
+struct TLoadedHighScores {
+  THighScores Table;
+  // Empty, or what went wrong with the file, to be said once.
+  std::string Problem;
+  // False when a damaged file could not be set aside: it is left alone and
+  // nothing may be written over it.
+  bool Writable = true;
+};
+
+// The table in the file; an empty one when there is no file yet. A damaged
+// or unreadable file is renamed with ".bad" added and an empty table
+// returned, with Problem saying so.
+TLoadedHighScores LoadHighScores();
+// Writes the table to a temporary file beside the table file and renames it
+// over it, creating the folder if need be: the file is always either the
+// old table or the new one. EWriteError when that fails.
+void SaveHighScores(const THighScores& Table);
+
+// --- The game's side ---
+
+// At the end of a game: when Score enters the table, asks for the player's
+// name (the last name used offered), keeps the entry and shows the table
+// with it highlighted. Any trouble with the file is said in a message box
+// and the game goes on.
+void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached);
+// The Game > High Scores command: the table as the file holds it.
+void ShowHighScores();

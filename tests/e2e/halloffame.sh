@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The hall of fame in a real game: a game lost with points on the board asks
+# for the player's name over the game-over picture, keeps the entry in the
+# data folder, and shows the table with the new entry picked out.
+# Usage: halloffame.sh <game executable> <folder for screenshots> <close tool>
+source "$(dirname "$0")/lib.sh"
+e2e_init halloffame "$1" "$2" "$3"
+
+# The game from a folder of its own, with one level that is lost quickly:
+# two rows of bricks to score on, a fast ball and nothing else.
+mkdir -p "$TMP/game/levels"
+cp "$GAME" "$TMP/game/Velmora" || fail "cannot copy the game"
+ln -s "$GAME_DIR/images" "$TMP/game/images"
+ln -s "$GAME_DIR/sounds" "$TMP/game/sounds"
+{
+  printf 'Quick Loss\r\nnone\r\n4\r\n'
+  for r in $(seq 0 29); do
+    if [ "$r" -lt 2 ]; then printf '111111111111111\r\n'; else printf 'NNNNNNNNNNNNNNN\r\n'; fi
+  done
+} >"$TMP/game/levels/level1.dat"
+GAME=$TMP/game/Velmora
+GAME_DIR=$TMP/game
+DATA=$TMP/data
+TABLE=$DATA/Velmora/highscores.txt
+
+start_xvfb
+start_game SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$DATA"
+keys alt+g n
+wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - Quick Loss" ]' ||
+  fail "after New the window name is '$(window_name "$WIN")'"
+note "New: level 'Quick Loss'"
+
+# The windows titled for the hall of fame: the name question, then the table.
+hof_window() { xdotool search --onlyvisible --name '^Velmora - High Scores$' 2>/dev/null | head -n 1; }
+
+# The paddle stays in the left corner, where it starts; every launch goes
+# up to the right and comes down far from it. Launch again after each lost
+# ball until the question comes.
+mouse_field 30 300
+end=$((SECONDS + 90))
+until HOF=$(hof_window) && [ -n "$HOF" ]; do
+  [ $SECONDS -ge $end ] && fail "no name question within 90 s of play"
+  game_alive || fail "the game exited"
+  xdotool click 1
+  sleep 0.3
+done
+note "the name question is open"
+sleep 0.5
+import -window root "$TMP/s.png" || fail "screenshot of the screen failed"
+keep_shot halloffame_question
+# The game-over picture is on the field behind the question: every opaque
+# pixel of it that the question does not cover.
+abs_geom() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+  /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'; }
+read -r WX WY _ _ < <(abs_geom "$WIN")
+read -r QX QY QW QH < <(abs_geom "$HOF")
+OVER=$GAME_DIR/images/GameOver.bmp
+read -r OW OH < <(identify -format '%w %h' "$OVER")
+PX=$((WX + FX + 262 - OW / 2))
+PY=$((WY + FY + 165))
+read -r seen same < <(paste -d' ' <(pixels "$OVER" "${OW}x${OH}+0+0") \
+  <(pixels "$SHOT" "${OW}x${OH}+$PX+$PY") |
+  awk -v px="$PX" -v py="$PY" -v qx="$QX" -v qy="$QY" -v qw="$QW" -v qh="$QH" '
+    { x = px + $1; y = py + $2 }
+    x >= qx && x < qx + qw && y >= qy && y < qy + qh { next }
+    !($3 == 128 && $4 == 128 && $5 == 0) { n++; if ($3 == $8 && $4 == $9 && $5 == $10) m++ }
+    END { print n + 0, m + 0 }')
+[ "$seen" -gt 1000 ] && [ "$same" -eq "$seen" ] ||
+  fail "behind the question $same of $seen uncovered pixels of the game-over picture show"
+note "behind the question the game-over picture shows ($seen pixels uncovered)"
+[ ! -e "$TABLE" ] || fail "the table file exists before the name is given"
+
+xdotool windowfocus --sync "$HOF"
+xdotool type --delay 40 "Wren Tester"
+sleep 0.2
+xdotool key Return
+# The question closes and the table opens under the same title.
+wait_for 10 eval 'T=$(hof_window); [ -n "$T" ] && [ "$T" != "$HOF" ]' || fail "no table after the name was given"
+TABLE_WIN=$(hof_window)
+note "the table is open"
+sleep 0.5
+import -window root "$TMP/s.png" || fail "screenshot of the screen failed"
+keep_shot halloffame_table
+import -window "$TABLE_WIN" "$TMP/table.png" || fail "screenshot of the table failed"
+cp "$TMP/table.png" "$OUT/halloffame_table_only.png"
+
+# One row stands out: a band of one colour across most of the table, as
+# the highlighted row's background.
+# widest_band <image>: the most pixels of one strong colour (not a grey, as
+# the dialog, the cells and the grid lines are) in one row of the picture.
+widest_band() {
+  pixels "$1" "$(identify -format '%wx%h+0+0' "$1")" |
+    awk '{ hi = $3; lo = $3; for (i = 4; i <= 5; i++) { if ($i > hi) hi = $i; if ($i < lo) lo = $i } }
+         hi - lo > 60 { n[$2 " " $3 " " $4 " " $5]++ }
+         END { for (i in n) if (n[i] > best) best = n[i]; print best + 0 }'
+}
+band=$(widest_band "$TMP/table.png")
+TW=$(identify -format '%w' "$TMP/table.png")
+[ "$band" -ge $((TW / 2)) ] || fail "no highlighted row in the table: widest coloured run $band of $TW pixels"
+note "the new entry's row is highlighted: a band of $band of $TW pixels"
+
+[ -f "$TABLE" ] || fail "no table file at $TABLE"
+head -n 1 "$TABLE" | grep -qx 'Velmora high scores 1' || fail "the table file begins with '$(head -n 1 "$TABLE")'"
+sed -n 2p "$TABLE" | grep -qx 'Wren Tester' || fail "the last name used is '$(sed -n 2p "$TABLE")'"
+entry=$(sed -n 3p "$TABLE")
+awk -F'\t' 'NR == 3 && $1 > 0 && $2 == 1 && $3 ~ /^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$/ && $4 == "Wren Tester" { ok = 1 } END { exit !ok }' "$TABLE" ||
+  fail "the entry is '$entry'"
+[ "$(wc -l <"$TABLE")" -eq 3 ] || fail "the table file holds $(wc -l <"$TABLE") lines"
+note "kept in $TABLE: $(printf '%s' "$entry" | tr '\t' ' ')"
+
+xdotool windowfocus --sync "$TABLE_WIN"
+xdotool key Return
+wait_for 10 eval '[ -z "$(hof_window)" ]' || fail "the table did not close"
+game_alive || fail "the game exited"
+
+# Game > High Scores shows the table again, nothing picked out.
+keys alt+g s
+wait_for 10 eval 'T=$(hof_window); [ -n "$T" ]' || fail "Game > High Scores showed nothing"
+sleep 0.3
+import -window "$(hof_window)" "$TMP/s.png" || fail "screenshot of the table failed"
+keep_shot halloffame_menu
+band=$(widest_band "$SHOT")
+TW=$(identify -format '%w' "$SHOT")
+[ "$band" -lt $((TW / 2)) ] || fail "a row is highlighted in the table from the menu"
+note "Game > High Scores shows the table with no row highlighted"
+xdotool windowfocus --sync "$(hof_window)"
+xdotool key Escape
+wait_for 10 eval '[ -z "$(hof_window)" ]' || fail "the table did not close"
+
+exit_game
+echo "PASS [halloffame]"

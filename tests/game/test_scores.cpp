@@ -1,0 +1,550 @@
+// The hall of fame: the table's rules, its file, and the question and the
+// table at the end of a game.
+#include "PlayFixture.h"
+#include "FileAccess.h"
+#include "Forms.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+THighScore Entry(std::int32_t Score, const std::string& Name, std::int32_t Level = 1) {
+  return {Score, Level, Name, "2024-05-17"};
+}
+
+THighScores TableOf(const std::vector<std::int32_t>& Scores) {
+  THighScores T;
+  for (std::size_t i = 0; i < Scores.size(); i++)
+    T.Entries.push_back(Entry(Scores[i], "Old" + std::to_string(i)));
+  return T;
+}
+
+std::vector<std::string> Names(const THighScores& T) {
+  std::vector<std::string> N;
+  for (const THighScore& E : T.Entries) N.push_back(E.Name);
+  return N;
+}
+
+std::string Today() { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }
+
+std::string ReadAll(const std::string& File) {
+  std::ifstream In(File, std::ios::binary);
+  std::ostringstream S;
+  S << In.rdbuf();
+  return S.str();
+}
+
+void WriteAll(const std::string& File, const std::string& Bytes) {
+  std::ofstream Out(File, std::ios::binary | std::ios::trunc);
+  Out << Bytes;
+}
+
+std::vector<std::string> FolderEntries(const std::string& Folder) {
+  std::vector<std::string> List;
+  for (const auto& E : fs::directory_iterator(Folder)) List.push_back(E.path().filename());
+  std::sort(List.begin(), List.end());
+  return List;
+}
+
+// --- The table ---
+
+TEST(HighScoreTableTest, AScoreTakesItsPlaceAfterEqualOnes) {
+  const std::vector<std::int32_t> Full = {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100};
+  const struct {
+    std::vector<std::int32_t> Before;
+    std::int32_t Score;
+    int Index;
+    std::vector<std::string> After;  // names, best first; "New" is the added entry
+  } Cases[] = {
+      {{}, 50, 0, {"New"}},
+      {{300, 200, 100}, 400, 0, {"New", "Old0", "Old1", "Old2"}},
+      {{300, 200, 100}, 200, 2, {"Old0", "Old1", "New", "Old2"}},
+      {{300, 200, 200}, 200, 3, {"Old0", "Old1", "Old2", "New"}},
+      {{300, 200, 100}, 50, 3, {"Old0", "Old1", "Old2", "New"}},
+      {{300}, 0, -1, {"Old0"}},
+      {{}, 0, -1, {}},
+      {{}, -10, -1, {}},
+      // A full table: the tenth place must be beaten, and the eleventh entry
+      // is dropped.
+      {Full,
+       100,
+       -1,
+       {"Old0", "Old1", "Old2", "Old3", "Old4", "Old5", "Old6", "Old7", "Old8", "Old9"}},
+      {Full,
+       101,
+       9,
+       {"Old0", "Old1", "Old2", "Old3", "Old4", "Old5", "Old6", "Old7", "Old8", "New"}},
+      {Full,
+       1000,
+       1,
+       {"Old0", "New", "Old1", "Old2", "Old3", "Old4", "Old5", "Old6", "Old7", "Old8"}},
+      {Full,
+       5000,
+       0,
+       {"New", "Old0", "Old1", "Old2", "Old3", "Old4", "Old5", "Old6", "Old7", "Old8"}},
+  };
+  for (const auto& C : Cases) {
+    THighScores T = TableOf(C.Before);
+    const std::string Where =
+        "adding " + std::to_string(C.Score) + " to " + std::to_string(C.Before.size()) + " entries";
+    EXPECT_EQ(HighScoreRank(T, C.Score), C.Index) << Where;
+    EXPECT_EQ(AddHighScore(T, Entry(C.Score, "New")), C.Index) << Where;
+    EXPECT_EQ(Names(T), C.After) << Where;
+  }
+}
+
+TEST(HighScoreTableTest, NamesAreCleanedAndCutAtTwentyCharacters) {
+  const std::string E = "\xC3\xA9";            // é: two bytes
+  const std::string Cat = "\xF0\x9F\x90\x88";  // a cat: four bytes, two UTF-16 units
+  auto Times = [](const std::string& S, int N) {
+    std::string R;
+    for (int i = 0; i < N; i++) R += S;
+    return R;
+  };
+  const struct {
+    std::string Typed, Kept;
+  } Cases[] = {
+      {"Ann", "Ann"},
+      {"", "Player"},
+      {"   ", "Player"},
+      {"\t\n", "Player"},
+      {"  Ann   Lee ", "Ann Lee"},
+      {"Ann\tLee\r\nX", "Ann Lee X"},
+      {"A\x01"
+       "B",
+       "A B"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRST"},
+      {"ABCDEFGHIJKLMNOPQRS TUVWXYZ", "ABCDEFGHIJKLMNOPQRS"},  // no space left at the cut
+      {Times(E, 25), Times(E, 20)},
+      {Times(Cat, 21), Times(Cat, 20)},
+      {"Bad\xFF", "Bad\xEF\xBF\xBD"},
+  };
+  for (const auto& C : Cases) EXPECT_EQ(PlayerName(C.Typed), C.Kept) << C.Typed;
+}
+
+// --- The file's text ---
+
+TEST(HighScoreFileTest, TheTextIsPinnedAndReadsBack) {
+  THighScores T;
+  T.LastName = "Zo\xC3\xAB";
+  T.Entries = {{2500, 4, "Zo\xC3\xAB", "2024-05-17"},
+               {2500, 3, "Player", "2023-12-31"},
+               {10, 1, "A B", "2024-02-29"}};
+  const std::string Text =
+      "Velmora high scores 1\n"
+      "Zo\xC3\xAB\n"
+      "2500\t4\t2024-05-17\tZo\xC3\xAB\n"
+      "2500\t3\t2023-12-31\tPlayer\n"
+      "10\t1\t2024-02-29\tA B\n";
+  EXPECT_EQ(HighScoresText(T), Text);
+  EXPECT_EQ(ParseHighScores(Text), T);
+  EXPECT_EQ(ParseHighScores("Velmora high scores 1\n\n"), THighScores{});
+
+  const THighScores Full = TableOf({2147483647, 900, 800, 700, 600, 500, 400, 300, 200, 100});
+  EXPECT_EQ(ParseHighScores(HighScoresText(Full)), Full);
+}
+
+TEST(HighScoreFileTest, AnythingElseIsDamaged) {
+  const std::string H = "Velmora high scores 1\nAnn\n";
+  const std::string Good = "300\t2\t2024-05-17\tAnn\n";
+  std::string Eleven;
+  for (int i = 0; i < 11; i++) Eleven += Good;
+  const struct {
+    const char* What;
+    std::string Text;
+  } Cases[] = {
+      {"empty", ""},
+      {"another version", "Velmora high scores 2\nAnn\n"},
+      {"another header", "velmora high scores 1\nAnn\n"},
+      {"no last-name line", "Velmora high scores 1\n"},
+      {"no line end at the end", H + "300\t2\t2024-05-17\tAnn"},
+      {"CR LF", "Velmora high scores 1\r\nAnn\r\n"},
+      {"an empty line after", H + Good + "\n"},
+      {"three fields", H + "300\t2\tAnn\n"},
+      {"five fields", H + "300\t2\t2024-05-17\tAnn\tx\n"},
+      {"score 0", H + "0\t2\t2024-05-17\tAnn\n"},
+      {"negative score", H + "-300\t2\t2024-05-17\tAnn\n"},
+      {"leading zero", H + "0300\t2\t2024-05-17\tAnn\n"},
+      {"plus sign", H + "+300\t2\t2024-05-17\tAnn\n"},
+      {"score past 32 bits", H + "2147483648\t2\t2024-05-17\tAnn\n"},
+      {"level 0", H + "300\t0\t2024-05-17\tAnn\n"},
+      {"no such day", H + "300\t2\t2023-02-29\tAnn\n"},
+      {"short date", H + "300\t2\t2024-5-17\tAnn\n"},
+      {"empty name", H + "300\t2\t2024-05-17\t\n"},
+      {"name of 21 characters", H + "300\t2\t2024-05-17\tABCDEFGHIJKLMNOPQRSTU\n"},
+      {"name with a space in front", H + "300\t2\t2024-05-17\t Ann\n"},
+      {"name not UTF-8", H + "300\t2\t2024-05-17\tAnn\xFF\n"},
+      {"NUL in a name", H + std::string("300\t2\t2024-05-17\tA\0n\n", 21)},
+      {"last name too long", "Velmora high scores 1\nABCDEFGHIJKLMNOPQRSTU\n"},
+      {"out of order", H + Good + "400\t2\t2024-05-17\tBo\n"},
+      {"eleven entries", H + Eleven},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10)},
+  };
+  for (const auto& C : Cases) EXPECT_THROW(ParseHighScores(C.Text), EHighScoresDamaged) << C.What;
+}
+
+// --- The file on disk ---
+
+// A data folder of the test's own, with the message boxes recorded.
+class HighScoreFolderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Dir.isValid());
+    Folder = Dir.path().toStdString() + "/share/Velmora/";
+    File = Folder + "highscores.txt";
+    SetHighScoresFolderForTesting(Folder);
+  }
+  void TearDown() override { SetHighScoresFolderForTesting(""); }
+
+  QTemporaryDir Dir;
+  std::string Folder, File;
+  TMessageRecorder Messages;
+};
+
+TEST_F(HighScoreFolderTest, NoFileIsAnEmptyTableAndSavingMakesTheFolder) {
+  EXPECT_EQ(HighScoresFileName(), File);
+  const TLoadedHighScores None = LoadHighScores();
+  EXPECT_EQ(None.Table, THighScores{});
+  EXPECT_EQ(None.Problem, "");
+  EXPECT_TRUE(None.Writable);
+  EXPECT_FALSE(fs::exists(Folder));
+
+  THighScores T = TableOf({500, 400});
+  T.LastName = "Old1";
+  SaveHighScores(T);
+  EXPECT_EQ(ReadAll(File), HighScoresText(T));
+  EXPECT_EQ(LoadHighScores().Table, T);
+  EXPECT_EQ(FolderEntries(Folder), std::vector<std::string>{"highscores.txt"});
+}
+
+TEST_F(HighScoreFolderTest, TheDefaultFolderIsNamedAfterTheGame) {
+  SetHighScoresFolderForTesting("");
+  const QString OldName = QCoreApplication::applicationName();
+  const std::string OldTitle = ApplicationTitle();
+  Application.SetTitle("Velmora");
+  const std::string Expected =
+      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
+      "/Velmora/highscores.txt";
+  const std::string Got = HighScoresFileName();
+  QCoreApplication::setApplicationName(OldName);
+  SetApplicationTitle(OldTitle);
+  EXPECT_EQ(Got, Expected);
+}
+
+TEST_F(HighScoreFolderTest, ADamagedOrUnreadableFileIsSetAside) {
+  const struct {
+    const char* What;
+    std::function<void(const std::string&)> Make;
+  } Cases[] = {
+      {"garbage", [](const std::string& F) { WriteAll(F, "Velmora high scores 1\nAnn\nx\n"); }},
+      {"too large",
+       [](const std::string& F) { WriteAll(F, std::string(HighScoresFileLimit + 1, 'x')); }},
+      {"a folder", [](const std::string& F) { fs::create_directory(F); }},
+      {"a dangling link", [](const std::string& F) { fs::create_symlink(F + ".nowhere", F); }},
+  };
+  for (const auto& C : Cases) {
+    fs::remove_all(Folder);
+    fs::create_directories(Folder);
+    C.Make(File);
+    const std::string Before = fs::is_regular_file(File) ? ReadAll(File) : "";
+    const TLoadedHighScores Loaded = LoadHighScores();
+    EXPECT_EQ(Loaded.Table, THighScores{}) << C.What;
+    EXPECT_TRUE(Loaded.Writable) << C.What;
+    EXPECT_NE(Loaded.Problem.find("set aside as " + File + ".bad"), std::string::npos)
+        << C.What << ": " << Loaded.Problem;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(File))) << C.What;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(File + ".bad"))) << C.What;
+    if (fs::is_regular_file(File + ".bad")) {
+      EXPECT_EQ(ReadAll(File + ".bad"), Before) << C.What;
+    }
+    // Now there is no table: a fresh one, with nothing more to say.
+    EXPECT_EQ(LoadHighScores().Problem, "") << C.What;
+  }
+  EXPECT_TRUE(Messages.Shown.empty());  // loading only reports; the game says it
+}
+
+// Limits the size of every file the process writes, so that a write fails
+// part of the way through, as on a full disk.
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t Bytes) {
+    getrlimit(RLIMIT_FSIZE, &Saved);
+    OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit Limit = Saved;
+    Limit.rlim_cur = Bytes;
+    setrlimit(RLIMIT_FSIZE, &Limit);
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &Saved);
+    std::signal(SIGXFSZ, OldHandler);
+  }
+
+ private:
+  rlimit Saved{};
+  void (*OldHandler)(int) = nullptr;
+};
+
+TEST_F(HighScoreFolderTest, AFailedWriteLeavesThePreviousTableByteForByte) {
+  THighScores Old = TableOf({700, 600, 500});
+  SaveHighScores(Old);
+  const std::string Before = ReadAll(File);
+  THighScores New = TableOf({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
+  ASSERT_GT(HighScoresText(New).size(), 64u);
+  {
+    TFileSizeLimit Full(64);
+    EXPECT_THROW(SaveHighScores(New), EWriteError);
+  }
+  EXPECT_EQ(ReadAll(File), Before);
+  EXPECT_EQ(FolderEntries(Folder), std::vector<std::string>{"highscores.txt"});
+  SaveHighScores(New);  // and with room again it is written
+  EXPECT_EQ(LoadHighScores().Table, New);
+}
+
+// Root passes every permission check through its capabilities. While this
+// lives the calling thread does not, so a folder without write permission
+// keeps it out too.
+class TNoPermissionOverride {
+ public:
+  TNoPermissionOverride() {
+    if (::syscall(SYS_capget, &Header, Saved) != 0) return;
+    __user_cap_data_struct Dropped[2];
+    std::memcpy(Dropped, Saved, sizeof Saved);
+    for (int Cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+      Dropped[Cap / 32].effective &= ~(1u << (Cap % 32));
+    Changed = ::syscall(SYS_capset, &Header, Dropped) == 0;
+  }
+  ~TNoPermissionOverride() {
+    if (Changed) ::syscall(SYS_capset, &Header, Saved);
+  }
+
+ private:
+  __user_cap_header_struct Header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct Saved[2]{};
+  bool Changed = false;
+};
+
+// Whether a file can be made in Folder now.
+bool CanCreateIn(const std::string& Folder) {
+  const std::string Probe = Folder + "probe";
+  const int Fd = ::open(Probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (Fd < 0) return false;
+  ::close(Fd);
+  ::unlink(Probe.c_str());
+  return true;
+}
+
+// --- At the end of a game ---
+
+class HallOfFameTest : public PlayFixture {
+ protected:
+  std::string Folder() const { return Root + "data/"; }
+  std::string File() const { return Folder() + "highscores.txt"; }
+
+  // The last life is lost with Score on the board.
+  void LoseLastLife(std::int32_t Score) {
+    Game.Score = Score;
+    Game.Lives = 1;
+    FlyTo(100, 490, -5, 5);
+    Tick();
+    ASSERT_EQ(Game.GameMode, gmGameOver);
+  }
+  void GameOver(std::int32_t Score) {
+    Play(KeeperOnly);
+    LoseLastLife(Score);
+  }
+
+  void Save(const THighScores& T) { SaveHighScores(T); }
+
+  // The game-over picture is on the field: one of its opaque pixels.
+  bool GameOverShown() {
+    const TBitmap& Over = *GameOverImage;
+    for (int y = 0; y < Over.Height(); y++)
+      for (int x = 0; x < Over.Width(); x++)
+        if (Over.Pixel(x, y) != KeyColor)
+          return ScreenPixel(262 - Over.Width() / 2 + x, 165 + y) == Over.Pixel(x, y);
+    return false;
+  }
+};
+
+TEST_F(HallOfFameTest, AnEnteringScoreAsksForTheNameAndShowsTheEntry) {
+  std::vector<TGameMode> ModeWhileOpen;
+  std::vector<bool> PictureWhileOpen;
+  Messages.OnDialog = [&] {
+    ModeWhileOpen.push_back(Game.GameMode);
+    PictureWhileOpen.push_back(GameOverShown());
+  };
+  Messages.InputAnswers = {"  Ann  "};
+  GameOver(340);
+
+  ASSERT_EQ(Messages.Inputs.size(), 1u);
+  EXPECT_EQ(Messages.Inputs[0].Offered, "");
+  EXPECT_EQ(Messages.Inputs[0].MaxChars, 20);
+  EXPECT_NE(Messages.Inputs[0].Prompt.find("340"), std::string::npos);
+  ASSERT_EQ(Messages.Tables.size(), 1u);
+  const TShownTable& Shown = Messages.Tables[0];
+  EXPECT_EQ(Shown.Columns, (std::vector<std::string>{"Score", "Level", "Name", "Date"}));
+  EXPECT_EQ(Shown.Highlight, 0);
+  ASSERT_EQ(Shown.Rows.size(), 1u);
+  EXPECT_EQ(Shown.Rows[0], (std::vector<std::string>{"340", "1", "Ann", Today()}));
+  EXPECT_EQ(ModeWhileOpen, (std::vector<TGameMode>{gmGameOver, gmGameOver}));
+  EXPECT_EQ(PictureWhileOpen, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(Messages.Shown.empty());
+  EXPECT_EQ(Game.GameMode, gmGameOver);
+  EXPECT_EQ(ReadAll(File()), "Velmora high scores 1\nAnn\n340\t1\t" + Today() + "\tAnn\n");
+
+  // The next game offers the name; a box closed without an answer keeps the
+  // score under the plain name and the offered name for next time.
+  Window.reset();
+  Messages.Inputs.clear();
+  Messages.Tables.clear();
+  Messages.InputAnswers = {std::nullopt};
+  GameOver(340);
+  ASSERT_EQ(Messages.Inputs.size(), 1u);
+  EXPECT_EQ(Messages.Inputs[0].Offered, "Ann");
+  ASSERT_EQ(Messages.Tables.size(), 1u);
+  EXPECT_EQ(Messages.Tables[0].Highlight, 1);  // a tie goes below the earlier game
+  const THighScores Kept = LoadHighScores().Table;
+  EXPECT_EQ(Names(Kept), (std::vector<std::string>{"Ann", "Player"}));
+  EXPECT_EQ(Kept.LastName, "Ann");
+}
+
+TEST_F(HallOfFameTest, AScoreThatDoesNotEnterAsksNothing) {
+  for (std::int32_t Score : {0, 500}) {
+    THighScores Full = TableOf({900, 900, 900, 900, 900, 900, 900, 900, 900, 500});
+    Save(Full);
+    const std::string Before = ReadAll(File());
+    GameOver(Score);
+    EXPECT_TRUE(Messages.Inputs.empty()) << Score;
+    EXPECT_TRUE(Messages.Tables.empty()) << Score;
+    EXPECT_TRUE(Messages.Shown.empty()) << Score;
+    EXPECT_EQ(ReadAll(File()), Before) << Score;
+    Window.reset();
+  }
+  // Nor does 0 in an empty table, nor is a file made for it.
+  fs::remove(File());
+  GameOver(0);
+  EXPECT_TRUE(Messages.Inputs.empty());
+  EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(HallOfFameTest, AWonGameAsksAfterTheCongratulations) {
+  std::vector<std::string> Order;
+  Messages.OnShow = [&](const TShownMessage& M) { Order.push_back(M.Text); };
+  Messages.OnDialog = [&] {
+    Order.push_back(Messages.Tables.empty() ? "question" : "table");
+    EXPECT_EQ(Game.GameMode, gmIdle);
+  };
+  Messages.InputAnswers = {"Bo"};
+  Play(KeeperOnly);
+  Game.Score = 120;
+  ch_NextLevelClick();
+  Tick();
+  EXPECT_EQ(Order, (std::vector<std::string>{"Congratulations! Last Level Completed!", "question",
+                                             "table"}));
+  ASSERT_EQ(Messages.Tables.size(), 1u);
+  // The level reached is the last one played, not the missing one after it.
+  EXPECT_EQ(Messages.Tables[0].Rows[0], (std::vector<std::string>{"120", "1", "Bo", Today()}));
+  EXPECT_EQ(Game.GameMode, gmIdle);
+}
+
+TEST_F(HallOfFameTest, AnUnwritableFolderIsSaidAndTheGameGoesOn) {
+  Save(TableOf({900, 100}));
+  const std::string Before = ReadAll(File());
+  Play(KeeperOnly);
+  ASSERT_EQ(::chmod(Folder().c_str(), 0555), 0);
+  {
+    TNoPermissionOverride Plain;
+    ASSERT_FALSE(CanCreateIn(Folder())) << "the folder stays writable for this test";
+    Messages.InputAnswers = {"Cy"};
+    LoseLastLife(500);
+  }
+  ::chmod(Folder().c_str(), 0755);
+  ASSERT_EQ(Messages.Shown.size(), 1u);
+  EXPECT_NE(Messages.Shown[0].Text.find("could not be saved"), std::string::npos)
+      << Messages.Shown[0].Text;
+  EXPECT_NE(Messages.Shown[0].Text.find(File()), std::string::npos) << Messages.Shown[0].Text;
+  EXPECT_EQ(ReadAll(File()), Before);
+  EXPECT_EQ(FolderEntries(Folder()), std::vector<std::string>{"highscores.txt"});
+  // The entry is shown all the same, and the next game starts.
+  ASSERT_EQ(Messages.Tables.size(), 1u);
+  EXPECT_EQ(Messages.Tables[0].Highlight, 1);
+  EXPECT_EQ(Messages.Tables[0].Rows[1][2], "Cy");
+  Window->New1Click();
+  EXPECT_EQ(Game.GameMode, gmPlaying);
+}
+
+TEST_F(HallOfFameTest, ADamagedFileIsSetAsideWithOneMessage) {
+  fs::create_directories(Folder());
+  const std::string Damaged = "Velmora high scores 1\n\n900\t1\t2024-05-17\n";
+  WriteAll(File(), Damaged);
+  Messages.InputAnswers = {"Di"};
+  GameOver(30);
+  ASSERT_EQ(Messages.Shown.size(), 1u);
+  EXPECT_NE(Messages.Shown[0].Text.find(".bad"), std::string::npos) << Messages.Shown[0].Text;
+  EXPECT_EQ(ReadAll(File() + ".bad"), Damaged);
+  EXPECT_EQ(Messages.Inputs.size(), 1u);
+  const THighScores Fresh = LoadHighScores().Table;
+  EXPECT_EQ(Names(Fresh), std::vector<std::string>{"Di"});
+  EXPECT_EQ(Messages.Shown.size(), 1u);
+}
+
+TEST_F(HallOfFameTest, ADamagedFileThatCannotBeSetAsideIsLeftAlone) {
+  fs::create_directories(Folder());
+  WriteAll(File(), "damaged\n");
+  Play(KeeperOnly);
+  ASSERT_EQ(::chmod(Folder().c_str(), 0555), 0);
+  {
+    TNoPermissionOverride Plain;
+    ASSERT_FALSE(CanCreateIn(Folder()));
+    LoseLastLife(30);
+  }
+  ::chmod(Folder().c_str(), 0755);
+  ASSERT_EQ(Messages.Shown.size(), 1u);
+  EXPECT_NE(Messages.Shown[0].Text.find("could not be set aside"), std::string::npos);
+  EXPECT_TRUE(Messages.Inputs.empty());
+  EXPECT_EQ(ReadAll(File()), "damaged\n");
+  EXPECT_EQ(Game.GameMode, gmGameOver);
+}
+
+TEST_F(HallOfFameTest, TheMenuCommandShowsTheTableWhilePlayStandsStill) {
+  THighScores T = TableOf({900, 100});
+  Save(T);
+  Play(KeeperOnly);
+  std::vector<TGameMode> ModeWhileOpen;
+  Messages.OnDialog = [&] { ModeWhileOpen.push_back(Game.GameMode); };
+  Window->HighScores1Click();
+  ASSERT_EQ(Messages.Tables.size(), 1u);
+  EXPECT_EQ(Messages.Tables[0].Highlight, -1);
+  EXPECT_EQ(Messages.Tables[0].Rows,
+            (std::vector<std::vector<std::string>>{{"900", "1", "Old0", "2024-05-17"},
+                                                   {"100", "1", "Old1", "2024-05-17"}}));
+  EXPECT_EQ(ModeWhileOpen, std::vector<TGameMode>{gmPaused});
+  EXPECT_EQ(Game.GameMode, gmPlaying);
+  EXPECT_TRUE(Messages.Inputs.empty());
+
+  Window->End1Click();
+  Window->HighScores1Click();
+  EXPECT_EQ(Game.GameMode, gmIdle);
+  EXPECT_EQ(Messages.Tables.size(), 2u);
+}
+
+}  // namespace
