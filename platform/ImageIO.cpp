@@ -18,8 +18,10 @@
 
 namespace {
 
-// Larger pictures are refused rather than allocated (256 MiB of pixels).
-constexpr std::uint64_t MaxPixels = std::uint64_t(1) << 26;
+// Larger pictures are refused rather than allocated: 16M pixels (a 4096 x
+// 4096 picture, 64 MiB of our pixels) is far beyond anything the programs
+// show, and keeps a decode with its copies well under half a gigabyte.
+constexpr std::uint64_t MaxPixels = std::uint64_t(1) << 24;
 
 std::uint32_t Le16(const std::string& B, std::size_t At) {
   return std::uint32_t(std::uint8_t(B[At])) | std::uint32_t(std::uint8_t(B[At + 1])) << 8;
