@@ -2,6 +2,8 @@
 # Sets up, builds and runs Velmora on a Debian machine.
 #   ./velmora.sh play   install what is missing, build, start the game
 #   ./velmora.sh edit   install what is missing, build, start the level editor
+#   ./velmora.sh install  install what is missing, build, and install the game
+#                       and the editor for this user in ~/.local
 #   ./velmora.sh test   install what is missing, build twice (normal, and
 #                       with AddressSanitizer and UndefinedBehaviorSanitizer,
 #                       which also builds the fuzzers), check the formatting
@@ -13,7 +15,8 @@ PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
   qt6-base-dev libsdl2-mixer-dev libjpeg62-turbo-dev
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils libx11-dev imagemagick sox)
+  xvfb xauth xdotool x11-utils libx11-dev imagemagick sox
+  desktop-file-utils appstream librsvg2-bin hicolor-icon-theme)
 
 install_missing() {
   local missing=()
@@ -46,6 +49,11 @@ case "${1:-}" in
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_TESTS=OFF -DVM_BENCHMARKS=OFF
     exec ./build/vmLevEdit
     ;;
+  install)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_TESTS=OFF -DVM_BENCHMARKS=OFF
+    cmake --install build --prefix "$HOME/.local"
+    ;;
   test)
     install_missing
     echo "== Formatting"
@@ -60,7 +68,7 @@ case "${1:-}" in
       ctest --output-on-failure -j 2)
     ;;
   *)
-    echo "usage: $0 play|edit|test" >&2
+    echo "usage: $0 play|edit|install|test" >&2
     exit 2
     ;;
 esac

@@ -33,6 +33,7 @@ TMenuItem* Item(QMenu* Menu, const std::string& Caption, const QKeySequence& Sho
 
 TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   SetCaption("Velmora Level Editor");
+  SetDesktopIdentity(VM_EDITOR_APP_ID, ExeDir() + "images/vmlevedit.png");
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   // The face the form was laid out with is 8 point at 96 dpi: 11 pixels of

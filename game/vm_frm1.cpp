@@ -55,7 +55,7 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   QFont FormFont("DejaVu Sans");
   FormFont.setPixelSize(11);
   setFont(FormFont);
-  setWindowIcon(QIcon(QString::fromStdString(ExeDir() + "images/velmora.png")));
+  SetDesktopIdentity(VM_APP_ID, ExeDir() + "images/velmora.png");
   QWidget* Client = this->Client();
 
   QMenuBar* Bar = menuBar();

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -99,6 +101,13 @@ void TForm::closeEvent(QCloseEvent* Event) {
 void TForm::SetCaption(const std::string& Text) {
   CaptionText = Text;
   setWindowTitle(ProgramTextToQt(Text));
+}
+
+void TForm::SetDesktopIdentity(const char* AppId, const std::string& IconFile) {
+  const QString Id = QString::fromLatin1(AppId);
+  QGuiApplication::setDesktopFileName(Id);
+  setWindowIcon(
+      QIcon::fromTheme(Id, QIcon(QFile::decodeName(QByteArray::fromStdString(IconFile)))));
 }
 
 void TForm::SetClientSize(int Width, int Height) {

@@ -64,6 +64,10 @@ class TForm : public QMainWindow {
   ~TForm() override;
   void SetCaption(const std::string& Text);
   std::string Caption() const { return CaptionText; }
+  // Names the program to the desktop: AppId is the name of its menu entry
+  // and of its icon in the icon theme, which shells match windows by; the
+  // picture in IconFile stands in when no theme holds the icon.
+  void SetDesktopIdentity(const char* AppId, const std::string& IconFile);
   // Sets the client area (the central widget) to a fixed size.
   void SetClientSize(int Width, int Height);
   QWidget* Client() const { return ClientArea; }

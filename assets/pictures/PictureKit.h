@@ -64,7 +64,10 @@ QImage Ball();
 enum class PaddleLook { Normal, Large, Small, Glue };
 QImage Paddle(PaddleLook Look);
 QImage Capsule();
-QImage Icon();
+// The programs' icons, square at any size, and the same picture as SVG.
+enum class IconKind { Game, Editor };
+QImage Icon(IconKind Kind, int Size);
+QByteArray IconSvg(IconKind Kind);
 QImage Logo();
 QImage Hud();
 QImage Paused();

@@ -1,10 +1,6 @@
-// The small pictures: ball, paddles, capsule and the program icon. The
-// sprites are shaded pixel by pixel so that their edges stay crisp against
-// the key colour.
+// The small pictures: ball, paddles and capsule. The sprites are shaded
+// pixel by pixel so that their edges stay crisp against the key colour.
 #include "PictureKit.h"
-
-#include <QLinearGradient>
-#include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
@@ -160,44 +156,6 @@ QImage Capsule() {
   QImage Out = FinishSprite(Img);
   Outline(Out, 0.55);
   return Out;
-}
-
-QImage Icon() {
-  QImage Img = NewSprite(32, 32);
-  QPainter P(&Img);
-  P.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient Back(0, 0, 0, 32);
-  Back.setColorAt(0, QColor(34, 30, 92));
-  Back.setColorAt(1, QColor(10, 8, 34));
-  P.setPen(QPen(QColor(120, 130, 200), 1.0));
-  P.setBrush(Back);
-  P.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
-  const QColor Rows[] = {QColor(230, 60, 60), QColor(245, 190, 50), QColor(70, 200, 110)};
-  for (int R = 0; R < 3; ++R)
-    for (int C = 0; C < 4; ++C) {
-      if (R == 2 && C == 2) continue;
-      const QRectF Box(3 + C * 6.6, 4 + R * 4.5, 6, 4);
-      P.setPen(Qt::NoPen);
-      P.setBrush(Rows[R]);
-      P.drawRect(Box);
-      P.setBrush(QColor(255, 255, 255, 110));
-      P.drawRect(QRectF(Box.left(), Box.top(), Box.width(), 1));
-    }
-  QRadialGradient BallLight(QPointF(19.2, 19.4), 3.5);
-  BallLight.setColorAt(0, Qt::white);
-  BallLight.setColorAt(1, QColor(150, 165, 200));
-  P.setBrush(BallLight);
-  P.drawEllipse(QPointF(20, 20.5), 2.6, 2.6);
-  QLinearGradient Bar(0, 25, 0, 29);
-  Bar.setColorAt(0, QColor(230, 236, 245));
-  Bar.setColorAt(1, QColor(110, 120, 140));
-  P.setBrush(Bar);
-  P.drawRoundedRect(QRectF(9, 25, 15, 3.6), 1.6, 1.6);
-  P.setBrush(QColor(210, 45, 50));
-  P.drawRect(QRectF(9.5, 25.3, 2.5, 3));
-  P.drawRect(QRectF(21, 25.3, 2.5, 3));
-  P.end();
-  return Img.convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace Pictures

@@ -1,6 +1,6 @@
 // The pictures the build draws: the sizes the game relies on, key colour
-// only where a sprite is transparent, and a generator that writes the same
-// bytes on every run.
+// only where a sprite is transparent, the icons at every theme size, and a
+// generator that writes the same bytes on every run.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -125,6 +125,34 @@ TEST(PausedPicture, FitsAboveTheFieldCentre) {
   EXPECT_LE(165 + Picture.height(), 495);
 }
 
+// Each program's icon at the icon theme's sizes: square, a rounded tile
+// (clear corners, opaque middle), the two programs' icons apart; the
+// picture beside the programs, which windows show without a theme, is the
+// theme's 32 x 32 one.
+TEST(Icons, AreRoundedTilesAtEveryThemeSize) {
+  const QDir Icons(VM_ICONS_DIR);
+  auto Png = [](const QString& Path) {
+    return QImage(Path, "png").convertToFormat(QImage::Format_ARGB32);
+  };
+  for (int Size : {32, 48, 64, 128, 256}) {
+    const QImage Game = Png(Icons.filePath(QString("velmora-%1.png").arg(Size)));
+    const QImage Editor = Png(Icons.filePath(QString("vmlevedit-%1.png").arg(Size)));
+    for (const QImage* Icon : {&Game, &Editor}) {
+      const char* Name = Icon == &Game ? "velmora" : "vmlevedit";
+      ASSERT_FALSE(Icon->isNull()) << Name << " " << Size;
+      EXPECT_EQ(Icon->size(), QSize(Size, Size)) << Name;
+      EXPECT_EQ(qAlpha(Icon->pixel(0, 0)), 0) << Name << " " << Size;
+      EXPECT_EQ(qAlpha(Icon->pixel(Size - 1, Size - 1)), 0) << Name << " " << Size;
+      EXPECT_EQ(qAlpha(Icon->pixel(Size / 2, Size / 2)), 255) << Name << " " << Size;
+    }
+    EXPECT_NE(Game, Editor) << Size;
+  }
+  for (const char* Name : {"velmora", "vmlevedit"})
+    EXPECT_EQ(Png(Built(QString("images/%1.png").arg(Name))),
+              Png(Icons.filePath(QString("%1-32.png").arg(Name))))
+        << Name;
+}
+
 QByteArray Contents(const QString& Path) {
   QFile File(Path);
   return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
@@ -135,13 +163,14 @@ TEST(PictureGenerator, WritesTheSameBytesOnEveryRun) {
   ASSERT_TRUE(First.isValid() && Second.isValid());
   for (const QTemporaryDir* Dir : {&First, &Second}) {
     QProcess Run;
-    Run.start(VM_PICTURE_GENERATOR, {Dir->filePath("images"), Dir->filePath("levels")});
+    Run.start(VM_PICTURE_GENERATOR,
+              {Dir->filePath("images"), Dir->filePath("levels"), Dir->filePath("icons")});
     ASSERT_TRUE(Run.waitForFinished(60000));
     ASSERT_EQ(Run.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(Run.exitCode(), 0) << Run.readAllStandardError().toStdString();
   }
   int Compared = 0;
-  for (const char* Folder : {"images", "levels"}) {
+  for (const char* Folder : {"images", "levels", "icons"}) {
     const QDir Written(First.filePath(Folder));
     for (const QString& Name : Written.entryList(QDir::Files)) {
       const QString Relative = QString(Folder) + "/" + Name;
@@ -149,11 +178,13 @@ TEST(PictureGenerator, WritesTheSameBytesOnEveryRun) {
       EXPECT_FALSE(Bytes.isEmpty()) << Relative.toStdString();
       EXPECT_EQ(Bytes, Contents(Second.filePath(Relative))) << Relative.toStdString();
       // The build's own copy came from the same generator.
-      EXPECT_EQ(Bytes, Contents(Built(Relative))) << Relative.toStdString();
+      const QString Copy =
+          QString(Folder) == "icons" ? QDir(VM_ICONS_DIR).filePath(Name) : Built(Relative);
+      EXPECT_EQ(Bytes, Contents(Copy)) << Relative.toStdString();
       ++Compared;
     }
   }
-  EXPECT_EQ(Compared, 19);
+  EXPECT_EQ(Compared, 32);
 }
 
 }  // namespace
