@@ -46,9 +46,10 @@ int Burst = 0;       // the typing burst a name or speed change belongs to
 std::shared_ptr<const TBitmap> Shown;
 std::shared_ptr<const TBitmap> LastPicture;
 
-// A cell's drawing reaches one column of pixels into its right neighbour,
-// so what those columns show depends on the order the cells were drawn in;
-// repainting every cell cannot bring them back. They are kept as last seen.
+// A brick's drawing reaches one column of pixels into its right neighbour
+// and one row into the cell below, so what those edges show depends on the
+// order the cells were drawn in; repainting every cell cannot bring them
+// back. They are kept as last seen.
 using TEdges = std::vector<TPatch>;
 TEdges SeenEdges;
 
@@ -115,6 +116,8 @@ TEdges Edges() {
   TEdges E;
   for (int c = 1; c < GridCols; c++)
     E.push_back(Capture(Rect(c * CellWidth, 0, c * CellWidth + 1, GridRows * CellHeight)));
+  for (int r = 1; r < GridRows; r++)
+    E.push_back(Capture(Rect(0, r * CellHeight, GridCols * CellWidth, r * CellHeight + 1)));
   return E;
 }
 
@@ -282,6 +285,7 @@ class TBackgroundStep final : public TStep {
 TPatch StampPatch(int Col, int Row) {
   TRect R = CellRect(Col, Row);
   R.Right++;
+  R.Bottom++;
   return Capture(R);
 }
 

@@ -25,7 +25,7 @@ struct TPatch {
   std::vector<std::uint32_t> Pixels;
 };
 // What stamping cell (Col, Row) paints: the cell, and the column of pixels
-// right of it, which its bevel and cross reach.
+// right of it and the row below it, which its bevel and cross reach.
 TPatch StampPatch(int Col, int Row);
 // "Stamp": cell (Col, Row) held Before and showed Seen (its StampPatch taken
 // before the stamp); it now holds Cells[Col][Row]. Nothing is recorded when

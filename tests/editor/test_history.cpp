@@ -70,6 +70,8 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneAsItWasSeen) {
   Did("Background");
   Stamp(0, 0, 0, 0);  // the picture shows through again
   Did("Stamp");
+  Stamp(3, 5, 1, 5);  // its drawing reaches into the cells right of it and below
+  Did("Stamp");
   Type(Form1->edLevName, "!!");
   Did("Name");
   Form1->rbCustGameSpeed->click();
@@ -83,6 +85,7 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneAsItWasSeen) {
   EXPECT_EQ(Steps.back().second.Lines[0], "Untitled Level!!");
   EXPECT_EQ(Steps.back().second.Lines[2], "23");
   EXPECT_EQ(Steps.back().second.Lines[3], "NNNNNNNNNNNNNNN");
+  EXPECT_EQ(Steps.back().second.Lines[8], "NNNTNNNNNNNNNNN");
   EXPECT_EQ(Steps.back().second.Lines[25], "NTNNNNNNNNNNNNN");
 
   // Undoing and redoing read no picture and open no dialog.
