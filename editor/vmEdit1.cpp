@@ -80,6 +80,8 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   // The Edit menu names the step it would take back or make again, and is
   // greyed when there is none.
   History = std::make_unique<QUndoStack>();
+  // A bound on the memory a long session's stamps can take.
+  History->setUndoLimit(10000);
   const auto Captions = [this] {
     const QString Undo = History->undoText(), Redo = History->redoText();
     Undo1->setText(Undo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + Undo);

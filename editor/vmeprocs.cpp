@@ -269,6 +269,7 @@ void DrawCell(int Col, int Row) {
 // Background
 
 void SetBackground(const std::string& FileName) {
+  GridToBeRepainted();
   if (!FileName.empty()) {
     LoadBackPicture(FileName, *BackImage);
     LoadBackPicture(FileName, *GridImage);

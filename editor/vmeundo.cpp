@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -50,8 +51,9 @@ std::shared_ptr<const TBitmap> LastPicture;
 // and one row into the cell below, so what those edges show depends on the
 // order the cells were drawn in; repainting every cell cannot bring them
 // back. They are kept as last seen.
-using TEdges = std::vector<TPatch>;
-TEdges SeenEdges;
+// Taken when every cell is about to be painted again, for the step that
+// follows; dropped once a step has been recorded or walked.
+std::optional<TPatch> EdgesBeforeRepaint;
 
 enum TStepId { siName = 1, siSpeed = 2 };
 
@@ -92,10 +94,10 @@ void CopyPicture(const TBitmap& From, TBitmap& To) {
   std::copy_n(From.Bits(), std::size_t(From.Width()) * std::size_t(From.Height()), To.Bits());
 }
 
-TPatch Capture(TRect R) {
+TStrip Capture(TRect R) {
   R.Right = std::min(R.Right, GridImage->Width());
   R.Bottom = std::min(R.Bottom, GridImage->Height());
-  TPatch P{R, {}};
+  TStrip P{R, {}};
   for (int Y = R.Top; Y < R.Bottom; Y++) {
     const std::uint32_t* Row = GridImage->Bits() + std::size_t(Y) * std::size_t(GridImage->Width());
     P.Pixels.insert(P.Pixels.end(), Row + R.Left, Row + R.Right);
@@ -103,17 +105,20 @@ TPatch Capture(TRect R) {
   return P;
 }
 
-void Restore(const TPatch& P) {
-  const TRect& R = P.Area;
-  if (R.Right > GridImage->Width() || R.Bottom > GridImage->Height()) return;
-  auto From = P.Pixels.begin();
-  for (int Y = R.Top; Y < R.Bottom; Y++, From += R.Right - R.Left)
-    std::copy(From, From + (R.Right - R.Left),
-              GridImage->Bits() + std::size_t(Y) * std::size_t(GridImage->Width()) + R.Left);
+void Restore(const TPatch& Patch) {
+  for (const TStrip& P : Patch) {
+    const TRect& R = P.Area;
+    if (R.Right > GridImage->Width() || R.Bottom > GridImage->Height()) continue;
+    auto From = P.Pixels.begin();
+    for (int Y = R.Top; Y < R.Bottom; Y++, From += R.Right - R.Left)
+      std::copy(From, From + (R.Right - R.Left),
+                GridImage->Bits() + std::size_t(Y) * std::size_t(GridImage->Width()) + R.Left);
+  }
 }
 
-TEdges Edges() {
-  TEdges E;
+// Every column and row of pixels where two cells meet.
+TPatch Edges() {
+  TPatch E;
   for (int c = 1; c < GridCols; c++)
     E.push_back(Capture(Rect(c * CellWidth, 0, c * CellWidth + 1, GridRows * CellHeight)));
   for (int r = 1; r < GridRows; r++)
@@ -130,7 +135,7 @@ void FillWhite(TBitmap& Picture) {
 
 // Shows Picture (none: white) behind the bricks, every cell painted again,
 // and the cells' edges as they were seen.
-void ShowPicture(const std::shared_ptr<const TBitmap>& Picture, const TEdges& Seen) {
+void ShowPicture(const std::shared_ptr<const TBitmap>& Picture, const TPatch& Seen) {
   if (Picture) {
     CopyPicture(*Picture, *BackImage);
     CopyPicture(*Picture, *GridImage);
@@ -141,7 +146,7 @@ void ShowPicture(const std::shared_ptr<const TBitmap>& Picture, const TEdges& Se
   Shown = Picture;
   for (int r = 0; r < GridRows; r++)
     for (int c = 0; c < GridCols; c++) DrawCell(c, r);
-  for (const TPatch& P : Seen) Restore(P);
+  Restore(Seen);
   Form1->LevelGrid->Refresh();
 }
 
@@ -167,7 +172,7 @@ class TStep : public QUndoCommand {
     StartEditBurst();
     Guarded([&] {
       Apply(After);
-      SeenEdges = Edges();
+      EdgesBeforeRepaint.reset();
       UpdateCaption();
     });
   }
@@ -262,7 +267,7 @@ class TBackgroundStep final : public TStep {
       : TStep("Background"),
         Before(std::move(Before)),
         After(std::move(After)),
-        EdgesBefore(SeenEdges),
+        EdgesBefore(EdgesBeforeRepaint ? std::move(*EdgesBeforeRepaint) : Edges()),
         EdgesAfter(Edges()) {}
 
  private:
@@ -277,22 +282,23 @@ class TBackgroundStep final : public TStep {
     Recorded.Background = S;
   }
   TBackgroundState Before, After;
-  TEdges EdgesBefore, EdgesAfter;
+  TPatch EdgesBefore, EdgesAfter;
 };
 
 }  // namespace
 
 TPatch StampPatch(int Col, int Row) {
-  TRect R = CellRect(Col, Row);
-  R.Right++;
-  R.Bottom++;
-  return Capture(R);
+  const TRect R = CellRect(Col, Row);
+  return {Capture(Rect(R.Left, R.Top, R.Right + 1, R.Top + 1)),
+          Capture(Rect(R.Left, R.Bottom, R.Right + 1, R.Bottom + 1)),
+          Capture(Rect(R.Left, R.Top + 1, R.Left + 1, R.Bottom)),
+          Capture(Rect(R.Right, R.Top + 1, R.Right + 1, R.Bottom))};
 }
 
 void RecordStamp(int Col, int Row, const TCell& Before, TPatch Seen) {
   if (!History || CellChar(Before) == CellChar(Cells[Col][Row])) return;
   History->push(new TStampStep(Col, Row, Before, std::move(Seen)));
-  SeenEdges = Edges();
+  EdgesBeforeRepaint.reset();
 }
 
 void RecordSettings() {
@@ -303,7 +309,7 @@ void RecordSettings() {
     History->push(new TBackgroundStep(Recorded.Background, Now.Background));
   if (!(Now.Speed == Recorded.Speed)) History->push(new TSpeedStep(Recorded.Speed, Now.Speed));
   Recorded = Now;
-  SeenEdges = Edges();
+  EdgesBeforeRepaint.reset();
 }
 
 void StartEditBurst() { Burst++; }
@@ -312,8 +318,12 @@ void StartHistory() {
   if (!History || !Form1) return;
   History->clear();
   Recorded = Current();
-  SeenEdges = Edges();
+  EdgesBeforeRepaint.reset();
   StartEditBurst();
+}
+
+void GridToBeRepainted() {
+  if (GridImage && !EdgesBeforeRepaint) EdgesBeforeRepaint = Edges();
 }
 
 void BackImageChanged(bool White) {

@@ -19,13 +19,16 @@
 
 namespace LevEdit {
 
-// Pixels of GridImage kept as they were seen.
-struct TPatch {
+// Pixels of GridImage kept as they were seen: a few rectangles.
+struct TStrip {
   TRect Area;
   std::vector<std::uint32_t> Pixels;
 };
-// What stamping cell (Col, Row) paints: the cell, and the column of pixels
-// right of it and the row below it, which its bevel and cross reach.
+using TPatch = std::vector<TStrip>;
+// What a stamp of cell (Col, Row) changes that DrawCell cannot paint again
+// as it was: the cell's top row and left column, into which its neighbours'
+// drawing reaches, and the column right of it and the row below it, which
+// its own reaches.
 TPatch StampPatch(int Col, int Row);
 // "Stamp": cell (Col, Row) held Before and showed Seen (its StampPatch taken
 // before the stamp); it now holds Cells[Col][Row]. Nothing is recorded when
@@ -41,6 +44,9 @@ void RecordSettings();
 void StartEditBurst();
 // The history starts afresh from the level as it stands (New, Open).
 void StartHistory();
+// SetBackground is about to paint every cell again: the edges between the
+// cells, as they are seen now, are kept for the step.
+void GridToBeRepainted();
 // SetBackground tells what BackImage now shows: White, or a picture, which
 // the history keeps so that an undo can show it again.
 void BackImageChanged(bool White);
