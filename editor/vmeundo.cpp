@@ -50,9 +50,9 @@ std::shared_ptr<const TBitmap> LastPicture;
 // A brick's drawing reaches one column of pixels into its right neighbour
 // and one row into the cell below, so what those edges show depends on the
 // order the cells were drawn in; repainting every cell cannot bring them
-// back. They are kept as last seen.
-// Taken when every cell is about to be painted again, for the step that
-// follows; dropped once a step has been recorded or walked.
+// back. They are taken as seen when every cell is about to be painted
+// again, for the step that follows, and dropped once a step has been
+// recorded or walked.
 std::optional<TPatch> EdgesBeforeRepaint;
 
 enum TStepId { siName = 1, siSpeed = 2 };
