@@ -3,10 +3,13 @@
 #include "Dialogs.h"
 #include "LevelFile.h"
 #include "SysUtils.h"
+#include "vmeplay.h"
 #include "vmeprocs.h"
+#include "vmeundo.h"
 #include "vmevars.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 namespace LevEdit {
@@ -20,10 +23,10 @@ TLabel* AutoLabel(QWidget* Parent, int Left, int Top, const std::string& Caption
   return L;
 }
 
-TMenuItem* Item(QMenu* Menu, const std::string& Caption, const QKeySequence& Shortcut,
+TMenuItem* Item(QMenu* Menu, const std::string& Caption, const QList<QKeySequence>& Shortcuts,
                 std::function<void()> Handler) {
   auto* I = new TMenuItem(Menu, Caption);
-  I->setShortcut(Shortcut);
+  I->setShortcuts(Shortcuts);
   I->OnClick = std::move(Handler);
   Menu->addAction(I);
   return I;
@@ -43,19 +46,53 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   setFont(FormFont);
   QWidget* Client = this->Client();
 
+  // The platform's standard keys are spelled out: a bare X11 desktop
+  // binds no Save As.
   QMenuBar* Bar = menuBar();
   File1 = Bar->addMenu("&File");
-  New1 = Item(File1, "&New", QKeySequence::New, [this] { New1Click(); });
-  Open1 = Item(File1, "&Open", QKeySequence::Open, [this] { Open1Click(); });
+  New1 = Item(File1, "&New", {QKeySequence(Qt::CTRL | Qt::Key_N)}, [this] { New1Click(); });
+  Open1 = Item(File1, "&Open", {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { Open1Click(); });
   File1->addSeparator();
-  Save1 = Item(File1, "&Save", QKeySequence::Save, [this] { Save1Click(); });
+  Save1 = Item(File1, "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Save1Click(); });
+  SaveAs1 = Item(File1, "Save &As", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                 [this] { SaveAs1Click(); });
+  SaveUnnamed1 = new QAction(this);
+  SaveUnnamed1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  addAction(SaveUnnamed1);
+  connect(SaveUnnamed1, &QAction::triggered, this, [this] { Guarded([this] { SaveAs1Click(); }); });
+  // Exactly one of the two answers Ctrl+S.
+  connect(Save1, &QAction::enabledChanged, SaveUnnamed1,
+          [this](bool On) { SaveUnnamed1->setEnabled(!On); });
   Save1->SetEnabled(false);
-  SaveAs1 = Item(File1, "Save &As", QKeySequence::SaveAs, [this] { SaveAs1Click(); });
   File1->addSeparator();
-  Exit1 = Item(File1, "E&xit", QKeySequence(), [this] { Exit1Click(); });
+  Exit1 = Item(File1, "E&xit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { Exit1Click(); });
+  Edit1 = Bar->addMenu("&Edit");
+  Undo1 = Item(Edit1, "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { Undo1Click(); });
+  Redo1 = Item(Edit1, "&Redo",
+               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+               [this] { Redo1Click(); });
+  Test1 = Bar->addMenu("&Test");
+  PlayLevel1 =
+      Item(Test1, "&Play This Level", {QKeySequence(Qt::Key_F9)}, [this] { PlayLevel1Click(); });
   Options1 = Bar->addMenu("&Options");
   SetLevelsFolder1 =
-      Item(Options1, "&Set Levels Folder..", QKeySequence(), [this] { SetLevelsFolder1Click(); });
+      Item(Options1, "&Set Levels Folder..", {}, [this] { SetLevelsFolder1Click(); });
+
+  // The Edit menu names the step it would take back or make again, and is
+  // greyed when there is none.
+  History = std::make_unique<QUndoStack>();
+  // A bound on the memory a long session's stamps can take.
+  History->setUndoLimit(10000);
+  const auto Captions = [this] {
+    const QString Undo = History->undoText(), Redo = History->redoText();
+    Undo1->setText(Undo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + Undo);
+    Redo1->setText(Redo.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + Redo);
+    Undo1->SetEnabled(History->canUndo());
+    Redo1->SetEnabled(History->canRedo());
+  };
+  connect(History.get(), &QUndoStack::indexChanged, this, Captions);
+  connect(History.get(), &QUndoStack::cleanChanged, this, Captions);
+  Captions();
 
   Panel2 = new TPanel(Client, 0, 0, 545, 515, "Panel2");
   LevelGrid = new TStringGrid(Panel2, 10, 10, 525, 345);
@@ -69,6 +106,7 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   Label1 = AutoLabel(Panel1, 8, 16, "Level Name:");
   edLevName = new TEdit(Panel1, 72, 8, 169, 21, "Untitled Level");
   edLevName->OnChange = [this] { SettingChange(); };
+  edLevName->installEventFilter(this);
 
   Panel3 = new TPanel(Panel1, 8, 40, 233, 137);
   Label2 = AutoLabel(Panel3, 8, 8, "Background Image:");
@@ -98,6 +136,8 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   seGameSpeed->SetValue(1);
   seGameSpeed->SetEnabled(false);
   seGameSpeed->OnChange = [this] { SettingChange(); };
+  seGameSpeed->installEventFilter(this);
+  for (QLineEdit* Field : seGameSpeed->findChildren<QLineEdit*>()) Field->installEventFilter(this);
 
   Bevel1 = new TBevel(Panel1, 1, 320, 246, 9);
   Label3 = AutoLabel(Panel1, 8, 328, "Please ");
@@ -167,6 +207,9 @@ void TForm1::FormDestroy() {
   seGameSpeed->OnChange = nullptr;
   for (TRadioButton* B : {rbDefBack, rbCustBack, rbDefGameSpeed, rbCustGameSpeed})
     B->OnClick = nullptr;
+  // Freeing the history reports its end, which the Edit menu must not hear.
+  History->disconnect(this);
+  History.reset();
   GridImage.reset();
   BackImage.reset();
   if (Form1 == this) Form1 = nullptr;
@@ -195,6 +238,12 @@ void TForm1::SaveAs1Click() { FileSaveAs(); }
 
 void TForm1::Exit1Click() { close(); }
 
+void TForm1::Undo1Click() { History->undo(); }
+
+void TForm1::Redo1Click() { History->redo(); }
+
+void TForm1::PlayLevel1Click() { PlayLevel(); }
+
 void TForm1::SetLevelsFolder1Click() { ChooseLevelsFolder(); }
 
 void TForm1::butBackSelectClick() { ChooseBackground(); }
@@ -205,15 +254,15 @@ void TForm1::rbCustBackClick() { UseCustomBackground(); }
 
 void TForm1::rbDefGameSpeedClick() {
   seGameSpeed->SetEnabled(false);
-  UpdateCaption();
+  SettingsChanged();
 }
 
 void TForm1::rbCustGameSpeedClick() {
   seGameSpeed->SetEnabled(true);
-  UpdateCaption();
+  SettingsChanged();
 }
 
-void TForm1::SettingChange() { UpdateCaption(); }
+void TForm1::SettingChange() { SettingsChanged(); }
 
 void TForm1::closeEvent(QCloseEvent* Event) {
   bool GoOn = false;
@@ -223,6 +272,17 @@ void TForm1::closeEvent(QCloseEvent* Event) {
     return;
   }
   TForm::closeEvent(Event);
+}
+
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::FocusIn) StartEditBurst();
+  if (Event->type() == QEvent::ShortcutOverride) {
+    // Left unclaimed, the key goes to the menu's shortcut.
+    const QKeySequence Key(static_cast<QKeyEvent*>(Event)->keyCombination());
+    for (const TMenuItem* Item : {Undo1, Redo1})
+      if (Item->shortcuts().contains(Key)) return true;
+  }
+  return TForm::eventFilter(Watched, Event);
 }
 
 }  // namespace LevEdit

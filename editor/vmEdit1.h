@@ -1,6 +1,6 @@
 // The editor's window: the level grid on the left; the level's name, its
-// background and speed settings and the palette on the right; the File and
-// Options menus. It builds the form and forwards every event to the editor
+// background and speed settings and the palette on the right; the File,
+// Edit, Test and Options menus. It builds the form and forwards every event to the editor
 // procedures (vmeprocs).
 #pragma once
 
@@ -54,6 +54,13 @@ class TForm1 : public TForm {
   TMenuItem* Save1;
   TMenuItem* SaveAs1;
   TMenuItem* Exit1;
+  // Ctrl+S while Save is greyed (an unnamed level): Save As.
+  QAction* SaveUnnamed1;
+  QMenu* Edit1;
+  TMenuItem* Undo1;
+  TMenuItem* Redo1;
+  QMenu* Test1;
+  TMenuItem* PlayLevel1;
   QMenu* Options1;
   TMenuItem* SetLevelsFolder1;
 
@@ -68,6 +75,9 @@ class TForm1 : public TForm {
   void Save1Click();
   void SaveAs1Click();
   void Exit1Click();
+  void Undo1Click();
+  void Redo1Click();
+  void PlayLevel1Click();
   void SetLevelsFolder1Click();
   void butBackSelectClick();
   void rbDefBackClick();
@@ -81,6 +91,9 @@ class TForm1 : public TForm {
   // The close box and Exit both come here: unsaved work is asked about,
   // and Cancel keeps the window open.
   void closeEvent(QCloseEvent* Event) override;
+  // The name and speed fields: Ctrl+Z and its kin are the Edit menu's, not
+  // the field's own; entering a field starts a new typing step.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
   bool Destroyed = false;

@@ -2,6 +2,7 @@
 // loop.
 #include "Forms.h"
 #include "vmEdit1.h"
+#include "vmeplay.h"
 
 #include <QApplication>
 
@@ -13,5 +14,8 @@ int main(int argc, char** argv) {
   Application.SetTitle("Velmora Level Editor");
   auto MainForm = std::make_unique<LevEdit::TForm1>();
   MainForm->show();
-  return Application.Run();
+  const int Result = Application.Run();
+  // A game started from the editor plays on; its level goes when it ends.
+  LevEdit::WaitForTestGame();
+  return Result;
 }

@@ -5,6 +5,7 @@
 #include "LevelFile.h"
 #include "SysUtils.h"
 #include "vmEdit1.h"
+#include "vmeundo.h"
 #include "vmevars.h"
 
 #include <QDir>
@@ -109,6 +110,7 @@ void NewLevel() {
   F.seGameSpeed->SetEnabled(false);
   FillWhite(*BackImage);
   FillWhite(*GridImage);
+  BackImageChanged(true);
   for (auto& Column : Cells)
     for (TCell& Cell : Column) {
       Cell.Marker = mkPlain;
@@ -116,6 +118,7 @@ void NewLevel() {
     }
   F.LevelGrid->Refresh();
   MarkSaved();
+  StartHistory();
 }
 
 std::vector<std::string> LevelLines() {
@@ -266,6 +269,7 @@ void DrawCell(int Col, int Row) {
 // Background
 
 void SetBackground(const std::string& FileName) {
+  GridToBeRepainted();
   if (!FileName.empty()) {
     LoadBackPicture(FileName, *BackImage);
     LoadBackPicture(FileName, *GridImage);
@@ -273,6 +277,7 @@ void SetBackground(const std::string& FileName) {
     FillWhite(*BackImage);
     FillWhite(*GridImage);
   }
+  BackImageChanged(FileName.empty());
   for (int r = 0; r < GridRows; r++)
     for (int c = 0; c < GridCols; c++) DrawCell(c, r);
   Form1->LevelGrid->Refresh();
@@ -295,9 +300,14 @@ void ChoosePaletteEntry() {
 
 void StampCurrentCell() {
   const int c = Form1->LevelGrid->Col(), r = Form1->LevelGrid->Row();
+  const TCell Before = Cells[c][r];
+  // A cell written as it was is no change, and no step to undo.
+  if (CellChar(Before) == CellChar(Brush)) return;
+  TPatch Seen = StampPatch(c, r);
   Cells[c][r] = Brush;
   DrawCell(c, r);
   Form1->LevelGrid->Repaint();
+  RecordStamp(c, r, Before, std::move(Seen));
   UpdateCaption();
 }
 
@@ -319,6 +329,7 @@ void FileOpen() {
   } catch (const Exception&) {
     // What was read before the fault stays, as an unnamed level.
     MarkSaved();
+    StartHistory();
     throw;
   }
   if (!Opened) {
@@ -331,6 +342,7 @@ void FileOpen() {
   Form1->Save1->SetEnabled(true);
   Form1->LevelGrid->Refresh();
   MarkSaved();
+  StartHistory();
 }
 
 bool FileSave() {
@@ -380,19 +392,25 @@ void ChooseBackground() {
   SetBackground(FileName);
   BackgroundFile = FileName;
   Form1->edBackgroundName->SetText(ExtractFileName(FileName));
-  UpdateCaption();
+  SettingsChanged();
 }
 
 void UseDefaultBackground() {
   Form1->butBackSelect->SetEnabled(false);
   SetBackground("");
-  UpdateCaption();
+  SettingsChanged();
 }
 
 void UseCustomBackground() {
   Form1->butBackSelect->SetEnabled(true);
-  UpdateCaption();
-  if (!BackgroundFile.empty()) SetBackground(BackgroundFile);
+  try {
+    // The picture is read again: it may have changed, or be gone.
+    if (!BackgroundFile.empty()) SetBackground(BackgroundFile);
+  } catch (const Exception&) {
+    SettingsChanged();
+    throw;
+  }
+  SettingsChanged();
 }
 
 void ChooseLevelsFolder() {
@@ -433,6 +451,13 @@ bool LevelChanged() { return LevelFile::LevelText(LevelLines()) != SavedText; }
 
 void MarkSaved() {
   SavedText = LevelFile::LevelText(LevelLines());
+  // Typing after a save is a step of its own.
+  if (History) History->setClean();
+  UpdateCaption();
+}
+
+void SettingsChanged() {
+  RecordSettings();
   UpdateCaption();
 }
 

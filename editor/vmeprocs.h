@@ -80,6 +80,9 @@ bool AskToSaveChanges();
 bool LevelChanged();
 // The level as it is now counts as saved.
 void MarkSaved();
+// The name, the background or the speed was changed: a step to undo, and
+// the caption.
+void SettingsChanged();
 // "Velmora Level Editor", " - <file name>" for a named level, "*" at the end
 // while there are unsaved changes.
 void UpdateCaption();

@@ -15,6 +15,8 @@ std::string LevelFileName;
 bool FolderChosen = false;
 std::string SavedText;
 
+std::unique_ptr<QUndoStack> History;
+
 TForm1* Form1 = nullptr;
 
 }  // namespace LevEdit

@@ -8,6 +8,8 @@
 #include "Graphics.h"
 #include "vmtypes.h"
 
+#include <QUndoStack>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +41,9 @@ extern std::string BackgroundFile;  // full path of the custom picture accepted 
 extern std::string LevelFileName;   // the file last opened or saved; empty for an unnamed level
 extern bool FolderChosen;           // a level was opened or saved: the dialogs keep their folders
 extern std::string SavedText;       // the level's text when last opened, saved or created
+
+// --- History (made and freed with the window) ---
+extern std::unique_ptr<QUndoStack> History;  // the steps Edit > Undo and Redo walk through
 
 // --- The window, for the procedures that reach its components ---
 extern TForm1* Form1;

@@ -61,6 +61,7 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   QMenuBar* Bar = menuBar();
   Game1 = Bar->addMenu("&Game");
   New1 = Item(Game1, "&New", [this] { New1Click(); });
+  New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   End1 = Item(Game1, "&End", [this] { End1Click(); });
   HighScores1 = Item(Game1, "High &Scores", [this] { HighScores1Click(); });
   Game1->addSeparator();
@@ -68,6 +69,7 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   Pause1->setShortcut(QKeySequence(Qt::Key_F3));
   Game1->addSeparator();
   Exit1 = Item(Game1, "E&xit", [this] { Exit1Click(); });
+  Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   Options1 = Bar->addMenu("&Options");
   SoundFX1 = Item(Options1, "Sound FX", [this] { SoundFX1Click(); });
   Music1 = Item(Options1, "Music", [this] { Music1Click(); });

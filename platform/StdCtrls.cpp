@@ -146,6 +146,12 @@ int TSpinEdit::InRange(int V) const {
 
 std::string TSpinEdit::Text() const { return QtTextToProgram(text()); }
 
+void TSpinEdit::SetText(const std::string& Text) {
+  const QString Shown = ProgramTextToQt(Text);
+  if (lineEdit()->text() != Shown) lineEdit()->setText(Shown);
+  update();
+}
+
 int TSpinEdit::Value() const {
   try {
     return StrToInt(Text());

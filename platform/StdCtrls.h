@@ -115,9 +115,11 @@ class TSpinEdit : public QAbstractSpinBox {
   // Shows Value brought into MinValue..MaxValue.
   void SetValue(int Value);
   std::string Text() const;
+  // Shows Text as it is, as if typed (the range is not applied).
+  void SetText(const std::string& Text);
   bool Enabled() const { return isEnabled(); }
   void SetEnabled(bool Value) { setEnabled(Value); }
-  // Runs whenever the text changes: by typing, by a step, or by SetValue
+  // Runs whenever the text changes: by typing, by a step, by SetText, or by SetValue
   // when it shows another number.
   std::function<void()> OnChange;
 

@@ -109,21 +109,28 @@ TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
 
 TEST_F(WindowTest, Menus) {
   QList<QAction*> Bar = Form1->menuBar()->actions();
-  ASSERT_EQ(Bar.size(), 2);
+  ASSERT_EQ(Bar.size(), 4);
   EXPECT_EQ(Bar[0]->text(), "&File");
-  EXPECT_EQ(Bar[1]->text(), "&Options");
-  std::vector<std::pair<std::string, bool>> Items;
-  for (QAction* A : Form1->File1->actions())
-    Items.emplace_back(A->isSeparator() ? "-" : A->text().toStdString(), A->isEnabled());
-  EXPECT_EQ(Items, (std::vector<std::pair<std::string, bool>>{{"&New", true},
-                                                              {"&Open", true},
-                                                              {"-", true},
-                                                              {"&Save", false},
-                                                              {"Save &As", true},
-                                                              {"-", true},
-                                                              {"E&xit", true}}));
-  ASSERT_EQ(Form1->Options1->actions().size(), 1);
-  EXPECT_EQ(Form1->Options1->actions()[0]->text(), "&Set Levels Folder..");
+  EXPECT_EQ(Bar[1]->text(), "&Edit");
+  EXPECT_EQ(Bar[2]->text(), "&Test");
+  EXPECT_EQ(Bar[3]->text(), "&Options");
+  using TItems = std::vector<std::pair<std::string, bool>>;
+  const auto Items = [](QMenu* Menu) {
+    TItems Shown;
+    for (QAction* A : Menu->actions())
+      Shown.emplace_back(A->isSeparator() ? "-" : A->text().toStdString(), A->isEnabled());
+    return Shown;
+  };
+  EXPECT_EQ(Items(Form1->File1), (TItems{{"&New", true},
+                                         {"&Open", true},
+                                         {"-", true},
+                                         {"&Save", false},
+                                         {"Save &As", true},
+                                         {"-", true},
+                                         {"E&xit", true}}));
+  EXPECT_EQ(Items(Form1->Edit1), (TItems{{"&Undo", false}, {"&Redo", false}}));
+  EXPECT_EQ(Items(Form1->Test1), (TItems{{"&Play This Level", true}}));
+  EXPECT_EQ(Items(Form1->Options1), (TItems{{"&Set Levels Folder..", true}}));
 }
 
 // Each palette entry: its painted colour, the brush it hands out and the

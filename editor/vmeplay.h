@@ -1,0 +1,32 @@
+// Playing the level being edited. The level as it stands, unsaved changes
+// included, is written to a fresh temporary folder as level1.dat, exactly as
+// a save would write it, with its background picture beside it; the game
+// beside the editor is then started on that folder, already playing. Nothing
+// of the user's file changes.
+//
+// The folder goes when the game ends. An editor whose window is closed
+// while the game still runs leaves the game alone: the program waits for
+// the game to end, then removes the folder.
+//
+// Called by the window's Test menu, and by the program entry at its end.
+#pragma once
+
+#include <string>
+
+namespace LevEdit {
+
+// The game program: Velmora beside the editor.
+std::string GameProgram();
+// Writes the level into Folder (with a trailing separator) as level1.dat,
+// with the background picture beside it when a custom one is shown. False
+// when the level could not be written.
+bool WriteTestLevel(const std::string& Folder);
+// Test > Play This Level.
+void PlayLevel();
+// The folder of the game started by PlayLevel while it runs; else empty.
+std::string TestGameFolder();
+// Waits until the game started by PlayLevel has ended and removes its
+// folder; returns at once when none runs.
+void WaitForTestGame();
+
+}  // namespace LevEdit
