@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "FileAccess.h"
+#include "vmconstvar.h"
 
 #include <QDate>
 #include <QDir>
@@ -202,6 +203,9 @@ void SaveHighScores(const THighScores& Table) {
 
 void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached) {
   if (Score <= 0) return;
+  // The table is for the game's own levels: a designer trying out levels
+  // from another folder (--levels, or the editor's Play) keeps it clean.
+  if (LevelsDir != AppDir + "levels/") return;
   TLoadedHighScores Loaded = LoadHighScores();
   if (!Loaded.Problem.empty()) ShowMessage(Loaded.Problem);
   THighScores& Table = Loaded.Table;

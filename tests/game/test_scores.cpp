@@ -444,6 +444,14 @@ TEST_F(HallOfFameTest, AScoreThatDoesNotEnterAsksNothing) {
   GameOver(0);
   EXPECT_TRUE(Messages.Inputs.empty());
   EXPECT_FALSE(fs::exists(File()));
+  Window.reset();
+  // Nor a game of levels from another folder, however good.
+  Play(KeeperOnly);
+  LevelsDir = Root + "other/";
+  LoseLastLife(340);
+  EXPECT_TRUE(Messages.Inputs.empty());
+  EXPECT_TRUE(Messages.Tables.empty());
+  EXPECT_FALSE(fs::exists(File()));
 }
 
 TEST_F(HallOfFameTest, AWonGameAsksAfterTheCongratulations) {
