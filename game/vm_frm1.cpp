@@ -1,6 +1,7 @@
 #include "vm_frm1.h"
 
 #include "Dialogs.h"
+#include "StartupTrace.h"
 #include "SysUtils.h"
 #include "vmSound.h"
 #include "vmconstvar.h"
@@ -11,6 +12,8 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QThread>
+
+#include <utility>
 
 namespace {
 
@@ -23,10 +26,10 @@ QString HudFamily() {
   return QFont().family();
 }
 
-TLabel* HudLabel(QWidget* Parent, int Left, int Top, int Width, int Height, int FontHeight,
-                 const std::string& Caption) {
+TLabel* HudLabel(QWidget* Parent, const QString& Family, int Left, int Top, int Width, int Height,
+                 int FontHeight, const std::string& Caption) {
   auto* L = new TLabel(Parent, Left, Top, Width, Height, Caption);
-  QFont F(HudFamily());
+  QFont F(Family);
   F.setPixelSize(FontHeight);
   F.setBold(true);
   L->setFont(F);
@@ -56,6 +59,7 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   FormFont.setPixelSize(11);
   setFont(FormFont);
   setWindowIcon(QIcon(QString::fromStdString(ExeDir() + "images/velmora.png")));
+  TraceStartup("icon");
   QWidget* Client = this->Client();
 
   QMenuBar* Bar = menuBar();
@@ -78,26 +82,31 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   NormPaddle1 = Item(N3, "Norm Paddle", [this] { NormPaddle1Click(); });
   LargePaddle1 = Item(N3, "Large Paddle", [this] { LargePaddle1Click(); });
 
+  TraceStartup("menus");
   PaintBox1 = new TPaintBox(Client, 19, 19, 525, 495);
   PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
   PaintBox1->OnMouseDown = [this](TMouseButton B, int X, int Y) { PaintBox1MouseDown(B, X, Y); };
   PaintBox1->OnMouseMove = [this](int X, int Y) { PaintBox1MouseMove(X, Y); };
 
-  Label2 = HudLabel(Client, 568, 48, 201, 41, 32, "Level:");
-  HudLevel = HudLabel(Client, 568, 96, 201, 41, 32, "000");
-  HUDPupEffect = HudLabel(Client, 623, 162, 94, 23, 19, "");
-  Label3 = HudLabel(Client, 568, 208, 201, 41, 32, "Lives:");
-  HudLives = HudLabel(Client, 568, 256, 201, 41, 32, "00");
-  HUDFlips = HudLabel(Client, 621, 330, 98, 32, 19, "Flips: 00");
-  Label1 = HudLabel(Client, 568, 376, 201, 41, 32, "Score:");
-  HudScore = HudLabel(Client, 568, 424, 201, 41, 32, "00000000");
+  const QString Hud = HudFamily();
+  TraceStartup("fonts");
+  Label2 = HudLabel(Client, Hud, 568, 48, 201, 41, 32, "Level:");
+  HudLevel = HudLabel(Client, Hud, 568, 96, 201, 41, 32, "000");
+  HUDPupEffect = HudLabel(Client, Hud, 623, 162, 94, 23, 19, "");
+  Label3 = HudLabel(Client, Hud, 568, 208, 201, 41, 32, "Lives:");
+  HudLives = HudLabel(Client, Hud, 568, 256, 201, 41, 32, "00");
+  HUDFlips = HudLabel(Client, Hud, 621, 330, 98, 32, 19, "Flips: 00");
+  Label1 = HudLabel(Client, Hud, 568, 376, 201, 41, 32, "Score:");
+  HudScore = HudLabel(Client, Hud, 568, 424, 201, 41, 32, "00000000");
 
+  TraceStartup("labels");
   OnPaint = [this](QPainter& Painter) { FormPaint(Painter); };
   SetClientSize(792, 515);
   move(192, 107);
 
   Form1 = this;
   Guarded([this] { FormCreate(); });
+  TraceStartup("created");
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -167,8 +176,14 @@ void TForm1::PaintBox1MouseDown(TMouseButton Button, int X, int Y) {
 
 void TForm1::PaintBox1MouseMove(int X, int Y) { ::PaintBox1MouseMove(X, Y); }
 
-void TForm1::PaintBox1Paint() { ::PaintBox1Paint(); }
+void TForm1::PaintBox1Paint() {
+  ::PaintBox1Paint();
+  static bool First = true;
+  if (std::exchange(First, false)) TraceStartup("field painted");
+}
 
 void TForm1::FormPaint(QPainter& Painter) {
   if (HudReady) DrawBitmap(Painter, 0, 0, *HudImage);
+  static bool First = true;
+  if (std::exchange(First, false)) TraceStartup("background painted");
 }

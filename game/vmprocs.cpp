@@ -1,6 +1,7 @@
 #include "vmprocs.h"
 
 #include "Dialogs.h"
+#include "StartupTrace.h"
 #include "SysUtils.h"
 #include "vm_frm1.h"
 #include "vmSound.h"
@@ -241,6 +242,7 @@ void InitGame() {
   }
   CapsuleSprite->SetPixelFormat(TPixelFormat::pf32bit);
   CapsuleMask->SetPixelFormat(TPixelFormat::pf32bit);
+  TraceStartup("pictures");
 
   GameOverImage->TransparentMode = TTransparentMode::tmFixed;
   GameOverImage->TransparentColor = KeyColor;
@@ -248,6 +250,7 @@ void InitGame() {
   HudReady = true;
 
   BuildMasks();
+  TraceStartup("masks");
 
   FieldRect = Rect(0, 0, 525, 495);
   TPaddle& P = CurrentPaddle();
@@ -261,6 +264,7 @@ void InitGame() {
 
   InitSound();
   if (SoundAvailable) PlayMusic();
+  TraceStartup("music");
 }
 
 void BuildMasks() {
