@@ -126,11 +126,15 @@ cpu_window() {
 probe() {
   local log=$1
   shift
+  # Emptied here: the redirection below happens in the background, too late
+  # to keep the last run's lines from being read as this one's.
+  : >"$log"
   "$PROBE" --timeout 30 "$@" >"$log" 2>"$log.err" &
   E2E_PIDS+=("$!")
   PROBE_PID=$!
   wait_for 40 eval 'grep -q "^title_ms\|^fail" "$log" || ! running $PROBE_PID' || true
-  grep -q '^title_ms' "$log" || fail "probe: $(cat "$log" "$log.err")"
+  grep -q '^title_ms' "$log" ||
+    fail "probe: $(cat "$log" "$log.err"; ps -o pid,stat,wchan:32,etime,cmd --ppid "$PROBE_PID")"
   GAME_PID=$(awk '$1 == "pid" { print $2 }' "$log")
   E2E_PIDS+=("$GAME_PID")
   WIN=$(awk '$1 == "map_ms" { print $4 }' "$log")

@@ -2,6 +2,7 @@
 #include "Forms.h"
 #include "StartupTrace.h"
 #include "vm_frm1.h"
+#include "vmprocs.h"
 
 #include <QApplication>
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
   // neighbour: keep the default rounding for the whole run.
   std::fesetround(FE_TONEAREST);
   QApplication App(argc, argv);
+  // The pictures are decoded while the window is being built; not before:
+  // Qt's objects belong to the thread that made the application.
+  PrefetchPictures();
   TraceStartup("application");
   Application.SetTitle("Velmora");
   auto MainForm = std::make_unique<TForm1>();

@@ -8,7 +8,6 @@
 #include "vmprocs.h"
 #include "vmscores.h"
 
-#include <QFontDatabase>
 #include <QIcon>
 #include <QMenuBar>
 #include <QThread>
@@ -18,18 +17,15 @@
 namespace {
 
 // The heads-up face: a bold, condensed display face reads best in the
-// narrow labels; the first one installed is taken.
-QString HudFamily() {
-  const QStringList Families = QFontDatabase::families();
-  for (const char* Name : {"DejaVu Sans Condensed", "Liberation Sans Narrow", "DejaVu Sans"})
-    if (Families.contains(QString::fromLatin1(Name))) return QString::fromLatin1(Name);
-  return QFont().family();
-}
+// narrow labels; the first one installed is taken, when the text is first
+// laid out (listing the installed faces here would hold up the window).
+const QStringList HudFamilies = {"DejaVu Sans Condensed", "Liberation Sans Narrow", "DejaVu Sans"};
 
-TLabel* HudLabel(QWidget* Parent, const QString& Family, int Left, int Top, int Width, int Height,
-                 int FontHeight, const std::string& Caption) {
+TLabel* HudLabel(QWidget* Parent, int Left, int Top, int Width, int Height, int FontHeight,
+                 const std::string& Caption) {
   auto* L = new TLabel(Parent, Left, Top, Width, Height, Caption);
-  QFont F(Family);
+  QFont F;
+  F.setFamilies(HudFamilies);
   F.setPixelSize(FontHeight);
   F.setBold(true);
   L->setFont(F);
@@ -58,8 +54,6 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   QFont FormFont("DejaVu Sans");
   FormFont.setPixelSize(11);
   setFont(FormFont);
-  setWindowIcon(QIcon(QString::fromStdString(ExeDir() + "images/velmora.png")));
-  TraceStartup("icon");
   QWidget* Client = this->Client();
 
   QMenuBar* Bar = menuBar();
@@ -88,21 +82,23 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   PaintBox1->OnMouseDown = [this](TMouseButton B, int X, int Y) { PaintBox1MouseDown(B, X, Y); };
   PaintBox1->OnMouseMove = [this](int X, int Y) { PaintBox1MouseMove(X, Y); };
 
-  const QString Hud = HudFamily();
-  TraceStartup("fonts");
-  Label2 = HudLabel(Client, Hud, 568, 48, 201, 41, 32, "Level:");
-  HudLevel = HudLabel(Client, Hud, 568, 96, 201, 41, 32, "000");
-  HUDPupEffect = HudLabel(Client, Hud, 623, 162, 94, 23, 19, "");
-  Label3 = HudLabel(Client, Hud, 568, 208, 201, 41, 32, "Lives:");
-  HudLives = HudLabel(Client, Hud, 568, 256, 201, 41, 32, "00");
-  HUDFlips = HudLabel(Client, Hud, 621, 330, 98, 32, 19, "Flips: 00");
-  Label1 = HudLabel(Client, Hud, 568, 376, 201, 41, 32, "Score:");
-  HudScore = HudLabel(Client, Hud, 568, 424, 201, 41, 32, "00000000");
+  Label2 = HudLabel(Client, 568, 48, 201, 41, 32, "Level:");
+  HudLevel = HudLabel(Client, 568, 96, 201, 41, 32, "000");
+  HUDPupEffect = HudLabel(Client, 623, 162, 94, 23, 19, "");
+  Label3 = HudLabel(Client, 568, 208, 201, 41, 32, "Lives:");
+  HudLives = HudLabel(Client, 568, 256, 201, 41, 32, "00");
+  HUDFlips = HudLabel(Client, 621, 330, 98, 32, 19, "Flips: 00");
+  Label1 = HudLabel(Client, 568, 376, 201, 41, 32, "Score:");
+  HudScore = HudLabel(Client, 568, 424, 201, 41, 32, "00000000");
 
   TraceStartup("labels");
   OnPaint = [this](QPainter& Painter) { FormPaint(Painter); };
   SetClientSize(792, 515);
   move(192, 107);
+
+  // A window manager takes the icon whenever it comes.
+  WhenShown(
+      [this] { setWindowIcon(QIcon(QString::fromStdString(ExeDir() + "images/velmora.png"))); });
 
   Form1 = this;
   Guarded([this] { FormCreate(); });

@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <exception>
+#include <future>
+#include <map>
 
 namespace {
 
@@ -61,9 +63,31 @@ void ComposeSprite(TBitmap& Sprite, TBitmap& Mask, const TRect& D) {
 constexpr int WindowWidth = 792;
 constexpr int WindowHeight = 515;
 
+bool FitsWindow(int W, int H) { return W <= WindowWidth && H <= WindowHeight; }
+
+// The pictures InitGame loads, once for each time it loads them (a sprite
+// and its mask come from one file).
+const char* const StartUpPictures[] = {"logo.bmp",    "paused.bmp",  "GameOver.bmp", "hud.bmp",
+                                       "ball.bmp",    "ball.bmp",    "paddle0.bmp",  "paddle0.bmp",
+                                       "paddle1.bmp", "paddle1.bmp", "paddle2.bmp",  "paddle2.bmp",
+                                       "paddle3.bmp", "paddle3.bmp", "pup1.bmp",     "pup1.bmp"};
+
+// Pictures decoded ahead by PrefetchPictures, by file name. A file that
+// failed there is simply not among them: InitGame loads it itself and meets
+// the error at its own step.
+using TDecoded = std::multimap<std::string, std::unique_ptr<TBitmap>>;
+std::future<TDecoded> Prefetching;
+TDecoded Prefetched;
+
 void LoadBitmap(std::unique_ptr<TBitmap>& Picture, const std::string& Name) {
-  Picture->LoadFromFile(ImagesDir + Name,
-                        [](int W, int H) { return W <= WindowWidth && H <= WindowHeight; });
+  if (Prefetching.valid()) Prefetched = Prefetching.get();
+  const auto Ready = Prefetched.find(ImagesDir + Name);
+  if (Ready != Prefetched.end()) {
+    Picture = std::move(Ready->second);
+    Prefetched.erase(Ready);
+    return;
+  }
+  Picture->LoadFromFile(ImagesDir + Name, FitsWindow);
 }
 
 void SetBrick(TBrick& B, char Ch) {
@@ -199,7 +223,30 @@ bool ScanBricks() {
 // ---------------------------------------------------------------------------
 // Start-up and shutdown
 
+void PrefetchPictures() {
+  Prefetching = std::async(std::launch::async, [Dir = ExeDir() + "images/"] {
+    TDecoded Decoded;
+    for (const char* Name : StartUpPictures) {
+      auto Picture = std::make_unique<TBitmap>();
+      try {
+        Picture->LoadFromFile(Dir + Name, FitsWindow);
+        Decoded.emplace(Dir + Name, std::move(Picture));
+      } catch (...) {
+      }
+    }
+    return Decoded;
+  });
+}
+
 void InitGame() {
+  // What was decoded ahead serves this start-up only, however it ends.
+  struct TDropPrefetched {
+    ~TDropPrefetched() {
+      Prefetching = {};
+      Prefetched.clear();
+    }
+  } DropPrefetched;
+
   Game.GameMode = gmIdle;
   Game.PaddleKind = pkNormal;
   HudReady = false;
@@ -262,9 +309,14 @@ void InitGame() {
   Box.SetHeight(495);
   FillWhite(Box.Canvas(), FieldRect);
 
-  InitSound();
-  if (SoundAvailable) PlayMusic();
-  TraceStartup("music");
+  // The audio comes last and takes longest; the window need not wait for
+  // it. Until it is open the game is idle at its title, and the input that
+  // comes meanwhile waits in the queue for it.
+  Form1->WhenShown([] {
+    InitSound();
+    if (SoundAvailable) PlayMusic();
+    TraceStartup("music");
+  });
 }
 
 void BuildMasks() {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 
 namespace {
@@ -50,6 +51,16 @@ struct TFontCache {
   bool Bold = false, Italic = false, Underline = false, StrikeOut = false;
   std::optional<QFont> Font;
   std::optional<QFontMetrics> Metrics;
+  // Measuring shapes the text anew each time; a capsule's letter is
+  // measured on every tick it falls.
+  std::map<std::string, int> Widths;
+  int Advance(const std::string& Text) {
+    const auto Known = Widths.find(Text);
+    if (Known != Widths.end()) return Known->second;
+    const int Width = Metrics->horizontalAdvance(ProgramTextToQt(Text));
+    if (Widths.size() < 256) Widths.emplace(Text, Width);
+    return Width;
+  }
 };
 
 TFontCache& FontFor(const TFont& F) {
@@ -74,6 +85,7 @@ TFontCache& FontFor(const TFont& F) {
   Cache.StrikeOut = F.StrikeOut;
   Cache.Font = Q;
   Cache.Metrics.emplace(Q);
+  Cache.Widths.clear();
   return Cache;
 }
 
@@ -351,16 +363,13 @@ void TCanvas::Draw(int X, int Y, TBitmap& Picture) {
   Changed(D);
 }
 
-int TCanvas::TextWidth(const std::string& Text) {
-  return FontFor(Font).Metrics->horizontalAdvance(ProgramTextToQt(Text));
-}
+int TCanvas::TextWidth(const std::string& Text) { return FontFor(Font).Advance(Text); }
 
 int TCanvas::TextHeight(const std::string&) { return FontFor(Font).Metrics->height(); }
 
 void TCanvas::TextOut(int X, int Y, const std::string& Text) {
-  const QString Q = ProgramTextToQt(Text);
-  const TFontCache& F = FontFor(Font);
-  const int TW = F.Metrics->horizontalAdvance(Q);
+  TFontCache& F = FontFor(Font);
+  const int TW = F.Advance(Text);
   const int TH = F.Metrics->height();
   Pos = {X + TW, Y};
   const TRect Cell{X, Y, X + TW, Y + TH};
@@ -373,7 +382,7 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
     Painter.setClipRect(D.Left, D.Top, D.Width(), D.Height());
     Painter.setFont(*F.Font);
     Painter.setPen(QColor(GetRValue(Font.Color), GetGValue(Font.Color), GetBValue(Font.Color)));
-    Painter.drawText(X, Y + F.Metrics->ascent(), Q);
+    Painter.drawText(X, Y + F.Metrics->ascent(), ProgramTextToQt(Text));
   }
   Changed(D);
 }

@@ -161,11 +161,31 @@ void TBitmap::TakeBmp(const std::string& Bytes, const TSizeCheck& Accept) {
   QBuffer Buffer(&Array);
   Buffer.open(QIODevice::ReadOnly);
   QImageReader Reader(&Buffer, "bmp");
-  const QImage Image = Reader.read();
+  // Pictures of 24 and 32 bits come out of the reader in the format the
+  // pixels are kept in, so they are read straight into fresh pixels of the
+  // judged size: a large picture is then written once instead of three
+  // times. The reader makes a picture of its own for any other format, or
+  // when the file turns out to be another size.
+  std::vector<std::uint32_t> Pixels;
+  QImage Image;
+  if (Header.Format == TPixelFormat::pf24bit || Header.Format == TPixelFormat::pf32bit) {
+    Pixels.resize(std::size_t(Header.Width) * std::size_t(Header.Height));
+    Image = QImage(reinterpret_cast<uchar*>(Pixels.data()), Header.Width, Header.Height,
+                   qsizetype(Header.Width) * 4, QImage::Format_RGB32);
+  }
+  const bool Read = Reader.read(&Image);
   // The picture must be the size that was judged.
-  if (Image.isNull() || Image.width() != Header.Width || Image.height() != Header.Height)
+  if (!Read || Image.isNull() || Image.width() != Header.Width || Image.height() != Header.Height)
     throw EInvalidGraphic();
-  Assign(Image);
+  if (Image.constBits() == reinterpret_cast<const uchar*>(Pixels.data())) {
+    for (std::uint32_t& P : Pixels) P |= 0xFF000000u;
+    Data = std::move(Pixels);
+    W = Header.Width;
+    H = Header.Height;
+    if (Cnv.OnChange) Cnv.OnChange(TRect{0, 0, W, H});
+  } else {
+    Assign(Image);
+  }
   Format = Header.Format;
 }
 
