@@ -61,6 +61,24 @@ struct TFontCache {
     if (Widths.size() < 256) Widths.emplace(Text, Width);
     return Width;
   }
+  // The pixels a text sets in its cell (text drawn without smoothing sets
+  // each pixel fully or not at all), drawn once for the texts written
+  // over and over, such as a falling capsule's letter.
+  std::map<std::string, QImage> Stamps;
+  const QImage& Stamp(const std::string& Text, int Width) {
+    const auto Known = Stamps.find(Text);
+    if (Known != Stamps.end()) return Known->second;
+    QImage S(std::max(Width, 1), std::max(Metrics->height(), 1), QImage::Format_ARGB32);
+    S.fill(Qt::transparent);
+    {
+      QPainter Painter(&S);
+      Painter.setFont(*Font);
+      Painter.setPen(Qt::black);
+      Painter.drawText(0, Metrics->ascent(), ProgramTextToQt(Text));
+    }
+    if (Stamps.size() >= 64) Stamps.clear();
+    return Stamps.emplace(Text, std::move(S)).first->second;
+  }
 };
 
 TFontCache& FontFor(const TFont& F) {
@@ -86,6 +104,7 @@ TFontCache& FontFor(const TFont& F) {
   Cache.Font = Q;
   Cache.Metrics.emplace(Q);
   Cache.Widths.clear();
+  Cache.Stamps.clear();
   return Cache;
 }
 
@@ -376,13 +395,13 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   TRect D;
   if (!IntersectRect(D, Cell, DrawArea(Clip, HasClip, Owner))) return;
   Fill(Owner, D, ColorToPixel(Brush.Color));
-  {
-    QImage Image = Owner.AsQImage();
-    QPainter Painter(&Image);
-    Painter.setClipRect(D.Left, D.Top, D.Width(), D.Height());
-    Painter.setFont(*F.Font);
-    Painter.setPen(QColor(GetRValue(Font.Color), GetGValue(Font.Color), GetBValue(Font.Color)));
-    Painter.drawText(X, Y + F.Metrics->ascent(), ProgramTextToQt(Text));
+  const QImage& S = F.Stamp(Text, TW);
+  const std::uint32_t Ink = ColorToPixel(Font.Color);
+  for (int y = D.Top; y < D.Bottom; ++y) {
+    const auto* From = reinterpret_cast<const std::uint32_t*>(S.constScanLine(y - Y));
+    std::uint32_t* To = Owner.Bits() + std::size_t(y) * Owner.Width();
+    for (int x = D.Left; x < D.Right; ++x)
+      if (From[x - X] >> 24) To[x] = Ink;
   }
   Changed(D);
 }
