@@ -310,8 +310,8 @@ void InitGame() {
   FillWhite(Box.Canvas(), FieldRect);
 
   // The audio comes last and takes longest; the window need not wait for
-  // it. Until it is open the game is idle at its title, and the input that
-  // comes meanwhile waits in the queue for it.
+  // it. It opens a moment after the title is on screen; a command chosen
+  // before then works as usual, only without its sound.
   Form1->WhenShown([] {
     InitSound();
     if (SoundAvailable) PlayMusic();
