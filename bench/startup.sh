@@ -21,7 +21,10 @@
 #   profile   what "title complete" and "play" mean; by default from the
 #             program's name (Velmora: game, vmLevEdit: editor)
 #   BUILD     build folder holding vm_startup_probe, vm_bare_window and
-#             vm_close_window (default: the program's folder)
+#             vm_close_window (default: the program's folder); a build with
+#             the default options has them, e.g.
+#               cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+#               cmake --build build-rel && bench/startup.sh -t build-rel/Velmora
 # The program runs with SDL_AUDIODRIVER=dummy (a working sound device that
 # plays nowhere) unless SDL_AUDIODRIVER is set. The program's output of the
 # last run is kept in $TMPDIR/vm-startup-last.log.
