@@ -53,7 +53,10 @@ void StartFullLevel() {
 }
 
 void BM_StartUp(benchmark::State& State) {
-  for (auto _ : State) InitGame();
+  for (auto _ : State) {
+    InitGame();
+    Window->RunWhenShown();
+  }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
 

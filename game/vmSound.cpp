@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Sound.h"
+#include "StartupTrace.h"
 #include "vm_frm1.h"
 #include "vmconstvar.h"
 
@@ -43,6 +44,7 @@ void SetCheck(TMenuItem* Item, bool Checked) {
 
 void InitSound() {
   const bool Opened = SoundDevice().Open(MixRate, MixChannels);
+  TraceStartup("sound device");
   // The paddle deflection rounds with std::lrint and relies on ties going to
   // the even neighbour: keep rounding to nearest for the whole run, whatever
   // the audio layer did while opening.
@@ -50,10 +52,12 @@ void InitSound() {
   if (Opened) {
     SoundAvailable = SfxOn = MusicOn = true;
     LoadSamples();
+    TraceStartup("effects");
     SetItem(SoundFXItem(), true, true);
     SetItem(MusicItem(), true, true);
     SoundDevice().SetSfxVolume(Volume);
     LoadMusic();
+    TraceStartup("tune");
   } else {
     ShowMessage("ERROR: Unable to allocate sound channels - sound disabled");
     SoundAvailable = SfxOn = MusicOn = false;

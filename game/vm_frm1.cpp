@@ -1,32 +1,30 @@
 #include "vm_frm1.h"
 
 #include "Dialogs.h"
+#include "StartupTrace.h"
 #include "SysUtils.h"
 #include "vmSound.h"
 #include "vmconstvar.h"
 #include "vmprocs.h"
 #include "vmscores.h"
 
-#include <QFontDatabase>
-#include <QIcon>
 #include <QMenuBar>
 #include <QThread>
+
+#include <utility>
 
 namespace {
 
 // The heads-up face: a bold, condensed display face reads best in the
-// narrow labels; the first one installed is taken.
-QString HudFamily() {
-  const QStringList Families = QFontDatabase::families();
-  for (const char* Name : {"DejaVu Sans Condensed", "Liberation Sans Narrow", "DejaVu Sans"})
-    if (Families.contains(QString::fromLatin1(Name))) return QString::fromLatin1(Name);
-  return QFont().family();
-}
+// narrow labels; the first one installed is taken, when the text is first
+// laid out (listing the installed faces here would hold up the window).
+const QStringList HudFamilies = {"DejaVu Sans Condensed", "Liberation Sans Narrow", "DejaVu Sans"};
 
 TLabel* HudLabel(QWidget* Parent, int Left, int Top, int Width, int Height, int FontHeight,
                  const std::string& Caption) {
   auto* L = new TLabel(Parent, Left, Top, Width, Height, Caption);
-  QFont F(HudFamily());
+  QFont F;
+  F.setFamilies(HudFamilies);
   F.setPixelSize(FontHeight);
   F.setBold(true);
   L->setFont(F);
@@ -55,7 +53,6 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   QFont FormFont("DejaVu Sans");
   FormFont.setPixelSize(11);
   setFont(FormFont);
-  SetDesktopIdentity(VM_APP_ID, ExeDir() + "images/velmora.png");
   QWidget* Client = this->Client();
 
   QMenuBar* Bar = menuBar();
@@ -80,6 +77,7 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   NormPaddle1 = Item(N3, "Norm Paddle", [this] { NormPaddle1Click(); });
   LargePaddle1 = Item(N3, "Large Paddle", [this] { LargePaddle1Click(); });
 
+  TraceStartup("menus");
   PaintBox1 = new TPaintBox(Client, 19, 19, 525, 495);
   PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
   PaintBox1->OnMouseDown = [this](TMouseButton B, int X, int Y) { PaintBox1MouseDown(B, X, Y); };
@@ -94,12 +92,17 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   Label1 = HudLabel(Client, 568, 376, 201, 41, 32, "Score:");
   HudScore = HudLabel(Client, 568, 424, 201, 41, 32, "00000000");
 
+  TraceStartup("labels");
   OnPaint = [this](QPainter& Painter) { FormPaint(Painter); };
   SetClientSize(792, 515);
   move(192, 107);
 
+  // A window manager takes the icon whenever it comes.
+  WhenShown([this] { SetDesktopIdentity(VM_APP_ID, ExeDir() + "images/velmora.png"); });
+
   Form1 = this;
   Guarded([this] { FormCreate(); });
+  TraceStartup("created");
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -169,8 +172,14 @@ void TForm1::PaintBox1MouseDown(TMouseButton Button, int X, int Y) {
 
 void TForm1::PaintBox1MouseMove(int X, int Y) { ::PaintBox1MouseMove(X, Y); }
 
-void TForm1::PaintBox1Paint() { ::PaintBox1Paint(); }
+void TForm1::PaintBox1Paint() {
+  ::PaintBox1Paint();
+  static bool First = true;
+  if (std::exchange(First, false)) TraceStartup("field painted");
+}
 
 void TForm1::FormPaint(QPainter& Painter) {
   if (HudReady) DrawBitmap(Painter, 0, 0, *HudImage);
+  static bool First = true;
+  if (std::exchange(First, false)) TraceStartup("background painted");
 }

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "LevelFile.h"
+#include "StartupTrace.h"
 #include "SysUtils.h"
 #include "vm_frm1.h"
 #include "vmSound.h"
@@ -12,6 +13,8 @@
 
 #include <cmath>
 #include <exception>
+#include <future>
+#include <map>
 
 namespace {
 
@@ -61,9 +64,31 @@ void ComposeSprite(TBitmap& Sprite, TBitmap& Mask, const TRect& D) {
 constexpr int WindowWidth = 792;
 constexpr int WindowHeight = 515;
 
+bool FitsWindow(int W, int H) { return W <= WindowWidth && H <= WindowHeight; }
+
+// The pictures InitGame loads, once for each time it loads them (a sprite
+// and its mask come from one file).
+const char* const StartUpPictures[] = {"logo.bmp",    "paused.bmp",  "GameOver.bmp", "hud.bmp",
+                                       "ball.bmp",    "ball.bmp",    "paddle0.bmp",  "paddle0.bmp",
+                                       "paddle1.bmp", "paddle1.bmp", "paddle2.bmp",  "paddle2.bmp",
+                                       "paddle3.bmp", "paddle3.bmp", "pup1.bmp",     "pup1.bmp"};
+
+// Pictures decoded ahead by PrefetchPictures, by file name. A file that
+// failed there is simply not among them: InitGame loads it itself and meets
+// the error at its own step.
+using TDecoded = std::multimap<std::string, std::unique_ptr<TBitmap>>;
+std::future<TDecoded> Prefetching;
+TDecoded Prefetched;
+
 void LoadBitmap(std::unique_ptr<TBitmap>& Picture, const std::string& Name) {
-  Picture->LoadFromFile(ImagesDir + Name,
-                        [](int W, int H) { return W <= WindowWidth && H <= WindowHeight; });
+  if (Prefetching.valid()) Prefetched = Prefetching.get();
+  const auto Ready = Prefetched.find(ImagesDir + Name);
+  if (Ready != Prefetched.end()) {
+    Picture = std::move(Ready->second);
+    Prefetched.erase(Ready);
+    return;
+  }
+  Picture->LoadFromFile(ImagesDir + Name, FitsWindow);
 }
 
 void SetBrick(TBrick& B, char Ch) {
@@ -199,7 +224,30 @@ bool ScanBricks() {
 // ---------------------------------------------------------------------------
 // Start-up and shutdown
 
+void PrefetchPictures() {
+  Prefetching = std::async(std::launch::async, [Dir = ExeDir() + "images/"] {
+    TDecoded Decoded;
+    for (const char* Name : StartUpPictures) {
+      auto Picture = std::make_unique<TBitmap>();
+      try {
+        Picture->LoadFromFile(Dir + Name, FitsWindow);
+        Decoded.emplace(Dir + Name, std::move(Picture));
+      } catch (...) {
+      }
+    }
+    return Decoded;
+  });
+}
+
 void InitGame() {
+  // What was decoded ahead serves this start-up only, however it ends.
+  struct TDropPrefetched {
+    ~TDropPrefetched() {
+      Prefetching = {};
+      Prefetched.clear();
+    }
+  } DropPrefetched;
+
   Game.GameMode = gmIdle;
   Game.PaddleKind = pkNormal;
   HudReady = false;
@@ -242,6 +290,7 @@ void InitGame() {
   }
   CapsuleSprite->SetPixelFormat(TPixelFormat::pf32bit);
   CapsuleMask->SetPixelFormat(TPixelFormat::pf32bit);
+  TraceStartup("pictures");
 
   GameOverImage->TransparentMode = TTransparentMode::tmFixed;
   GameOverImage->TransparentColor = KeyColor;
@@ -249,6 +298,7 @@ void InitGame() {
   HudReady = true;
 
   BuildMasks();
+  TraceStartup("masks");
 
   FieldRect = Rect(0, 0, 525, 495);
   TPaddle& P = CurrentPaddle();
@@ -260,8 +310,14 @@ void InitGame() {
   Box.SetHeight(495);
   FillWhite(Box.Canvas(), FieldRect);
 
-  InitSound();
-  if (SoundAvailable) PlayMusic();
+  // The audio comes last and takes longest; the window need not wait for
+  // it. It opens a moment after the title is on screen; a command chosen
+  // before then works as usual, only without its sound.
+  Form1->WhenShown([] {
+    InitSound();
+    if (SoundAvailable) PlayMusic();
+    TraceStartup("music");
+  });
 }
 
 void BuildMasks() {

@@ -13,6 +13,12 @@
 #include <string>
 
 // --- Start-up ---
+// Starts decoding the start-up pictures on a worker thread, for InitGame to
+// take when it loads them; InitGame works the same without it.
+void PrefetchPictures();
+// The pictures, the masks and the field are ready when it returns; the
+// audio is opened, and the music started, once the window is on screen
+// (TForm::WhenShown).
 void InitGame();
 void BuildMasks();
 // Frees what InitGame created and closes the audio (the window's

@@ -8,10 +8,13 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTimer>
+
+#include <utility>
 
 TApplication Application;
 
@@ -68,12 +71,15 @@ namespace {
 class TClientArea : public QWidget {
  public:
   explicit TClientArea(TForm* Owner) : QWidget(Owner), Owner(Owner) {}
+  std::function<void()> AfterPaint;
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (!Owner->OnPaint) return;
-    QPainter Painter(this);
-    Guarded([&] { Owner->OnPaint(Painter); });
+    if (Owner->OnPaint) {
+      QPainter Painter(this);
+      Guarded([&] { Owner->OnPaint(Painter); });
+    }
+    if (AfterPaint) AfterPaint();
   }
 
  private:
@@ -81,7 +87,15 @@ class TClientArea : public QWidget {
 };
 }  // namespace
 
-TForm::TForm(QWidget* Parent) : QMainWindow(Parent), ClientArea(new TClientArea(this)) {
+TForm::TForm(QWidget* Parent) : QMainWindow(Parent) {
+  auto* Area = new TClientArea(this);
+  // The client area is painted with the rest of the window in one pass,
+  // which is put on the screen before the loop takes the next event.
+  Area->AfterPaint = [this] {
+    if (std::exchange(FirstPaintDone, true) || ShownSteps.empty()) return;
+    QTimer::singleShot(0, this, [this] { RunWhenShown(); });
+  };
+  ClientArea = Area;
   setCentralWidget(ClientArea);
   if (!Application.Main) {
     Application.Main = this;
@@ -96,6 +110,23 @@ TForm::~TForm() {
 void TForm::closeEvent(QCloseEvent* Event) {
   QMainWindow::closeEvent(Event);
   if (Event->isAccepted() && Application.Main == this) Application.Closing = true;
+}
+
+void TForm::WhenShown(std::function<void()> Step) {
+  ShownSteps.push_back(std::move(Step));
+  if (FirstPaintDone && ShownSteps.size() == 1)
+    QTimer::singleShot(0, this, [this] { RunWhenShown(); });
+}
+
+void TForm::RunWhenShown() {
+  if (ShownSteps.empty()) return;
+  // What has been painted is on the screen before the steps take their time.
+  if (isVisible()) QGuiApplication::sync();
+  while (!ShownSteps.empty()) {
+    const auto Step = std::move(ShownSteps.front());
+    ShownSteps.erase(ShownSteps.begin());
+    Guarded(Step);
+  }
 }
 
 void TForm::SetCaption(const std::string& Text) {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -73,6 +74,13 @@ class TForm : public QMainWindow {
   QWidget* Client() const { return ClientArea; }
   // Paints the client area's background, under every component.
   std::function<void(QPainter& Painter)> OnPaint;
+  // Runs Step from the event loop once the form's first paint has reached
+  // the screen, or soon after when it already has: start-up work the window
+  // need not wait for. Steps run in the order given; an error one raises
+  // goes to the default error display; a form destroyed first runs none.
+  void WhenShown(std::function<void()> Step);
+  // Runs the steps WhenShown holds, without waiting for the paint.
+  void RunWhenShown();
 
  protected:
   void closeEvent(QCloseEvent* Event) override;
@@ -80,6 +88,8 @@ class TForm : public QMainWindow {
  private:
   QWidget* ClientArea;
   std::string CaptionText;
+  std::vector<std::function<void()>> ShownSteps;
+  bool FirstPaintDone = false;
 };
 
 // A paint box whose canvas is a picture of its own. Drawing on the canvas

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 
 namespace {
@@ -50,6 +51,34 @@ struct TFontCache {
   bool Bold = false, Italic = false, Underline = false, StrikeOut = false;
   std::optional<QFont> Font;
   std::optional<QFontMetrics> Metrics;
+  // Measuring shapes the text anew each time; a capsule's letter is
+  // measured on every tick it falls.
+  std::map<std::string, int> Widths;
+  int Advance(const std::string& Text) {
+    const auto Known = Widths.find(Text);
+    if (Known != Widths.end()) return Known->second;
+    const int Width = Metrics->horizontalAdvance(ProgramTextToQt(Text));
+    if (Widths.size() < 256) Widths.emplace(Text, Width);
+    return Width;
+  }
+  // The pixels a text sets in its cell (text drawn without smoothing sets
+  // each pixel fully or not at all), drawn once for the texts written
+  // over and over, such as a falling capsule's letter.
+  std::map<std::string, QImage> Stamps;
+  const QImage& Stamp(const std::string& Text, int Width) {
+    const auto Known = Stamps.find(Text);
+    if (Known != Stamps.end()) return Known->second;
+    QImage S(std::max(Width, 1), std::max(Metrics->height(), 1), QImage::Format_ARGB32);
+    S.fill(Qt::transparent);
+    {
+      QPainter Painter(&S);
+      Painter.setFont(*Font);
+      Painter.setPen(Qt::black);
+      Painter.drawText(0, Metrics->ascent(), ProgramTextToQt(Text));
+    }
+    if (Stamps.size() >= 64) Stamps.clear();
+    return Stamps.emplace(Text, std::move(S)).first->second;
+  }
 };
 
 TFontCache& FontFor(const TFont& F) {
@@ -74,6 +103,8 @@ TFontCache& FontFor(const TFont& F) {
   Cache.StrikeOut = F.StrikeOut;
   Cache.Font = Q;
   Cache.Metrics.emplace(Q);
+  Cache.Widths.clear();
+  Cache.Stamps.clear();
   return Cache;
 }
 
@@ -351,29 +382,26 @@ void TCanvas::Draw(int X, int Y, TBitmap& Picture) {
   Changed(D);
 }
 
-int TCanvas::TextWidth(const std::string& Text) {
-  return FontFor(Font).Metrics->horizontalAdvance(ProgramTextToQt(Text));
-}
+int TCanvas::TextWidth(const std::string& Text) { return FontFor(Font).Advance(Text); }
 
 int TCanvas::TextHeight(const std::string&) { return FontFor(Font).Metrics->height(); }
 
 void TCanvas::TextOut(int X, int Y, const std::string& Text) {
-  const QString Q = ProgramTextToQt(Text);
-  const TFontCache& F = FontFor(Font);
-  const int TW = F.Metrics->horizontalAdvance(Q);
+  TFontCache& F = FontFor(Font);
+  const int TW = F.Advance(Text);
   const int TH = F.Metrics->height();
   Pos = {X + TW, Y};
   const TRect Cell{X, Y, X + TW, Y + TH};
   TRect D;
   if (!IntersectRect(D, Cell, DrawArea(Clip, HasClip, Owner))) return;
   Fill(Owner, D, ColorToPixel(Brush.Color));
-  {
-    QImage Image = Owner.AsQImage();
-    QPainter Painter(&Image);
-    Painter.setClipRect(D.Left, D.Top, D.Width(), D.Height());
-    Painter.setFont(*F.Font);
-    Painter.setPen(QColor(GetRValue(Font.Color), GetGValue(Font.Color), GetBValue(Font.Color)));
-    Painter.drawText(X, Y + F.Metrics->ascent(), Q);
+  const QImage& S = F.Stamp(Text, TW);
+  const std::uint32_t Ink = ColorToPixel(Font.Color);
+  for (int y = D.Top; y < D.Bottom; ++y) {
+    const auto* From = reinterpret_cast<const std::uint32_t*>(S.constScanLine(y - Y));
+    std::uint32_t* To = Owner.Bits() + std::size_t(y) * Owner.Width();
+    for (int x = D.Left; x < D.Right; ++x)
+      if (From[x - X] >> 24) To[x] = Ink;
   }
   Changed(D);
 }

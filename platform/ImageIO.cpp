@@ -55,6 +55,7 @@ const char* const JpegError = "JPEG image is not valid";
 struct TBmpHeader {
   int Width, Height;
   TPixelFormat Format;
+  bool RowsInFile;  // uncompressed rows, all of them within the file
 };
 
 // Checks the headers of a BMP file that Qt's reader would accept too
@@ -86,14 +87,15 @@ TBmpHeader CheckBmpHeaders(const std::string& B, const TSizeCheck& Accept) {
     throw EPictureSize(int(Width), int(Height), BmpError);
   if (std::uint64_t(Width) * std::uint64_t(Height) > MaxPixels) throw EInvalidGraphic();
   bool FiveSixFive = false;
-  if (Compression == 0 || Compression == 3) {  // uncompressed rows
+  const bool Uncompressed = Compression == 0 || Compression == 3;
+  if (Uncompressed) {
     const std::uint64_t Stride = (std::uint64_t(Width) * std::uint64_t(Bits) + 31) / 32 * 4;
     if (Offset + Stride * std::uint64_t(Height) > B.size()) throw EInvalidGraphic();
     // Bit fields follow a 40-byte header; later headers hold them inside.
     if (Compression == 3 && Bits == 16 && B.size() >= 14 + 40 + 8)
       FiveSixFive = Le32(B, 14 + 40 + 4) == 0x07E0;
   }
-  return {int(Width), int(Height), FormatForDepth(Bits, FiveSixFive)};
+  return {int(Width), int(Height), FormatForDepth(Bits, FiveSixFive), Uncompressed};
 }
 
 // libjpeg reports fatal errors through error_exit, which must not return:
@@ -167,11 +169,33 @@ void TBitmap::TakeBmp(const std::string& Bytes, const TSizeCheck& Accept) {
   QBuffer Buffer(&Array);
   Buffer.open(QIODevice::ReadOnly);
   QImageReader Reader(&Buffer, "bmp");
-  const QImage Image = Reader.read();
+  // Uncompressed pictures of 24 and 32 bits come out of the reader in the
+  // format the pixels are kept in, so they are read straight into fresh
+  // pixels of the judged size (no larger than the file allows): a large
+  // picture is then written once instead of three times. The reader makes a
+  // picture of its own for any other format, or when the file turns out to
+  // be another size.
+  std::vector<std::uint32_t> Pixels;
+  QImage Image;
+  if (Header.RowsInFile &&
+      (Header.Format == TPixelFormat::pf24bit || Header.Format == TPixelFormat::pf32bit)) {
+    Pixels.resize(std::size_t(Header.Width) * std::size_t(Header.Height));
+    Image = QImage(reinterpret_cast<uchar*>(Pixels.data()), Header.Width, Header.Height,
+                   qsizetype(Header.Width) * 4, QImage::Format_RGB32);
+  }
+  const bool Read = Reader.read(&Image);
   // The picture must be the size that was judged.
-  if (Image.isNull() || Image.width() != Header.Width || Image.height() != Header.Height)
+  if (!Read || Image.isNull() || Image.width() != Header.Width || Image.height() != Header.Height)
     throw EInvalidGraphic();
-  Assign(Image);
+  if (Image.constBits() == reinterpret_cast<const uchar*>(Pixels.data())) {
+    for (std::uint32_t& P : Pixels) P |= 0xFF000000u;
+    Data = std::move(Pixels);
+    W = Header.Width;
+    H = Header.Height;
+    if (Cnv.OnChange) Cnv.OnChange(TRect{0, 0, W, H});
+  } else {
+    Assign(Image);
+  }
   Format = Header.Format;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sound at start-up: with a working audio driver the game starts without a
 # message and its Options items are enabled; with no audio device it says
-# so once, in a message box, and then plays silently with them disabled.
+# so once, in a message box over its window (the audio is opened once the
+# window is up), and then plays silently with them disabled.
 # Usage: sound.sh <game executable> <folder for screenshots> <close tool>
 source "$(dirname "$0")/lib.sh"
 e2e_init sound "$1" "$2" "$3"
@@ -50,17 +51,17 @@ new_game_works
 game_alive || fail "the game exited"
 exit_game
 
-# No audio device: the message box comes first, alone.
+# No audio device: the game window, then one message box over it.
 GAME_LOG=$TMP/game.log
 env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" SDL_AUDIODRIVER=nosuchdriver "$GAME" >"$GAME_LOG" 2>&1 &
 GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")
-wait_for 20 eval '[ -n "$(velmora_windows)" ]' || fail "no window appeared without an audio device"
+wait_for 20 eval '[ "$(velmora_windows | wc -l)" -ge 2 ]' || fail "no message box appeared without an audio device"
 sleep 0.3
-boxes=$(velmora_windows)
-[ "$(echo "$boxes" | wc -l)" -eq 1 ] || fail "expected one message box, found windows: $boxes"
-BOX=$boxes
-[ "$(window_width "$BOX")" != 792 ] || fail "the game window opened without the sound error message"
+windows=$(velmora_windows)
+[ "$(echo "$windows" | wc -l)" -eq 2 ] || fail "expected the game window and one message box, found windows: $windows"
+BOX=$(for w in $windows; do [ "$(window_width "$w")" != 792 ] && echo "$w"; done)
+[ "$(echo "$BOX" | wc -w)" -eq 1 ] || fail "expected one message box beside the game window, found: $BOX"
 import -window "$BOX" "$OUT/sound_error.png" || fail "screenshot of the message box failed"
 note "saved $OUT/sound_error.png"
 text=$(count_pixels "$OUT/sound_error.png" "$(identify -format '%wx%h+0+0' "$OUT/sound_error.png")" 'r + g + b < 150')
@@ -69,7 +70,7 @@ xdotool windowfocus --sync "$BOX"
 xdotool key Return
 attach_main_window
 only_main_window "after the sound error was closed"
-note "no audio device: one message box at start-up, closed with Return"
+note "no audio device: one message box over the window at start-up, closed with Return"
 options_popup
 cp "$TMP/options.png" "$OUT/sound_options_disabled.png"
 dark=$(options_text_dark)

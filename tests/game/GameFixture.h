@@ -65,9 +65,11 @@ class GameFixture : public testing::Test {
     SetHighScoresFolderForTesting("");
   }
 
-  // Opens the window, which starts the game up.
+  // Opens the window, which starts the game up, and completes the start-up
+  // as showing the window would (the audio).
   void Start() {
     Window = std::make_unique<TForm1>();
+    Window->RunWhenShown();
     RandSeed = 12345;
   }
 

@@ -8,6 +8,32 @@ namespace {
 
 class RenderTest : public GameFixture {};
 
+// Pictures decoded ahead are those start-up would have loaded itself.
+TEST_F(RenderTest, PicturesDecodedAheadAreThoseLoadedAtStartUp) {
+  auto Snapshot = [] {
+    std::vector<std::vector<TColor>> All;
+    std::vector<TBitmap*> Pictures = {LogoImage.get(),     PausedImage.get(), GameOverImage.get(),
+                                      HudImage.get(),      BallSprite.get(),  BallMask.get(),
+                                      CapsuleSprite.get(), CapsuleMask.get()};
+    for (TPaddle& P : Paddles) Pictures.insert(Pictures.end(), {P.Sprite.get(), P.Mask.get()});
+    for (TBitmap* B : Pictures) {
+      std::vector<TColor> Pixels{TColor(B->Width()), TColor(B->Height()), TColor(B->PixelFormat())};
+      for (int y = 0; y < B->Height(); y++)
+        for (int x = 0; x < B->Width(); x++) Pixels.push_back(B->Pixel(x, y));
+      All.push_back(std::move(Pixels));
+    }
+    return All;
+  };
+  Start();
+  const auto Loaded = Snapshot();
+  Window.reset();
+  PrefetchPictures();
+  Start();
+  EXPECT_TRUE(Messages.Shown.empty());
+  EXPECT_TRUE(HudReady);
+  EXPECT_EQ(Snapshot(), Loaded);
+}
+
 // A ball picture whose first row holds the key colour, its near misses and
 // black; everything else the key colour.
 TEST_F(RenderTest, MasksFollowTheExactKeyColour) {
@@ -187,32 +213,36 @@ TEST_F(RenderTest, PaintShowsWhatTheStateCallsFor) {
 }
 
 // Whichever picture is missing or damaged, start-up reports it once and the
-// half-prepared game can still be used without falling over.
+// half-prepared game can still be used without falling over; the same when
+// the pictures were being decoded ahead.
 TEST_F(RenderTest, EveryBrokenPictureIsReportedAndNothingFallsOver) {
   const char* Names[] = {"logo.bmp", "paused.bmp",  "GameOver.bmp", "hud.bmp",
                          "ball.bmp", "paddle0.bmp", "paddle3.bmp",  "pup1.bmp"};
   for (const char* Name : Names)
-    for (bool Damaged : {false, true}) {
-      SCOPED_TRACE(std::string(Name) + (Damaged ? " damaged" : " missing"));
-      TearDown();
-      SetUp();
-      Messages.Shown.clear();
-      WriteLevel(1, LevelText("Half", "1", {std::string(15, '1')}));
-      const std::string Path = Root + "images/" + Name;
-      QFile::remove(QString::fromStdString(Path));
-      if (Damaged) WriteFile(std::string("images/") + Name, "BM this is not a picture");
-      Start();
-      ASSERT_EQ(Messages.Shown.size(), 1u);
-      EXPECT_EQ(Messages.Shown[0].Text,
-                Damaged ? "Bitmap image is not valid." : "Cannot open file " + Path + ".");
-      Window->New1Click();
-      Window->PaintBox1MouseMove(300, 0);
-      Window->PaintBox1MouseDown(TMouseButton::mbLeft, 0, 0);
-      Window->CollectA1Click();
-      for (int i = 0; i < 200 && Game.GameMode == gmPlaying; i++) Tick();
-      Window->Pause1Click();
-      Window->PaintBox1->Repaint();
-    }
+    for (bool Damaged : {false, true})
+      for (bool Ahead : {false, true}) {
+        SCOPED_TRACE(std::string(Name) + (Damaged ? " damaged" : " missing") +
+                     (Ahead ? ", decoded ahead" : ""));
+        TearDown();
+        SetUp();
+        Messages.Shown.clear();
+        WriteLevel(1, LevelText("Half", "1", {std::string(15, '1')}));
+        const std::string Path = Root + "images/" + Name;
+        QFile::remove(QString::fromStdString(Path));
+        if (Damaged) WriteFile(std::string("images/") + Name, "BM this is not a picture");
+        if (Ahead) PrefetchPictures();
+        Start();
+        ASSERT_EQ(Messages.Shown.size(), 1u);
+        EXPECT_EQ(Messages.Shown[0].Text,
+                  Damaged ? "Bitmap image is not valid." : "Cannot open file " + Path + ".");
+        Window->New1Click();
+        Window->PaintBox1MouseMove(300, 0);
+        Window->PaintBox1MouseDown(TMouseButton::mbLeft, 0, 0);
+        Window->CollectA1Click();
+        for (int i = 0; i < 200 && Game.GameMode == gmPlaying; i++) Tick();
+        Window->Pause1Click();
+        Window->PaintBox1->Repaint();
+      }
 }
 
 }  // namespace

@@ -76,6 +76,40 @@ TEST_F(SoundTest, NoDeviceShowsTheErrorOnceAndKeepsEverythingSilent) {
   EXPECT_EQ(Messages.Shown.size(), 1u);
 }
 
+// The window comes up before the audio: until its first paint nothing is
+// opened and the Options items are as in the form; then the audio opens,
+// the tune starts, and a failing device says so once.
+TEST_F(SoundTest, TheAudioOpensOnceTheWindowIsOnScreen) {
+  for (bool Fails : {false, true}) {
+    SCOPED_TRACE(Fails ? "no device" : "device");
+    Window.reset();
+    Device.Calls.clear();
+    Messages.Shown.clear();
+    Device.FailOpen = Fails;
+    Window = std::make_unique<TForm1>();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(Device.Calls, IsEmpty());
+    EXPECT_TRUE(HudReady);
+    ExpectItems(false, true);
+    Window->show();
+    for (int i = 0; i < 400 && Device.Calls.empty(); i++) Application.ProcessMessagesAndIdle();
+    ASSERT_FALSE(Device.Calls.empty());
+    EXPECT_EQ(Device.Calls.front(), "Open 44100 32");
+    if (Fails) {
+      ASSERT_EQ(Messages.Shown.size(), 1u);
+      EXPECT_EQ(Messages.Shown[0].Text,
+                "ERROR: Unable to allocate sound channels - sound disabled");
+      ExpectItems(false, false);
+    } else {
+      EXPECT_EQ(Device.Calls.back(), "PlayMusic andante.mod");
+      EXPECT_THAT(Messages.Shown, IsEmpty());
+      ExpectItems(true, true);
+    }
+    for (int i = 0; i < 20; i++) Application.ProcessMessagesAndIdle();
+    EXPECT_EQ(Messages.Shown.size(), Fails ? 1u : 0u);
+  }
+}
+
 struct TSfxCase {
   TSfx Id;
   const char* File;

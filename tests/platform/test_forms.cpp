@@ -1,5 +1,6 @@
 // The application loop: its main form, and the wait that keeps serving
 // input until its time is up or the program ends.
+#include "Dialogs.h"
 #include "Forms.h"
 #include "SysUtils.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -94,6 +96,43 @@ TEST(MainFormTest, ClosingItEndsTheWaitAndTheLoop) {
     EXPECT_EQ(Application.MainForm(), &Next) << R.How;
     EXPECT_FALSE(Application.Terminated()) << R.How;
   }
+}
+
+// Steps held for the first paint wait for it, run once each in their order,
+// survive a step that raises, and run at once on request; a form that goes
+// first runs none.
+TEST(WhenShownTest, StepsRunAfterTheFirstPaintInOrder) {
+  TMessageRecorder Messages;
+  std::vector<std::string> Ran;
+  auto Main = std::make_unique<TForm>();
+  Main->WhenShown([&] { Ran.push_back("first"); });
+  Main->WhenShown([&] { throw Exception("raised"); });
+  Main->WhenShown([&] { Ran.push_back("third"); });
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Ran.empty());
+  Main->show();
+  for (int i = 0; i < 200 && Ran.size() < 2; i++) Application.Wait(5);
+  EXPECT_EQ(Ran, (std::vector<std::string>{"first", "third"}));
+  ASSERT_EQ(Messages.Shown.size(), 1u);
+  EXPECT_EQ(Messages.Shown[0].Text, "raised.");
+  // Once painted, a new step runs from the loop, not inside the call.
+  Main->WhenShown([&] { Ran.push_back("later"); });
+  EXPECT_EQ(Ran.size(), 2u);
+  for (int i = 0; i < 200 && Ran.size() < 3; i++) Application.Wait(5);
+  EXPECT_EQ(Ran.back(), "later");
+  Main.reset();
+
+  auto Hidden = std::make_unique<TForm>();
+  Hidden->WhenShown([&] { Ran.push_back("asked"); });
+  Hidden->RunWhenShown();
+  Hidden->RunWhenShown();
+  EXPECT_EQ(Ran.back(), "asked");
+  const std::size_t Count = Ran.size();
+  Hidden->WhenShown([&] { Ran.push_back("never"); });
+  Hidden->show();
+  Hidden.reset();
+  for (int i = 0; i < 10; i++) QCoreApplication::processEvents();
+  EXPECT_EQ(Ran.size(), Count);
 }
 
 }  // namespace

@@ -501,6 +501,29 @@ TEST(TextTest, MeasuresStablyAndFillsTheCell) {
   EXPECT_EQ(P.Changes[0], Rect(10, 5, 10 + TW, 5 + TH));
 }
 
+// A text written again looks the same wherever it goes and in whatever
+// colour, and a change of font shows at once.
+TEST(TextTest, RepeatedTextKeepsItsShapeAndFollowsTheFont) {
+  TPicture P(120, 60, clWhite);
+  TCanvas& C = P.C();
+  C.Brush.Color = clBlue;
+  C.Font.Name = "Arial";
+  auto Shape = [&](int X, int Y, int Size, TColor Ink) {
+    C.Font.Size = Size;
+    C.Font.Color = Ink;
+    C.TextOut(X, Y, "Ag");
+    std::vector<bool> Set;
+    for (int y = 0; y < C.TextHeight("Ag"); y++)
+      for (int x = 0; x < C.TextWidth("Ag"); x++) Set.push_back(P.B.Pixel(X + x, Y + y) == Ink);
+    return Set;
+  };
+  const auto Small = Shape(2, 2, 8, clBlack);
+  const auto Large = Shape(40, 2, 16, clBlack);
+  EXPECT_NE(Small, Large);
+  EXPECT_EQ(Shape(2, 30, 8, clRed), Small);
+  EXPECT_EQ(Shape(80, 20, 16, clRed), Large);
+}
+
 TEST(TextTest, ClippedAtThePictureEdge) {
   TPicture P(8, 8, clWhite);
   P.C().Brush.Color = clBlue;
