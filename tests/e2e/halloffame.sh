@@ -1,30 +1,38 @@
 #!/usr/bin/env bash
-# The hall of fame in a real game: a game lost with points on the board asks
-# for the player's name over the game-over picture, keeps the entry in the
-# data folder, and shows the table with the new entry picked out.
-# Usage: halloffame.sh <game executable> <folder for screenshots> <close tool>
+# The hall of fame in the installed game: installed into a temporary prefix
+# and started by its launcher from /, a game lost with points on the board
+# asks for the player's name over the game-over picture, keeps the entry in
+# the data folder, and shows the table with the new entry picked out.
+# Usage: halloffame.sh <game executable> <folder for screenshots> <close tool> <build folder>
 source "$(dirname "$0")/lib.sh"
 e2e_init halloffame "$1" "$2" "$3"
+BUILD=${4:-}
+[ -f "$BUILD/CMakeCache.txt" ] || fail "no build folder at '$BUILD'"
 
-# The game from a folder of its own, with one level that is lost quickly:
-# two rows of bricks to score on, a fast ball and nothing else.
-mkdir -p "$TMP/game/levels"
-cp "$GAME" "$TMP/game/Velmora" || fail "cannot copy the game"
-ln -s "$GAME_DIR/images" "$TMP/game/images"
-ln -s "$GAME_DIR/sounds" "$TMP/game/sounds"
+# The installed game, whose one level is lost quickly: two rows of bricks
+# to score on, a fast ball and nothing else.
+PREFIX=$TMP/prefix
+cmake --install "$BUILD" --prefix "$PREFIX" >"$TMP/install.log" 2>&1 ||
+  fail "cmake --install failed: $(tail -n 5 "$TMP/install.log")"
+GAME_DIR=$PREFIX/share/velmora
+[ -x "$PREFIX/bin/velmora" ] || fail "no launcher at $PREFIX/bin/velmora"
+rm -f "$GAME_DIR"/levels/level*.dat
 {
   printf 'Quick Loss\r\nnone\r\n4\r\n'
   for r in $(seq 0 29); do
     if [ "$r" -lt 2 ]; then printf '111111111111111\r\n'; else printf 'NNNNNNNNNNNNNNN\r\n'; fi
   done
-} >"$TMP/game/levels/level1.dat"
-GAME=$TMP/game/Velmora
-GAME_DIR=$TMP/game
+} >"$GAME_DIR/levels/level1.dat"
+GAME=$PREFIX/bin/velmora
 DATA=$TMP/data
 TABLE=$DATA/Velmora/highscores.txt
+cd / || fail "cannot go to /"
 
 start_xvfb
 start_game SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$DATA"
+[ "$(readlink "/proc/$GAME_PID/exe")" = "$GAME_DIR/Velmora" ] ||
+  fail "the launcher started $(readlink "/proc/$GAME_PID/exe"), not the installed game"
+note "started by $GAME from $PWD: $(readlink "/proc/$GAME_PID/exe")"
 keys alt+g n
 wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - Quick Loss" ]' ||
   fail "after New the window name is '$(window_name "$WIN")'"
