@@ -143,6 +143,9 @@ picture_argb() { convert "$1" -depth 8 rgba:- | od -An -v -tu1 -w4 | awk '{ prin
 # at 32 x 32, and more sizes only when the theme's icon was found.
 check_icon() {
   local sizes
+  ICON_WIN=$1
+  # The icon is set once the window's first paint is on the screen.
+  wait_for 5 eval '[ -n "$(icon_sizes "$ICON_WIN")" ]' || fail "the window shows no icon"
   sizes=$(icon_sizes "$1" | sort -n | tr '\n' ' ')
   if [ "$3" = theme ]; then
     grep -q 48x48 <<<"$sizes" || fail "the window's icon comes in $sizes: not the theme's"
