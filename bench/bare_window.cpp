@@ -25,7 +25,10 @@ int main(int argc, char** argv) {
   QApplication App(argc, argv);
   Trace("application");
   QMainWindow Window;
+  Trace("main window");
   Window.setWindowTitle("Bare");
+  Window.menuBar();
+  Trace("menu bar");
   for (const char* Caption : {"&Game", "&Options", "."}) {
     QMenu* Menu = Window.menuBar()->addMenu(Caption);
     Menu->addAction("Item");

@@ -11,9 +11,10 @@
 #   peak mem  VmHWM at the end of the run
 # Each figure is the median of the runs, with the lowest and highest.
 #
-# With -t, the program also traces its start-up (VM_STARTUP_TRACE) and a
-# second table gives the moment each phase ended, from exec, with the map
-# and the completed title among them (median of the runs).
+# With -t, the program and the bare window also trace their start-up
+# (VM_STARTUP_TRACE) and two more tables give the moment each phase ended,
+# from exec, with the map and the completed title among them (median of the
+# runs).
 #
 # Usage: bench/startup.sh [-n RUNS] [-s SECONDS] [-p game|editor|bare] [-b BUILD] [-t] PROGRAM
 #   RUNS      how many runs (default 7)
@@ -154,6 +155,17 @@ close_probed() {
   forget_pid "$PROBE_PID"
 }
 
+# phases <run> <probe log> [prefix]: the traced phases of that start as
+# "run ms-from-exec name" lines, for the trace table; the program's own
+# output is beside the probe's log.
+phases() {
+  [ -n "$TRACE" ] || return 0
+  awk -v r="$1" -v p="${3:-}" 'NR == FNR { if ($1 == "start_ms") t0 = $2; if ($1 ~ /^(map|title)_ms$/) m[$1] = $2; next }
+    $1 == "startup" { $1 = ""; t = $2; $2 = ""; sub(/^ +/, ""); printf "%d %.1f %s%s\n", r, t - t0, p, $0 }
+    END { printf "%d %.1f %s(window mapped)\n", r, m["map_ms"], p; if (p == "") printf "%d %.1f (title complete)\n", r, m["title_ms"] }' \
+    "$2" "$2.err" >>"$TMP/phases"
+}
+
 RESULTS=$TMP/results
 : >"$RESULTS"
 # The program's output (the probe passes it on), kept after each run.
@@ -165,9 +177,14 @@ one_run() {
   # The bare window first on odd runs and second on even ones, so neither
   # always meets a warmer cache.
   measure_bare() {
-    probe "$TMP/bare.log" -- "$BARE"
+    if [ -n "$TRACE" ]; then
+      probe "$TMP/bare.log" -- env VM_STARTUP_TRACE=1 "$BARE"
+    else
+      probe "$TMP/bare.log" -- "$BARE"
+    fi
     bare_ms=$MAP_MS
     close_probed
+    phases "$r" "$TMP/bare.log" "bare: "
   }
   [ $((r % 2)) -eq 1 ] && measure_bare
   read -r -a checks <<<"$("${PROFILE}_checks" | tr '\n' ' ')"
@@ -189,11 +206,7 @@ one_run() {
   hwm=$(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$GAME_PID/status")
   close_probed
   cp "$GAME_LOG" "${TMPDIR:-/tmp}/vm-startup-last.log"
-  # Phases as "ms-from-exec name", for the trace table.
-  awk -v r="$r" 'NR == FNR { if ($1 == "start_ms") t0 = $2; if ($1 ~ /^(map|title)_ms$/) m[$1] = $2; next }
-    $1 == "startup" { $1 = ""; t = $2; $2 = ""; sub(/^ +/, ""); printf "%d %.1f %s\n", r, t - t0, $0 }
-    END { printf "%d %.1f (window mapped)\n%d %.1f (title complete)\n", r, m["map_ms"], r, m["title_ms"] }' \
-    "$TMP/prog.log" "$GAME_LOG" >>"$TMP/phases"
+  phases "$r" "$TMP/prog.log"
   [ $((r % 2)) -eq 0 ] && measure_bare
   local ratio
   ratio=$(awk -v a="$map" -v b="$bare_ms" 'BEGIN { printf "%.2f", a / b }')
@@ -224,16 +237,25 @@ awk -v n="$RUNS" '
   }' "$RESULTS"
 
 [ -n "$TRACE" ] || exit 0
-echo
-echo "Phases of the start-up, ms from exec, median [min .. max] (each ends at that moment)"
-awk '
-  { r = $1; t = $2; $1 = $2 = ""; sub(/^ +/, ""); k = $0; n[k]++; v[k, n[k]] = t }
-  END {
-    for (k in n) {
-      m = n[k]
-      for (i = 1; i <= m; i++) a[i] = v[k, i]
-      for (x = 2; x <= m; x++) { t = a[x]; for (y = x - 1; y >= 1 && a[y] > t; y--) a[y + 1] = a[y]; a[y + 1] = t }
-      med = m % 2 ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
-      printf "%.1f\t%s\t%.1f\t%.1f\n", med, k, a[1], a[m]
-    }
-  }' "$TMP/phases" | sort -n | awk -F'\t' '{ printf "%8.1f  %-22s [%.1f .. %.1f]   +%.1f\n", $1, $2, $3, $4, $1 - prev; prev = $1 }'
+# phase_table <title> <prefix of the names, or none>: the median moment of
+# each phase, sorted, with the time since the phase before.
+phase_table() {
+  echo
+  echo "$1"
+  awk -v p="$2" '
+    { r = $1; t = $2; $1 = $2 = ""; sub(/^ +/, ""); k = $0
+      if (p != "" && index(k, p) != 1) next
+      if (p == "" && k ~ /^bare: /) next
+      sub("^" p, "", k); n[k]++; v[k, n[k]] = t }
+    END {
+      for (k in n) {
+        m = n[k]
+        for (i = 1; i <= m; i++) a[i] = v[k, i]
+        for (x = 2; x <= m; x++) { t = a[x]; for (y = x - 1; y >= 1 && a[y] > t; y--) a[y + 1] = a[y]; a[y + 1] = t }
+        med = m % 2 ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
+        printf "%.1f\t%s\t%.1f\t%.1f\n", med, k, a[1], a[m]
+      }
+    }' "$TMP/phases" | sort -n | awk -F'\t' '{ printf "%8.1f  %-22s [%.1f .. %.1f]   +%.1f\n", $1, $2, $3, $4, $1 - prev; prev = $1 }'
+}
+phase_table "Phases of the start-up, ms from exec, median [min .. max] (each ends at that moment)" ""
+phase_table "The bare window's phases, the same way" "bare: "

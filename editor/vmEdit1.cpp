@@ -34,9 +34,22 @@ TMenuItem* Item(QMenu* Menu, const std::string& Caption, const QList<QKeySequenc
 
 }  // namespace
 
-TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
+TForm1::TForm1(QWidget* Parent) : TForm1(Parent, TCreate::Now) {}
+
+std::unique_ptr<TForm1> TForm1::CreateShown() {
+  std::unique_ptr<TForm1> Form(new TForm1(nullptr, TCreate::Later));
+  // The frame and its menus go on the screen first; the grids and the
+  // settings follow before anything is painted.
+  Form->show();
+  Form->BuildClient();
+  Guarded([&Form] { Form->FormCreate(); });
+  return Form;
+}
+
+TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   SetCaption("Velmora Level Editor");
-  SetDesktopIdentity(VM_EDITOR_APP_ID, ExeDir() + "images/vmlevedit.png");
+  // A window manager takes the icon whenever it comes.
+  WhenShown([this] { SetDesktopIdentity(VM_EDITOR_APP_ID, ExeDir() + "images/vmlevedit.png"); });
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   // The face the form was laid out with is 8 point at 96 dpi: 11 pixels of
@@ -44,7 +57,6 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   QFont FormFont("Liberation Sans");
   FormFont.setPixelSize(11);
   setFont(FormFont);
-  QWidget* Client = this->Client();
 
   // The platform's standard keys are spelled out: a bare X11 desktop
   // binds no Save As.
@@ -94,6 +106,27 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   connect(History.get(), &QUndoStack::cleanChanged, this, Captions);
   Captions();
 
+  BackgroundOD = std::make_unique<TOpenDialog>();
+  BackgroundOD->Title = "Choose a Background Image";
+  BackgroundOD->Filter = "Jpeg Images (*.jpg)|*.jpg";
+  SaveDialog1 = std::make_unique<TSaveDialog>();
+  SaveDialog1->Title = "Save Level As";
+  SaveDialog1->DefaultExt = "dat";
+  SaveDialog1->Filter = "Level Files|*.dat";
+  OpenDialog1 = std::make_unique<TOpenDialog>();
+  OpenDialog1->Title = "Open Level";
+  OpenDialog1->Filter = "Level Files (*.dat)|*.dat";
+
+  SetClientSize(790, 515);
+
+  Form1 = this;
+  if (When == TCreate::Later) return;
+  BuildClient();
+  Guarded([this] { FormCreate(); });
+}
+
+void TForm1::BuildClient() {
+  QWidget* Client = this->Client();
   Panel2 = new TPanel(Client, 0, 0, 545, 515, "Panel2");
   LevelGrid = new TStringGrid(Panel2, 10, 10, 525, 345);
   LevelGrid->SetGridLineWidth(0);
@@ -149,22 +182,11 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   BlockGrid->OnDrawCell = [this](int C, int R, const TRect& Rect, TGridDrawState) {
     BlockGridDrawCell(C, R, Rect);
   };
-
-  BackgroundOD = std::make_unique<TOpenDialog>();
-  BackgroundOD->Title = "Choose a Background Image";
-  BackgroundOD->Filter = "Jpeg Images (*.jpg)|*.jpg";
-  SaveDialog1 = std::make_unique<TSaveDialog>();
-  SaveDialog1->Title = "Save Level As";
-  SaveDialog1->DefaultExt = "dat";
-  SaveDialog1->Filter = "Level Files|*.dat";
-  OpenDialog1 = std::make_unique<TOpenDialog>();
-  OpenDialog1->Title = "Open Level";
-  OpenDialog1->Filter = "Level Files (*.dat)|*.dat";
-
-  SetClientSize(790, 515);
-
-  Form1 = this;
-  Guarded([this] { FormCreate(); });
+  // Children added to a window already on the screen are shown by hand.
+  if (Client->isVisible()) {
+    Panel2->show();
+    Panel1->show();
+  }
 }
 
 TForm1::~TForm1() { FormDestroy(); }

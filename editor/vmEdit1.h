@@ -23,6 +23,10 @@ class TForm1 : public TForm {
   // by the default error display and the window is built all the same.
   explicit TForm1(QWidget* Parent = nullptr);
   ~TForm1() override;
+  // The program's start: builds the frame with its menus and shows it, then
+  // builds the grids and the settings and runs FormCreate, all before
+  // anything is painted: the window is on the screen sooner.
+  static std::unique_ptr<TForm1> CreateShown();
 
   TPanel* Panel2;
   TStringGrid* LevelGrid;
@@ -96,6 +100,9 @@ class TForm1 : public TForm {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
+  enum class TCreate { Now, Later };
+  TForm1(QWidget* Parent, TCreate When);
+  void BuildClient();
   bool Destroyed = false;
 };
 

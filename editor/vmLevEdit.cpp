@@ -12,8 +12,7 @@ int main(int argc, char** argv) {
   QApplication App(argc, argv);
   // Message boxes are captioned with the application title.
   Application.SetTitle("Velmora Level Editor");
-  auto MainForm = std::make_unique<LevEdit::TForm1>();
-  MainForm->show();
+  const auto MainForm = LevEdit::TForm1::CreateShown();
   const int Result = Application.Run();
   // A game started from the editor plays on; its level goes when it ends.
   LevEdit::WaitForTestGame();

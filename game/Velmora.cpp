@@ -8,7 +8,6 @@
 #include <QApplication>
 
 #include <cfenv>
-#include <memory>
 
 int main(int argc, char** argv) {
   TraceStartup("main");
@@ -16,17 +15,12 @@ int main(int argc, char** argv) {
   // neighbour: keep the default rounding for the whole run.
   std::fesetround(FE_TONEAREST);
   QApplication App(argc, argv);
-  // The pictures are decoded while the window is being built; not before:
-  // Qt's objects belong to the thread that made the application.
-  PrefetchPictures();
   TraceStartup("application");
   Application.SetTitle("Velmora");
   const TCommandLine Options = ParseCommandLine(QApplication::arguments());
-  auto MainForm = std::make_unique<TForm1>();
-  MainForm->show();
+  const auto MainForm = TForm1::CreateShown();
   // After the start-up's own steps, the audio among them, with the window
   // on the screen.
   MainForm->WhenShown([&Options] { ApplyCommandLine(Options); });
-  TraceStartup("shown");
   return Application.Run();
 }

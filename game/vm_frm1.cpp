@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QThread>
 
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -46,14 +47,29 @@ TMenuItem* Item(QMenu* Menu, const std::string& Caption, std::function<void()> H
 
 }  // namespace
 
-TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
+TForm1::TForm1(QWidget* Parent) : TForm1(Parent, TCreate::Now) {}
+
+std::unique_ptr<TForm1> TForm1::CreateShown() {
+  std::unique_ptr<TForm1> Form(new TForm1(nullptr, TCreate::Later));
+  // The frame and its menus go on the screen first; the field, the heads-up
+  // display and the game's own start-up follow before anything is painted,
+  // so the first paint shows the title complete.
+  Form->show();
+  TraceStartup("shown");
+  PrefetchPictures();
+  Form->BuildClient();
+  Guarded([&Form] { Form->FormCreate(); });
+  TraceStartup("created");
+  return Form;
+}
+
+TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   SetCaption("Velmora");
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   QFont FormFont("DejaVu Sans");
   FormFont.setPixelSize(11);
   setFont(FormFont);
-  QWidget* Client = this->Client();
 
   QMenuBar* Bar = menuBar();
   Game1 = Bar->addMenu("&Game");
@@ -76,8 +92,24 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   SmPaddle1 = Item(N3, "Sm Paddle", [this] { SmPaddle1Click(); });
   NormPaddle1 = Item(N3, "Norm Paddle", [this] { NormPaddle1Click(); });
   LargePaddle1 = Item(N3, "Large Paddle", [this] { LargePaddle1Click(); });
-
   TraceStartup("menus");
+
+  OnPaint = [this](QPainter& Painter) { FormPaint(Painter); };
+  SetClientSize(792, 515);
+  move(192, 107);
+
+  // A window manager takes the icon whenever it comes.
+  WhenShown([this] { SetDesktopIdentity(VM_APP_ID, ExeDir() + "images/velmora.png"); });
+
+  Form1 = this;
+  if (When == TCreate::Later) return;
+  BuildClient();
+  Guarded([this] { FormCreate(); });
+  TraceStartup("created");
+}
+
+void TForm1::BuildClient() {
+  QWidget* Client = this->Client();
   PaintBox1 = new TPaintBox(Client, 19, 19, 525, 495);
   PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
   PaintBox1->OnMouseDown = [this](TMouseButton B, int X, int Y) { PaintBox1MouseDown(B, X, Y); };
@@ -91,18 +123,12 @@ TForm1::TForm1(QWidget* Parent) : TForm(Parent) {
   HUDFlips = HudLabel(Client, 621, 330, 98, 32, 19, "Flips: 00");
   Label1 = HudLabel(Client, 568, 376, 201, 41, 32, "Score:");
   HudScore = HudLabel(Client, 568, 424, 201, 41, 32, "00000000");
-
+  // Children added to a window already on the screen are shown by hand.
+  if (Client->isVisible())
+    for (QWidget* W : std::initializer_list<QWidget*>{PaintBox1, Label2, HudLevel, HUDPupEffect,
+                                                      Label3, HudLives, HUDFlips, Label1, HudScore})
+      W->show();
   TraceStartup("labels");
-  OnPaint = [this](QPainter& Painter) { FormPaint(Painter); };
-  SetClientSize(792, 515);
-  move(192, 107);
-
-  // A window manager takes the icon whenever it comes.
-  WhenShown([this] { SetDesktopIdentity(VM_APP_ID, ExeDir() + "images/velmora.png"); });
-
-  Form1 = this;
-  Guarded([this] { FormCreate(); });
-  TraceStartup("created");
 }
 
 TForm1::~TForm1() { FormDestroy(); }

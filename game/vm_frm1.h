@@ -8,12 +8,19 @@
 
 #include <QMenu>
 
+#include <memory>
+
 class TForm1 : public TForm {
  public:
   // Builds the window and runs FormCreate; an error raised there is shown
   // by the default error display and the window is built all the same.
   explicit TForm1(QWidget* Parent = nullptr);
   ~TForm1() override;
+  // The program's start: builds the frame with its menus and shows it, then
+  // builds the field and the heads-up display and runs FormCreate, all
+  // before anything is painted: the window is on the screen sooner, and its
+  // first paint shows the title complete.
+  static std::unique_ptr<TForm1> CreateShown();
 
   QMenu* Game1;
   TMenuItem* New1;
@@ -61,5 +68,8 @@ class TForm1 : public TForm {
   void FormPaint(QPainter& Painter);
 
  private:
+  enum class TCreate { Now, Later };
+  TForm1(QWidget* Parent, TCreate When);
+  void BuildClient();
   bool Destroyed = false;
 };

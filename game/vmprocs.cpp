@@ -15,6 +15,9 @@
 #include <exception>
 #include <future>
 #include <map>
+#include <set>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -73,15 +76,19 @@ const char* const StartUpPictures[] = {"logo.bmp",    "paused.bmp",  "GameOver.b
                                        "paddle1.bmp", "paddle1.bmp", "paddle2.bmp",  "paddle2.bmp",
                                        "paddle3.bmp", "paddle3.bmp", "pup1.bmp",     "pup1.bmp"};
 
+// The frame and the paused sign: about as many bytes as all the others.
+const std::set<std::string_view> LargeStartUpPictures = {"hud.bmp", "paused.bmp"};
+
 // Pictures decoded ahead by PrefetchPictures, by file name. A file that
 // failed there is simply not among them: InitGame loads it itself and meets
 // the error at its own step.
 using TDecoded = std::multimap<std::string, std::unique_ptr<TBitmap>>;
-std::future<TDecoded> Prefetching;
+std::vector<std::future<TDecoded>> Prefetching;
 TDecoded Prefetched;
 
 void LoadBitmap(std::unique_ptr<TBitmap>& Picture, const std::string& Name) {
-  if (Prefetching.valid()) Prefetched = Prefetching.get();
+  for (auto& Part : Prefetching) Prefetched.merge(Part.get());
+  Prefetching.clear();
   const auto Ready = Prefetched.find(ImagesDir + Name);
   if (Ready != Prefetched.end()) {
     Picture = std::move(Ready->second);
@@ -225,9 +232,12 @@ bool ScanBricks() {
 // Start-up and shutdown
 
 void PrefetchPictures() {
-  Prefetching = std::async(std::launch::async, [Dir = ExeDir() + "images/"] {
+  // Two threads, about the same number of bytes each: the machine has two
+  // cores more often than one.
+  const auto Decode = [Dir = ExeDir() + "images/"](bool Large) {
     TDecoded Decoded;
     for (const char* Name : StartUpPictures) {
+      if (Large != LargeStartUpPictures.contains(Name)) continue;
       auto Picture = std::make_unique<TBitmap>();
       try {
         Picture->LoadFromFile(Dir + Name, FitsWindow);
@@ -236,14 +246,16 @@ void PrefetchPictures() {
       }
     }
     return Decoded;
-  });
+  };
+  Prefetching.push_back(std::async(std::launch::async, Decode, true));
+  Prefetching.push_back(std::async(std::launch::async, Decode, false));
 }
 
 void InitGame() {
   // What was decoded ahead serves this start-up only, however it ends.
   struct TDropPrefetched {
     ~TDropPrefetched() {
-      Prefetching = {};
+      Prefetching.clear();
       Prefetched.clear();
     }
   } DropPrefetched;

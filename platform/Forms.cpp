@@ -155,9 +155,9 @@ TPaintBox::TPaintBox(QWidget* Parent, int Left, int Top, int Width, int Height) 
   Picture.SetSize(Width, Height);
   Picture.SetPixelFormat(TPixelFormat::pf32bit);
   Canvas().OnChange = [this](const TRect& R) {
-    // Before the box is first shown everything is exposed, and painted by
-    // the handler then.
-    if (!isVisible()) return;
+    // Until the box is first painted everything is exposed, and painted by
+    // the handler then (the box may be shown, and drawn on, before that).
+    if (!EverPainted) return;
     QRect Q(R.Left, R.Top, R.Width(), R.Height());
     Drawn += Q;
     if (!Painting) update(Q);
@@ -194,6 +194,7 @@ void TPaintBox::paintEvent(QPaintEvent* Event) {
   const QRegion Exposed = Event->region() - Drawn;
   for (const QRect& Q : Exposed) RunOnPaint(Rect(Q.left(), Q.top(), Q.right() + 1, Q.bottom() + 1));
   Drawn = QRegion();
+  EverPainted = true;
   QPainter Painter(this);
   Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QImage Image = Picture.AsQImage();

@@ -122,6 +122,7 @@ class TPaintBox : public QWidget {
   TBitmap Picture;
   QRegion Drawn;  // changed by the program since the last paint event
   bool Painting = false;
+  bool EverPainted = false;
 };
 
 // A one-line text label. Setting the text it already shows does nothing.
