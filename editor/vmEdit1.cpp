@@ -41,6 +41,7 @@ std::unique_ptr<TForm1> TForm1::CreateShown() {
   // The frame and its menus go on the screen first; the grids and the
   // settings follow before anything is painted.
   Form->show();
+  Form->SetIcon();
   Form->BuildClient();
   Guarded([&Form] { Form->FormCreate(); });
   return Form;
@@ -48,8 +49,9 @@ std::unique_ptr<TForm1> TForm1::CreateShown() {
 
 TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   SetCaption("Velmora Level Editor");
-  // A window manager takes the icon whenever it comes.
-  WhenShown([this] { SetDesktopIdentity(VM_EDITOR_APP_ID, ExeDir() + "images/vmlevedit.png"); });
+  // A window manager takes the icon whenever it comes: after the frame is
+  // on the screen, when the program starts.
+  if (When == TCreate::Now) SetIcon();
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   // The face the form was laid out with is 8 point at 96 dpi: 11 pixels of
@@ -124,6 +126,8 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   BuildClient();
   Guarded([this] { FormCreate(); });
 }
+
+void TForm1::SetIcon() { SetDesktopIdentity(VM_EDITOR_APP_ID, ExeDir() + "images/vmlevedit.png"); }
 
 void TForm1::BuildClient() {
   QWidget* Client = this->Client();

@@ -103,6 +103,7 @@ class TForm1 : public TForm {
   enum class TCreate { Now, Later };
   TForm1(QWidget* Parent, TCreate When);
   void BuildClient();
+  void SetIcon();
   bool Destroyed = false;
 };
 
