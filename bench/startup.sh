@@ -62,6 +62,7 @@ for f in "$PROBE" "$BARE"; do [ -x "$f" ] || fail "no $f: build the targets of b
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 # --- Profiles --------------------------------------------------------------
+# profile_prepare (optional): run once, before the timed runs.
 # profile_checks: the probe's options that say when the title is complete.
 # profile_play: brings the program from its title into play (or returns 1
 # when it has no such state). Both run with WIN, GAME_PID and MENU_H set.
@@ -86,10 +87,17 @@ game_play() {
   xdotool click 1
 }
 
-# The editor's title: its grid and palette painted. To be filled in with the
-# editor's own checks (--same against a reference picture of the empty grid,
-# say); until then the editor is complete when it maps.
-editor_checks() { :; }
+# The editor is complete when its palette shows as it does once the editor
+# has settled; that picture is taken from one untimed start before the runs.
+editor_prepare() {
+  probe "$TMP/ref.log" -- "$PROGRAM"
+  sleep 1
+  local top=$(($(window_height "$WIN") - 515))
+  import -window "$WIN" -crop "75x116+577+$((top + 368))" +repage -depth 8 "rgb:$TMP/palette.rgb" ||
+    fail "cannot take the editor's palette"
+  close_probed
+}
+editor_checks() { echo --client-height 515 --same 577 368 75 116 "$TMP/palette.rgb"; }
 editor_play() { return 1; }
 
 bare_checks() { :; }
@@ -216,6 +224,7 @@ one_run() {
 }
 
 start_xvfb
+! declare -F "${PROFILE}_prepare" >/dev/null || "${PROFILE}_prepare"
 for ((run = 1; run <= RUNS; run++)); do one_run "$run"; done
 
 echo
