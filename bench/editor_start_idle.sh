@@ -4,6 +4,7 @@
 # thread takes while nothing happens (goal: no clock tick in 10 s).
 # Usage: bench/editor_start_idle.sh <editor executable> [runs]
 source "$(dirname "$0")/../tests/e2e/lib.sh"
+source "$(dirname "$0")/../tests/e2e/editor_lib.sh"
 
 EDITOR=$(readlink -f "${1:?usage: $0 <editor executable> [runs]}")
 RUNS=${2:-5}
@@ -14,14 +15,6 @@ mkdir -m 700 "$TMP/run"
 trap e2e_cleanup EXIT
 trap 'exit 130' INT TERM
 [ -x "$EDITOR" ] || fail "no editor at $EDITOR"
-
-editor_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname '^vmLevEdit$' 2>/dev/null); do
-    [ "$(window_width "$w")" = 790 ] && echo "$w" && return 0
-  done
-  return 1
-}
 
 # The moments windows are mapped on the screen, one a line, as the X
 # server reports them: the editor's own window is the first after its start.
@@ -51,8 +44,8 @@ start_editor() {
     sleep 0.01
   done
   SHOWN_MS=$(($(sed -n "$((seen + 1))p" "$TMP/maps") - t0))
-  wait_for 10 editor_window >/dev/null || fail "the editor's window did not appear"
-  WIN=$(editor_window)
+  wait_for 10 find_editor_window >/dev/null || fail "the editor's window did not appear"
+  WIN=$(find_editor_window)
 }
 
 # File > Exit, as a user leaves.

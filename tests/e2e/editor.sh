@@ -6,6 +6,7 @@
 # same grid; an unsaved change is asked about at the close box.
 # Usage: editor.sh <editor executable> <folder for screenshots> <close tool>
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/editor_lib.sh"
 e2e_init editor "$1" "$2" "$3"
 
 # A copy of the editor with a levels folder of its own, holding a picture
@@ -17,24 +18,6 @@ cp "$GAME_DIR/levels/bg7.jpg" "$EDITOR_DIR/levels/lake.jpg" || fail "no generate
 [ "$(identify -format '%wx%h' "$EDITOR_DIR/levels/lake.jpg")" = 525x405 ] || fail "lake.jpg is not 525 x 405"
 GAME=$EDITOR_DIR/$(basename "$GAME")
 LEVEL=$EDITOR_DIR/levels/lakeside.dat
-
-editor_windows() { xdotool search --onlyvisible --classname '^vmLevEdit$' 2>/dev/null; }
-# The main window is the only one 790 pixels wide.
-find_editor_window() {
-  local w
-  for w in $(editor_windows); do
-    [ "$(window_width "$w")" = 790 ] && echo "$w" && return 0
-  done
-  return 1
-}
-# A window of the editor with the given name (a dialog or a message box).
-find_named() {
-  local w
-  for w in $(editor_windows); do
-    [ "$(window_name "$w")" = "$1" ] && echo "$w" && return 0
-  done
-  return 1
-}
 
 start_editor() {
   GAME_LOG=$TMP/editor.log
@@ -52,35 +35,8 @@ start_editor() {
   xdotool windowfocus --sync "$WIN" || fail "could not focus the editor's window"
 }
 
-# Clicks at a client position of the main window.
-click_at() {
-  xdotool mousemove --window "$WIN" "$1" $((MENU_H + $2)) click 1
-  sleep 0.15
-}
-cell_x() { echo $((10 + $1 * 35 + 17)); }
-cell_y() { echo $((10 + $1 * 15 + 7)); }
-click_cell() { click_at "$(cell_x "$1")" "$(cell_y "$2")"; }
-click_palette() { click_at $((577 + $1 * 36 + 17)) $((368 + $2 * 16 + 7)); }
-
-# Waits for a file dialog of that name, types the path into it and accepts.
-answer_dialog() {
-  wait_for 10 find_named "$1" >/dev/null || fail "the dialog '$1' did not open"
-  local d
-  d=$(find_named "$1")
-  xdotool windowfocus --sync "$d"
-  sleep 0.3
-  xdotool key ctrl+a
-  xdotool type --delay 15 "$2"
-  xdotool key Return
-  wait_for 10 eval '! find_named "$1" >/dev/null' || fail "the dialog '$1' stayed open"
-  sleep 0.3
-}
-
-# The grid on screen, and its fingerprint.
-GRID_GEOM() { echo "525x345+10+$((MENU_H + 10))"; }
+# The grid's fingerprint.
 grid_sig() { shot && region_sig "$TMP/s.png" "$(GRID_GEOM)"; }
-# The colour of a grid pixel: "r g b".
-grid_rgb() { pixels "$TMP/s.png" "1x1+$((10 + $1))+$((MENU_H + 10 + $2))" | awk '{ print $3, $4, $5 }'; }
 
 start_xvfb
 start_editor

@@ -192,12 +192,13 @@ close_game() {
   game_ends "the close box" "$t0"
 }
 
-# CPU time (ms) the game has used so far.
-game_cpu_ms() {
+# CPU time (ms) a process has used so far; the game's for game_cpu_ms.
+cpu_ms() {
   local f
-  read -r -a f <"/proc/$GAME_PID/stat" || fail "no process $GAME_PID"
+  read -r -a f <"/proc/$1/stat" || fail "no process $1"
   echo $(((f[13] + f[14]) * 1000 / $(getconf CLK_TCK)))
 }
+game_cpu_ms() { cpu_ms "$GAME_PID"; }
 
 # idle_cpu <what> <seconds>: the game uses (almost) no processor time while
 # nothing happens: at most a tenth of the time. Sets CPU_MS.

@@ -9,6 +9,7 @@
 # program uses the processor while nothing happens.
 # Usage: testplay.sh <editor executable> <folder for screenshots> <close tool>
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/editor_lib.sh"
 e2e_init testplay "$1" "$2" "$3"
 
 # The editor and the game side by side in a folder of their own, with the
@@ -21,22 +22,6 @@ ln -s "$GAME_DIR/sounds" "$DIR/sounds"
 cp "$GAME_DIR/levels/bg7.jpg" "$DIR/levels/lake.jpg" || fail "no generated 525 x 405 picture"
 EDITOR=$DIR/$(basename "$GAME")
 VELMORA=$DIR/Velmora
-
-editor_windows() { xdotool search --onlyvisible --classname '^vmLevEdit$' 2>/dev/null; }
-find_editor_window() {
-  local w
-  for w in $(editor_windows); do
-    [ "$(window_width "$w")" = 790 ] && echo "$w" && return 0
-  done
-  return 1
-}
-find_named() {
-  local w
-  for w in $(editor_windows); do
-    [ "$(window_name "$w")" = "$1" ] && echo "$w" && return 0
-  done
-  return 1
-}
 
 # The editor runs with a temporary folder of its own, where the level for
 # the game is written.
@@ -66,33 +51,6 @@ attach_game() {
   GAME_LOG=$TMP/editor.log
 }
 
-click_at() {
-  xdotool mousemove --window "$WIN" "$1" $((MENU_H + $2)) click 1
-  sleep 0.15
-}
-cell_x() { echo $((10 + $1 * 35 + 17)); }
-cell_y() { echo $((10 + $1 * 15 + 7)); }
-click_cell() { click_at "$(cell_x "$1")" "$(cell_y "$2")"; }
-click_palette() { click_at $((577 + $1 * 36 + 17)) $((368 + $2 * 16 + 7)); }
-answer_dialog() {
-  wait_for 10 find_named "$1" >/dev/null || fail "the dialog '$1' did not open"
-  local d
-  d=$(find_named "$1")
-  xdotool windowfocus --sync "$d"
-  sleep 0.3
-  xdotool key ctrl+a
-  xdotool type --delay 15 "$2"
-  xdotool key Return
-  wait_for 10 eval '! find_named "$1" >/dev/null' || fail "the dialog '$1' stayed open"
-  sleep 0.3
-}
-GRID_GEOM() { echo "525x345+10+$((MENU_H + 10))"; }
-grid_rgb() { pixels "$TMP/s.png" "1x1+$((10 + $1))+$((MENU_H + 10 + $2))" | awk '{ print $3, $4, $5 }'; }
-cpu_ms() {
-  local f
-  read -r -a f <"/proc/$1/stat" || fail "no process $1"
-  echo $(((f[13] + f[14]) * 1000 / $(getconf CLK_TCK)))
-}
 # The close box of a game the editor started: the editor, its parent, sees
 # it end; it must be gone within 2 s.
 close_editors_game() {
