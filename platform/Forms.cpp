@@ -3,7 +3,9 @@
 #include "Dialogs.h"
 #include "QtText.h"
 #include "SysUtils.h"
+#include "X11Surface.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -160,8 +162,33 @@ TPaintBox::TPaintBox(QWidget* Parent, int Left, int Top, int Width, int Height) 
     if (!EverPainted) return;
     QRect Q(R.Left, R.Top, R.Width(), R.Height());
     Drawn += Q;
-    if (!Painting) update(Q);
+    if (!Painting && !Surface) update(Q);
   };
+}
+
+TPaintBox::~TPaintBox() = default;
+
+void TPaintBox::DrawDirectly() {
+  if (Surface) return;
+  Surface = TX11Surface::Open(this);
+  if (!Surface) return;
+  setAttribute(Qt::WA_PaintOnScreen);
+  // Whatever the program drew since is put on the screen before the loop
+  // waits, in the main loop and in those of menus and dialogs alike.
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          [this] { PutDrawn(); });
+}
+
+QPaintEngine* TPaintBox::paintEngine() const {
+  // Drawn directly, the box is painted without a paint engine.
+  return Surface ? nullptr : QWidget::paintEngine();
+}
+
+void TPaintBox::PutDrawn(const QRegion& Also) {
+  if (!EverPainted) return;
+  const QRegion R = Drawn + Also;
+  Drawn = QRegion();
+  if (!R.isEmpty()) Surface->Put(Picture.Bits(), Picture.Width(), Picture.Height(), R);
 }
 
 void TPaintBox::SetWidth(int NewWidth) {
@@ -193,8 +220,12 @@ void TPaintBox::paintEvent(QPaintEvent* Event) {
   // picture; the rest was exposed and is painted by the handler.
   const QRegion Exposed = Event->region() - Drawn;
   for (const QRect& Q : Exposed) RunOnPaint(Rect(Q.left(), Q.top(), Q.right() + 1, Q.bottom() + 1));
-  Drawn = QRegion();
   EverPainted = true;
+  if (Surface) {
+    PutDrawn(Event->region());
+    return;
+  }
+  Drawn = QRegion();
   QPainter Painter(this);
   Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QImage Image = Picture.AsQImage();
