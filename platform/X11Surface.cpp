@@ -60,6 +60,8 @@ std::unique_ptr<TX11Surface> TX11Surface::Open(QWidget* Widget) {
   auto* X11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* C = X11 ? X11->connection() : nullptr;
   if (!C || xcb_connection_has_error(C)) return nullptr;
+  // Pixels are put one for one: a scaled window is left to the toolkit.
+  if (Widget->devicePixelRatioF() != 1.0) return nullptr;
 
   // The widget alone gets a window: its parent and siblings stay drawn
   // through the top-level window.
