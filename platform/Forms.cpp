@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -184,11 +185,14 @@ QPaintEngine* TPaintBox::paintEngine() const {
   return Surface ? nullptr : QWidget::paintEngine();
 }
 
-void TPaintBox::PutDrawn(const QRegion& Also) {
+void TPaintBox::PutDrawn() {
   if (!EverPainted) return;
-  const QRegion R = Drawn + Also;
-  Drawn = QRegion();
-  if (!R.isEmpty()) Surface->Put(Picture.Bits(), Picture.Width(), Picture.Height(), R);
+  const QRegion R = std::exchange(Drawn, QRegion());
+  // Until its window is exposed nothing put on it would show; the expose
+  // paints it whole.
+  const QWindow* Window = windowHandle();
+  if (R.isEmpty() || !Window || !Window->isExposed()) return;
+  Surface->Put(Picture.Bits(), Picture.Width(), Picture.Height(), R);
 }
 
 void TPaintBox::SetWidth(int NewWidth) {
@@ -213,6 +217,7 @@ void TPaintBox::RunOnPaint(const TRect& R) {
 void TPaintBox::Repaint() {
   RunOnPaint(Rect(0, 0, Picture.Width(), Picture.Height()));
   repaint();
+  if (Surface) PutDrawn();
 }
 
 void TPaintBox::paintEvent(QPaintEvent* Event) {
@@ -222,7 +227,9 @@ void TPaintBox::paintEvent(QPaintEvent* Event) {
   for (const QRect& Q : Exposed) RunOnPaint(Rect(Q.left(), Q.top(), Q.right() + 1, Q.bottom() + 1));
   EverPainted = true;
   if (Surface) {
-    PutDrawn(Event->region());
+    // Put when the loop is about to wait: a window's first expose comes as
+    // two paint events, and the field is sent once.
+    Drawn += Event->region();
     return;
   }
   Drawn = QRegion();

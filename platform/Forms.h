@@ -126,7 +126,7 @@ class TPaintBox : public QWidget {
 
  private:
   void RunOnPaint(const TRect& R);
-  void PutDrawn(const QRegion& Also = QRegion());
+  void PutDrawn();
   TBitmap Picture;
   std::unique_ptr<TX11Surface> Surface;  // set when drawing directly
   QRegion Drawn;  // changed by the program since the last paint event (or put)

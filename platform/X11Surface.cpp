@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <QtGui/qtgui-config.h>
 
@@ -70,6 +71,11 @@ std::unique_ptr<TX11Surface> TX11Surface::Open(QWidget* Widget) {
   Widget->setAttribute(Qt::WA_NativeWindow);
   const auto Window = static_cast<xcb_window_t>(Widget->winId());
   if (!Window) return nullptr;
+  // Made for a widget already on the screen, the window is placed by the
+  // widget's position in its parent; it belongs at the widget's place in
+  // the nearest widget with a window of its own.
+  if (QWidget* Native = Widget->nativeParentWidget(); Native && Widget->windowHandle())
+    Widget->windowHandle()->setGeometry(QRect(Widget->mapTo(Native, QPoint()), Widget->size()));
 
   const auto GeometryCookie = xcb_get_geometry(C, Window);
   const auto AttributesCookie = xcb_get_window_attributes(C, Window);
