@@ -111,6 +111,9 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
 void TForm1::BuildClient() {
   QWidget* Client = this->Client();
   PaintBox1 = new TPaintBox(Client, 19, 19, 525, 495);
+  // The field changes on every tick of play. Its own window comes once the
+  // title is on the screen, which it would otherwise delay.
+  WhenShown([this] { PaintBox1->DrawDirectly(); });
   PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
   PaintBox1->OnMouseDown = [this](TMouseButton B, int X, int Y) { PaintBox1MouseDown(B, X, Y); };
   PaintBox1->OnMouseMove = [this](int X, int Y) { PaintBox1MouseMove(X, Y); };

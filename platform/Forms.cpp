@@ -3,7 +3,9 @@
 #include "Dialogs.h"
 #include "QtText.h"
 #include "SysUtils.h"
+#include "X11Surface.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -160,8 +163,36 @@ TPaintBox::TPaintBox(QWidget* Parent, int Left, int Top, int Width, int Height) 
     if (!EverPainted) return;
     QRect Q(R.Left, R.Top, R.Width(), R.Height());
     Drawn += Q;
-    if (!Painting) update(Q);
+    if (!Painting && !Surface) update(Q);
   };
+}
+
+TPaintBox::~TPaintBox() = default;
+
+void TPaintBox::DrawDirectly() {
+  if (Surface) return;
+  Surface = TX11Surface::Open(this);
+  if (!Surface) return;
+  setAttribute(Qt::WA_PaintOnScreen);
+  // Whatever the program drew since is put on the screen before the loop
+  // waits, in the main loop and in those of menus and dialogs alike.
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          [this] { PutDrawn(); });
+}
+
+QPaintEngine* TPaintBox::paintEngine() const {
+  // Drawn directly, the box is painted without a paint engine.
+  return Surface ? nullptr : QWidget::paintEngine();
+}
+
+void TPaintBox::PutDrawn() {
+  if (!EverPainted) return;
+  const QRegion R = std::exchange(Drawn, QRegion());
+  // Until its window is exposed nothing put on it would show; the expose
+  // paints it whole.
+  const QWindow* Window = windowHandle();
+  if (R.isEmpty() || !Window || !Window->isExposed()) return;
+  Surface->Put(Picture.Bits(), Picture.Width(), Picture.Height(), R);
 }
 
 void TPaintBox::SetWidth(int NewWidth) {
@@ -186,6 +217,7 @@ void TPaintBox::RunOnPaint(const TRect& R) {
 void TPaintBox::Repaint() {
   RunOnPaint(Rect(0, 0, Picture.Width(), Picture.Height()));
   repaint();
+  if (Surface) PutDrawn();
 }
 
 void TPaintBox::paintEvent(QPaintEvent* Event) {
@@ -193,8 +225,14 @@ void TPaintBox::paintEvent(QPaintEvent* Event) {
   // picture; the rest was exposed and is painted by the handler.
   const QRegion Exposed = Event->region() - Drawn;
   for (const QRect& Q : Exposed) RunOnPaint(Rect(Q.left(), Q.top(), Q.right() + 1, Q.bottom() + 1));
-  Drawn = QRegion();
   EverPainted = true;
+  if (Surface) {
+    // Put when the loop is about to wait: a window's first expose comes as
+    // two paint events, and the field is sent once.
+    Drawn += Event->region();
+    return;
+  }
+  Drawn = QRegion();
   QPainter Painter(this);
   Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QImage Image = Picture.AsQImage();

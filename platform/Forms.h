@@ -24,6 +24,7 @@
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 class TForm;
+class TX11Surface;
 
 // The application object. Run() is the message loop: whenever the queue has
 // been emptied it calls OnIdle with Done = true; a handler that leaves Done
@@ -107,6 +108,11 @@ class TPaintBox : public QWidget {
   void SetHeight(int NewHeight);
   // Runs OnPaint over the whole box at once and shows the result.
   void Repaint();
+  // On an X display the box becomes a window of its own, and what the
+  // program draws on it goes straight to the screen when the event loop is
+  // next about to wait. Elsewhere the box stays as it is.
+  void DrawDirectly();
+  ~TPaintBox() override;
 
   std::function<void()> OnPaint;
   std::function<void(TMouseButton Button, int X, int Y)> OnMouseDown;
@@ -116,11 +122,14 @@ class TPaintBox : public QWidget {
   void paintEvent(QPaintEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
+  QPaintEngine* paintEngine() const override;
 
  private:
   void RunOnPaint(const TRect& R);
+  void PutDrawn();
   TBitmap Picture;
-  QRegion Drawn;  // changed by the program since the last paint event
+  std::unique_ptr<TX11Surface> Surface;  // set when drawing directly
+  QRegion Drawn;  // changed by the program since the last paint event (or put)
   bool Painting = false;
   bool EverPainted = false;
 };

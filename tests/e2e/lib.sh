@@ -88,9 +88,16 @@ start_xvfb() {
   fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
 }
 
-# The game's visible windows (main window, message boxes, open menus), one
-# id a line. Menus carry no WM_NAME, so they are found by class.
-velmora_windows() { xdotool search --onlyvisible --class '^Velmora$' 2>/dev/null; }
+# The game's visible top-level windows (main window, message boxes, open
+# menus), one id a line. Menus carry no WM_NAME, so they are found by class;
+# the field is a window of its own inside the main window, and is left out.
+top_windows() {
+  xwininfo -root -children 2>/dev/null | awk '$1 ~ /^0x[0-9a-f]+$/ {print $1}' |
+    while read -r h; do printf '%d\n' "$h"; done
+}
+velmora_windows() {
+  xdotool search --onlyvisible --class '^Velmora$' 2>/dev/null | grep -Fx -f <(top_windows)
+}
 
 # The main window is the only one of its width; a message box is narrower.
 find_main_window() {

@@ -22,6 +22,13 @@ wait_for 10 logo_matches || fail "the play field differs from logo.bmp in $DIFF 
 keep_shot start_window
 note "the field shows logo.bmp pixel for pixel"
 
+# A menu dropped over the field and closed again leaves the field as it was.
+keys alt+g
+wait_for 5 eval '! logo_matches' || fail "the Game menu did not show over the field"
+keys Escape Escape
+wait_for 5 logo_matches || fail "after the Game menu closed, the field differs from logo.bmp in $DIFF pixels"
+note "the field is painted again where the Game menu covered it"
+
 for label in Label2 HudLevel Label3 HudLives HUDFlips Label1 HudScore; do
   check_label "$SHOT" "$label" text
 done

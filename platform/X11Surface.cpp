@@ -1,0 +1,150 @@
+#include "X11Surface.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <QtGui/qtgui-config.h>
+
+#ifdef VM_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(VM_HAVE_XCB) && QT_CONFIG(xcb)
+
+namespace {
+xcb_connection_t* Xcb(void* C) { return static_cast<xcb_connection_t*>(C); }
+
+template <typename T>
+struct TReply {
+  T* Data;
+  explicit TReply(T* D) : Data(D) {}
+  ~TReply() { std::free(Data); }
+  TReply(const TReply&) = delete;
+  TReply& operator=(const TReply&) = delete;
+  explicit operator bool() const { return Data != nullptr; }
+  T* operator->() const { return Data; }
+};
+
+// True when a window of this visual and depth stores each pixel as the
+// 32-bit word 0x..RRGGBB in this machine's byte order.
+bool PixelsMatch(xcb_connection_t* C, xcb_visualid_t Visual, std::uint8_t Depth) {
+  const xcb_setup_t* Setup = xcb_get_setup(C);
+  const bool HostLsbFirst = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+  if ((Setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) != HostLsbFirst) return false;
+  if (Depth != 24 && Depth != 32) return false;
+  bool FormatOk = false;
+  for (auto F = xcb_setup_pixmap_formats_iterator(Setup); F.rem; xcb_format_next(&F))
+    if (F.data->depth == Depth) FormatOk = F.data->bits_per_pixel == 32;
+  if (!FormatOk) return false;
+  for (auto S = xcb_setup_roots_iterator(Setup); S.rem; xcb_screen_next(&S))
+    for (auto D = xcb_screen_allowed_depths_iterator(S.data); D.rem; xcb_depth_next(&D)) {
+      if (D.data->depth != Depth) continue;
+      for (auto V = xcb_depth_visuals_iterator(D.data); V.rem; xcb_visualtype_next(&V)) {
+        if (V.data->visual_id != Visual) continue;
+        return (V.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR ||
+                V.data->_class == XCB_VISUAL_CLASS_DIRECT_COLOR) &&
+               V.data->red_mask == 0xFF0000 && V.data->green_mask == 0x00FF00 &&
+               V.data->blue_mask == 0x0000FF;
+      }
+    }
+  return false;
+}
+}  // namespace
+
+std::unique_ptr<TX11Surface> TX11Surface::Open(QWidget* Widget) {
+  auto* X11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* C = X11 ? X11->connection() : nullptr;
+  if (!C || xcb_connection_has_error(C)) return nullptr;
+  // Pixels are put one for one: a scaled window is left to the toolkit.
+  if (Widget->devicePixelRatioF() != 1.0) return nullptr;
+
+  // The widget alone gets a window: its parent and siblings stay drawn
+  // through the top-level window.
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+  Widget->setAttribute(Qt::WA_DontCreateNativeAncestors);
+  Widget->setAttribute(Qt::WA_NativeWindow);
+  const auto Window = static_cast<xcb_window_t>(Widget->winId());
+  if (!Window) return nullptr;
+  // Made for a widget already on the screen, the window is placed by the
+  // widget's position in its parent; it belongs at the widget's place in
+  // the nearest widget with a window of its own.
+  if (QWidget* Native = Widget->nativeParentWidget(); Native && Widget->windowHandle())
+    Widget->windowHandle()->setGeometry(QRect(Widget->mapTo(Native, QPoint()), Widget->size()));
+
+  const auto GeometryCookie = xcb_get_geometry(C, Window);
+  const auto AttributesCookie = xcb_get_window_attributes(C, Window);
+  TReply Geometry(xcb_get_geometry_reply(C, GeometryCookie, nullptr));
+  TReply Attributes(xcb_get_window_attributes_reply(C, AttributesCookie, nullptr));
+  if (!Geometry || !Attributes || !PixelsMatch(C, Attributes->visual, Geometry->depth))
+    return nullptr;
+
+  const xcb_gcontext_t Gc = xcb_generate_id(C);
+  const std::uint32_t NoExposures = 0;
+  xcb_create_gc(C, Gc, Window, XCB_GC_GRAPHICS_EXPOSURES, &NoExposures);
+  // A request may carry at most this many bytes (in 4-byte units, larger
+  // with the big-requests extension); a quarter of a megabyte per request
+  // keeps the rows buffer small.
+  const std::size_t MaxBytes =
+      std::min<std::size_t>(std::size_t(xcb_get_maximum_request_length(C)) * 4, 256 * 1024);
+  return std::unique_ptr<TX11Surface>(new TX11Surface(C, Window, Gc, Geometry->depth, MaxBytes));
+}
+
+TX11Surface::TX11Surface(void* Connection, std::uint32_t Window, std::uint32_t Gc,
+                         std::uint8_t Depth, std::size_t MaxRequestBytes)
+    : Connection(Connection),
+      Window(Window),
+      Gc(Gc),
+      Depth(Depth),
+      MaxRequestBytes(MaxRequestBytes) {}
+
+TX11Surface::~TX11Surface() {
+  // The connection ends with the application.
+  if (!QCoreApplication::instance() || QCoreApplication::closingDown()) return;
+  xcb_free_gc(Xcb(Connection), Gc);
+}
+
+void TX11Surface::Put(const std::uint32_t* Bits, int Width, int Height, const QRegion& R) {
+  xcb_connection_t* C = Xcb(Connection);
+  constexpr std::size_t Header = sizeof(xcb_put_image_request_t);
+  for (const QRect& Q : R& QRect(0, 0, Width, Height)) {
+    const int W = Q.width();
+    const std::size_t RowBytes = std::size_t(W) * 4;
+    const int RowsPerPut = int(std::max<std::size_t>(1, (MaxRequestBytes - Header) / RowBytes));
+    for (int Y = Q.top(); Y <= Q.bottom(); Y += RowsPerPut) {
+      const int N = std::min(RowsPerPut, Q.bottom() + 1 - Y);
+      const std::uint32_t* Data = Bits + std::size_t(Y) * Width + Q.left();
+      if (W != Width) {
+        Rows.resize(std::size_t(W) * N);
+        for (int K = 0; K < N; ++K)
+          std::memcpy(Rows.data() + std::size_t(K) * W, Data + std::size_t(K) * Width, RowBytes);
+        Data = Rows.data();
+      }
+      xcb_put_image(C, XCB_IMAGE_FORMAT_Z_PIXMAP, Window, Gc, std::uint16_t(W), std::uint16_t(N),
+                    std::int16_t(Q.left()), std::int16_t(Y), 0, Depth,
+                    std::uint32_t(RowBytes * std::size_t(N)),
+                    reinterpret_cast<const std::uint8_t*>(Data));
+    }
+  }
+  xcb_flush(C);
+}
+
+#else
+
+std::unique_ptr<TX11Surface> TX11Surface::Open(QWidget*) { return nullptr; }
+TX11Surface::TX11Surface(void* Connection, std::uint32_t Window, std::uint32_t Gc,
+                         std::uint8_t Depth, std::size_t MaxRequestBytes)
+    : Connection(Connection),
+      Window(Window),
+      Gc(Gc),
+      Depth(Depth),
+      MaxRequestBytes(MaxRequestBytes) {}
+TX11Surface::~TX11Surface() = default;
+void TX11Surface::Put(const std::uint32_t*, int, int, const QRegion&) {}
+
+#endif
