@@ -15,21 +15,25 @@
 #include <cstdlib>
 #include <cstring>
 
+TX11Surface::TX11Surface(void* Connection, std::uint32_t Window, std::uint32_t Gc,
+                         std::uint8_t Depth, std::size_t MaxRequestBytes)
+    : Connection(Connection),
+      Window(Window),
+      Gc(Gc),
+      Depth(Depth),
+      MaxRequestBytes(MaxRequestBytes) {}
+
 #if defined(VM_HAVE_XCB) && QT_CONFIG(xcb)
 
 namespace {
 xcb_connection_t* Xcb(void* C) { return static_cast<xcb_connection_t*>(C); }
 
-template <typename T>
-struct TReply {
-  T* Data;
-  explicit TReply(T* D) : Data(D) {}
-  ~TReply() { std::free(Data); }
-  TReply(const TReply&) = delete;
-  TReply& operator=(const TReply&) = delete;
-  explicit operator bool() const { return Data != nullptr; }
-  T* operator->() const { return Data; }
+// Replies are allocated by xcb with malloc.
+struct TFree {
+  void operator()(void* P) const { std::free(P); }
 };
+template <typename T>
+using TReply = std::unique_ptr<T, TFree>;
 
 // True when a window of this visual and depth stores each pixel as the
 // 32-bit word 0x..RRGGBB in this machine's byte order.
@@ -79,8 +83,9 @@ std::unique_ptr<TX11Surface> TX11Surface::Open(QWidget* Widget) {
 
   const auto GeometryCookie = xcb_get_geometry(C, Window);
   const auto AttributesCookie = xcb_get_window_attributes(C, Window);
-  TReply Geometry(xcb_get_geometry_reply(C, GeometryCookie, nullptr));
-  TReply Attributes(xcb_get_window_attributes_reply(C, AttributesCookie, nullptr));
+  TReply<xcb_get_geometry_reply_t> Geometry(xcb_get_geometry_reply(C, GeometryCookie, nullptr));
+  TReply<xcb_get_window_attributes_reply_t> Attributes(
+      xcb_get_window_attributes_reply(C, AttributesCookie, nullptr));
   if (!Geometry || !Attributes || !PixelsMatch(C, Attributes->visual, Geometry->depth))
     return nullptr;
 
@@ -94,14 +99,6 @@ std::unique_ptr<TX11Surface> TX11Surface::Open(QWidget* Widget) {
       std::min<std::size_t>(std::size_t(xcb_get_maximum_request_length(C)) * 4, 256 * 1024);
   return std::unique_ptr<TX11Surface>(new TX11Surface(C, Window, Gc, Geometry->depth, MaxBytes));
 }
-
-TX11Surface::TX11Surface(void* Connection, std::uint32_t Window, std::uint32_t Gc,
-                         std::uint8_t Depth, std::size_t MaxRequestBytes)
-    : Connection(Connection),
-      Window(Window),
-      Gc(Gc),
-      Depth(Depth),
-      MaxRequestBytes(MaxRequestBytes) {}
 
 TX11Surface::~TX11Surface() {
   // The connection ends with the application.
@@ -137,13 +134,6 @@ void TX11Surface::Put(const std::uint32_t* Bits, int Width, int Height, const QR
 #else
 
 std::unique_ptr<TX11Surface> TX11Surface::Open(QWidget*) { return nullptr; }
-TX11Surface::TX11Surface(void* Connection, std::uint32_t Window, std::uint32_t Gc,
-                         std::uint8_t Depth, std::size_t MaxRequestBytes)
-    : Connection(Connection),
-      Window(Window),
-      Gc(Gc),
-      Depth(Depth),
-      MaxRequestBytes(MaxRequestBytes) {}
 TX11Surface::~TX11Surface() = default;
 void TX11Surface::Put(const std::uint32_t*, int, int, const QRegion&) {}
 
