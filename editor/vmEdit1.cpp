@@ -38,12 +38,13 @@ TForm1::TForm1(QWidget* Parent) : TForm1(Parent, TCreate::Now) {}
 
 std::unique_ptr<TForm1> TForm1::CreateShown() {
   std::unique_ptr<TForm1> Form(new TForm1(nullptr, TCreate::Later));
-  // The frame and its menus go on the screen first; the grids and the
-  // settings follow before anything is painted.
-  Form->show();
-  Form->SetIcon();
+  // The window goes on the screen complete: a level nobody has touched,
+  // and the caption that says so. Shown earlier, its frame would carry the
+  // captions the reset of the level passes through.
   Form->BuildClient();
   Guarded([&Form] { Form->FormCreate(); });
+  Form->show();
+  Form->SetIcon();
   return Form;
 }
 

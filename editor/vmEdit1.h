@@ -23,9 +23,8 @@ class TForm1 : public TForm {
   // by the default error display and the window is built all the same.
   explicit TForm1(QWidget* Parent = nullptr);
   ~TForm1() override;
-  // The program's start: builds the frame with its menus and shows it, then
-  // builds the grids and the settings and runs FormCreate, all before
-  // anything is painted: the window is on the screen sooner.
+  // The program's start: builds the window and runs FormCreate, then shows
+  // it, with its caption and its level's saved state already final.
   static std::unique_ptr<TForm1> CreateShown();
 
   TPanel* Panel2;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 namespace LevEdit {
@@ -23,6 +24,10 @@ const std::string SizeMessage = "The image must be a jpeg of dimensions ";
 const char* const SettingsOrganization = "Velmora";
 const char* const SettingsApplication = "vmLevEdit";
 const char* const LevelsFolderKey = "LevelsFolder";
+
+// Set while a level is reset or read: the controls set meanwhile are no
+// edits of the designer's, and the caption waits for the level's end state.
+bool Loading = false;
 
 std::string LevelsFolderSetting() {
   QSettings Settings(QSettings::IniFormat, QSettings::UserScope, SettingsOrganization,
@@ -92,6 +97,7 @@ void OpenBackground(const std::string& Name, const std::string& LevelFolder) {
 // The level
 
 void NewLevel() {
+  const QScopedValueRollback<bool> Quiet(Loading, true);
   TForm1& F = *Form1;
   F.Save1->SetEnabled(false);
   LevelFileName.clear();
@@ -322,9 +328,10 @@ void FileOpen() {
   Dialog.FileName.clear();
   if (!Dialog.Execute()) return;
   const std::string FileName = Dialog.FileName;
-  NewLevel();
   bool Opened;
   try {
+    const QScopedValueRollback<bool> Quiet(Loading, true);
+    NewLevel();
     Opened = OpenLevel(FileName);
   } catch (const Exception&) {
     // What was read before the fault stays, as an unnamed level.
@@ -457,6 +464,7 @@ void MarkSaved() {
 }
 
 void SettingsChanged() {
+  if (Loading) return;
   RecordSettings();
   UpdateCaption();
 }

@@ -10,7 +10,9 @@
 #include "vmeprocs.h"
 #include "vmevars.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QSettings>
@@ -42,6 +44,34 @@ inline std::string EditorText(const std::string& Title, const std::string& Backg
     Text += (r < int(Rows.size()) ? Rows[std::size_t(r)] : std::string(15, 'N')) + "\r\n";
   return Text;
 }
+
+// The captions the program's windows take, each with whether the window
+// was on the screen then, while the log lives.
+class TCaptionLog : public QObject {
+ public:
+  TCaptionLog() { qApp->installEventFilter(this); }
+  ~TCaptionLog() override { qApp->removeEventFilter(this); }
+  struct TCaption {
+    std::string Text;
+    bool Shown;
+  };
+  std::vector<TCaption> Captions;
+  // The captions that had the unsaved mark.
+  std::vector<std::string> Marked() const {
+    std::vector<std::string> Found;
+    for (const TCaption& C : Captions)
+      if (C.Text.find('*') != std::string::npos) Found.push_back(C.Text);
+    return Found;
+  }
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    auto* W = qobject_cast<QWidget*>(Watched);
+    if (Event->type() == QEvent::WindowTitleChange && W && W->isWindow())
+      Captions.push_back({W->windowTitle().toStdString(), W->isVisible()});
+    return false;
+  }
+};
 
 class EditorFixture : public testing::Test {
  protected:

@@ -191,7 +191,10 @@ TEST_F(HistoryTest, NewAndOpenStartAFreshHistory) {
     SCOPED_TRACE(R.Name);
     Painted();
     Messages.Answers = {TModalResult::mrDiscard};
+    TCaptionLog Log;
     Menu(R.Command, R.Answer);
+    // Reading the level is no change of it, not even for a moment.
+    EXPECT_EQ(Log.Marked(), std::vector<std::string>());
     EXPECT_FALSE(Form1->Undo1->isEnabled());
     EXPECT_FALSE(Form1->Redo1->isEnabled());
     EXPECT_EQ(UndoText(), "&Undo");

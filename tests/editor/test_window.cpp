@@ -107,6 +107,19 @@ TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
   EXPECT_EQ(F.OpenDialog1->Filter, "Level Files (*.dat)|*.dat");
 }
 
+// The window reaches the screen with the caption of an untouched level:
+// nothing the setting up of its level passes through is shown.
+TEST_F(WindowTest, TheWindowIsShownWithItsFinalCaption) {
+  Window.reset();
+  SavedText.clear();  // as when the program starts: nothing saved yet
+  TCaptionLog Log;
+  Window = TForm1::CreateShown();
+  ASSERT_TRUE(Window->isVisible());
+  EXPECT_EQ(Window->Caption(), "Velmora Level Editor");
+  EXPECT_EQ(Log.Marked(), std::vector<std::string>());
+  for (const auto& C : Log.Captions) EXPECT_FALSE(C.Shown) << "set when shown: " << C.Text;
+}
+
 TEST_F(WindowTest, Menus) {
   QList<QAction*> Bar = Form1->menuBar()->actions();
   ASSERT_EQ(Bar.size(), 4);
