@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "QtText.h"
+#include "StartupTrace.h"
 #include "SysUtils.h"
 #include "X11Surface.h"
 
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <string>
 #include <utility>
 
 TApplication Application;
@@ -171,8 +173,16 @@ TPaintBox::~TPaintBox() = default;
 
 void TPaintBox::DrawDirectly() {
   if (Surface) return;
-  Surface = TX11Surface::Open(this);
-  if (!Surface) return;
+  // Decided from the display alone: a box left to the toolkit is untouched.
+  const std::string Refused = TX11Surface::Refusal(TX11Surface::DisplayOf(this));
+  if (Refused.empty()) Surface = TX11Surface::Open(this);
+  if (!Surface) {
+    TraceStartup(("paint box drawn by the toolkit: " +
+                  (Refused.empty() ? std::string("its window is laid out otherwise") : Refused))
+                     .c_str());
+    return;
+  }
+  TraceStartup("paint box drawn directly");
   setAttribute(Qt::WA_PaintOnScreen);
   // Whatever the program drew since is put on the screen before the loop
   // waits, in the main loop and in those of menus and dialogs alike.

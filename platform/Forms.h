@@ -108,9 +108,11 @@ class TPaintBox : public QWidget {
   void SetHeight(int NewHeight);
   // Runs OnPaint over the whole box at once and shows the result.
   void Repaint();
-  // On an X display the box becomes a window of its own, and what the
-  // program draws on it goes straight to the screen when the event loop is
-  // next about to wait. Elsewhere the box stays as it is.
+  // On an unscaled X11 display of 24 or 32 bits the box becomes a window of
+  // its own, and what the program draws on it goes straight to the screen
+  // when the event loop is next about to wait. On any other display the box
+  // stays exactly as it is, painted by the toolkit. The start-up trace says
+  // which it is.
   void DrawDirectly();
   ~TPaintBox() override;
 

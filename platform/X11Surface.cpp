@@ -23,6 +23,22 @@ TX11Surface::TX11Surface(void* Connection, std::uint32_t Window, std::uint32_t G
       Depth(Depth),
       MaxRequestBytes(MaxRequestBytes) {}
 
+std::string TX11Surface::Refusal(const TX11Display& D) {
+  if (D.Platform != QLatin1String("xcb"))
+    return "the display is not X11 but " +
+           (D.Platform.isEmpty() ? "none" : D.Platform.toStdString());
+  if (!D.Connected) return "no X11 connection";
+  // Pixels are put one for one: a scaled window is left to the toolkit.
+  if (D.PixelRatio != 1.0)
+    return "the window is scaled by " + QString::number(D.PixelRatio).toStdString();
+  if (D.Depth != 24 && D.Depth != 32) return "a " + std::to_string(D.Depth) + "-bit display";
+  if (D.BitsPerPixel != 32) return "pixels of " + std::to_string(D.BitsPerPixel) + " bits";
+  if (!D.TrueColor || D.RedMask != 0xFF0000 || D.GreenMask != 0x00FF00 || D.BlueMask != 0x0000FF)
+    return "colours not laid out as 0xRRGGBB";
+  if (!D.HostOrder) return "images in the other byte order";
+  return {};
+}
+
 #if defined(VM_HAVE_XCB) && QT_CONFIG(xcb)
 
 namespace {
@@ -35,39 +51,65 @@ struct TFree {
 template <typename T>
 using TReply = std::unique_ptr<T, TFree>;
 
-// True when a window of this visual and depth stores each pixel as the
-// 32-bit word 0x..RRGGBB in this machine's byte order.
-bool PixelsMatch(xcb_connection_t* C, xcb_visualid_t Visual, std::uint8_t Depth) {
+// Fills in how a window of this visual and depth lays out its pixels.
+void Describe(xcb_connection_t* C, xcb_visualid_t Visual, std::uint8_t Depth, TX11Display& D) {
   const xcb_setup_t* Setup = xcb_get_setup(C);
   const bool HostLsbFirst = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
-  if ((Setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) != HostLsbFirst) return false;
-  if (Depth != 24 && Depth != 32) return false;
-  bool FormatOk = false;
+  D.HostOrder = (Setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) == HostLsbFirst;
+  D.Depth = Depth;
   for (auto F = xcb_setup_pixmap_formats_iterator(Setup); F.rem; xcb_format_next(&F))
-    if (F.data->depth == Depth) FormatOk = F.data->bits_per_pixel == 32;
-  if (!FormatOk) return false;
+    if (F.data->depth == Depth) D.BitsPerPixel = F.data->bits_per_pixel;
   for (auto S = xcb_setup_roots_iterator(Setup); S.rem; xcb_screen_next(&S))
-    for (auto D = xcb_screen_allowed_depths_iterator(S.data); D.rem; xcb_depth_next(&D)) {
-      if (D.data->depth != Depth) continue;
-      for (auto V = xcb_depth_visuals_iterator(D.data); V.rem; xcb_visualtype_next(&V)) {
+    for (auto P = xcb_screen_allowed_depths_iterator(S.data); P.rem; xcb_depth_next(&P)) {
+      if (P.data->depth != Depth) continue;
+      for (auto V = xcb_depth_visuals_iterator(P.data); V.rem; xcb_visualtype_next(&V)) {
         if (V.data->visual_id != Visual) continue;
-        return (V.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR ||
-                V.data->_class == XCB_VISUAL_CLASS_DIRECT_COLOR) &&
-               V.data->red_mask == 0xFF0000 && V.data->green_mask == 0x00FF00 &&
-               V.data->blue_mask == 0x0000FF;
+        D.TrueColor = V.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR ||
+                      V.data->_class == XCB_VISUAL_CLASS_DIRECT_COLOR;
+        D.RedMask = V.data->red_mask;
+        D.GreenMask = V.data->green_mask;
+        D.BlueMask = V.data->blue_mask;
+        return;
       }
     }
-  return false;
+}
+
+xcb_connection_t* AppConnection() {
+  auto* X11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* C = X11 ? X11->connection() : nullptr;
+  return C && !xcb_connection_has_error(C) ? C : nullptr;
+}
+
+// The screen of the widget's top-level window, or the first one while that
+// window has not been made yet.
+const xcb_screen_t* ScreenOf(xcb_connection_t* C, const QWidget* Widget) {
+  auto Screens = xcb_setup_roots_iterator(xcb_get_setup(C));
+  if (!Screens.rem) return nullptr;
+  const auto Top = static_cast<xcb_window_t>(Widget->window()->internalWinId());
+  if (!Top) return Screens.data;
+  TReply<xcb_get_geometry_reply_t> Geometry(
+      xcb_get_geometry_reply(C, xcb_get_geometry(C, Top), nullptr));
+  for (; Geometry && Screens.rem; xcb_screen_next(&Screens))
+    if (Screens.data->root == Geometry->root) return Screens.data;
+  return nullptr;
 }
 }  // namespace
 
-std::unique_ptr<TX11Surface> TX11Surface::Open(QWidget* Widget) {
-  auto* X11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  xcb_connection_t* C = X11 ? X11->connection() : nullptr;
-  if (!C || xcb_connection_has_error(C)) return nullptr;
-  // Pixels are put one for one: a scaled window is left to the toolkit.
-  if (Widget->devicePixelRatioF() != 1.0) return nullptr;
+TX11Display TX11Surface::DisplayOf(const QWidget* Widget) {
+  TX11Display D;
+  D.Platform = QGuiApplication::platformName();
+  D.PixelRatio = Widget->devicePixelRatioF();
+  xcb_connection_t* C = AppConnection();
+  if (!C) return D;
+  D.Connected = true;
+  if (const xcb_screen_t* Screen = ScreenOf(C, Widget))
+    Describe(C, Screen->root_visual, Screen->root_depth, D);
+  return D;
+}
 
+std::unique_ptr<TX11Surface> TX11Surface::Open(QWidget* Widget) {
+  xcb_connection_t* C = AppConnection();
+  if (!C) return nullptr;
   // The widget alone gets a window: its parent and siblings stay drawn
   // through the top-level window.
   QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
@@ -81,13 +123,19 @@ std::unique_ptr<TX11Surface> TX11Surface::Open(QWidget* Widget) {
   if (QWidget* Native = Widget->nativeParentWidget(); Native && Widget->windowHandle())
     Widget->windowHandle()->setGeometry(QRect(Widget->mapTo(Native, QPoint()), Widget->size()));
 
+  // The toolkit gives a child window the root visual; should it not, the
+  // window is checked the same way as the display was.
   const auto GeometryCookie = xcb_get_geometry(C, Window);
   const auto AttributesCookie = xcb_get_window_attributes(C, Window);
   TReply<xcb_get_geometry_reply_t> Geometry(xcb_get_geometry_reply(C, GeometryCookie, nullptr));
   TReply<xcb_get_window_attributes_reply_t> Attributes(
       xcb_get_window_attributes_reply(C, AttributesCookie, nullptr));
-  if (!Geometry || !Attributes || !PixelsMatch(C, Attributes->visual, Geometry->depth))
-    return nullptr;
+  if (!Geometry || !Attributes) return nullptr;
+  TX11Display Made;
+  Made.Platform = QGuiApplication::platformName();
+  Made.Connected = true;
+  Describe(C, Attributes->visual, Geometry->depth, Made);
+  if (!Refusal(Made).empty()) return nullptr;
 
   const xcb_gcontext_t Gc = xcb_generate_id(C);
   const std::uint32_t NoExposures = 0;
@@ -132,6 +180,13 @@ void TX11Surface::Put(const std::uint32_t* Bits, int Width, int Height, const QR
 }
 
 #else
+
+TX11Display TX11Surface::DisplayOf(const QWidget* Widget) {
+  TX11Display D;
+  D.Platform = QGuiApplication::platformName();
+  D.PixelRatio = Widget->devicePixelRatioF();
+  return D;
+}
 
 std::unique_ptr<TX11Surface> TX11Surface::Open(QWidget*) { return nullptr; }
 TX11Surface::~TX11Surface() = default;

@@ -3,17 +3,21 @@
 #include "Dialogs.h"
 #include "Forms.h"
 #include "SysUtils.h"
+#include "X11Surface.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTimer>
+#include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -133,6 +137,86 @@ TEST(WhenShownTest, StepsRunAfterTheFirstPaintInOrder) {
   Hidden.reset();
   for (int i = 0; i < 10; i++) QCoreApplication::processEvents();
   EXPECT_EQ(Ran.size(), Count);
+}
+
+// The field gets a window of its own only where its pixels go out one for
+// one; everywhere else the toolkit paints it, and the trace says why.
+TEST(DirectDrawingTest, OnlyAnUnscaled32BitX11DisplayIsDrawnDirectly) {
+  TX11Display Fit;
+  Fit.Platform = "xcb";
+  Fit.Connected = true;
+  Fit.HostOrder = true;
+  Fit.Depth = 24;
+  Fit.BitsPerPixel = 32;
+  Fit.TrueColor = true;
+  Fit.RedMask = 0xFF0000;
+  Fit.GreenMask = 0x00FF00;
+  Fit.BlueMask = 0x0000FF;
+  const auto With = [&](auto Change) {
+    TX11Display D = Fit;
+    Change(D);
+    return D;
+  };
+  const struct {
+    const char* Name;
+    TX11Display Display;
+    const char* Reason;  // a word of the refusal; null: drawn directly
+  } Rows[] = {
+      {"24-bit", Fit, nullptr},
+      {"32-bit", With([](auto& D) { D.Depth = 32; }), nullptr},
+      {"16-bit", With([](auto& D) {
+         D.Depth = 16;
+         D.BitsPerPixel = 16;
+         D.RedMask = 0xF800;
+         D.GreenMask = 0x07E0;
+         D.BlueMask = 0x001F;
+       }),
+       "16-bit"},
+      {"30-bit", With([](auto& D) {
+         D.Depth = 30;
+         D.RedMask = 0x3FF00000;
+         D.GreenMask = 0x000FFC00;
+         D.BlueMask = 0x000003FF;
+       }),
+       "30-bit"},
+      {"24 bits packed in 3 bytes", With([](auto& D) { D.BitsPerPixel = 24; }), "24 bits"},
+      {"blue in the high byte", With([](auto& D) { std::swap(D.RedMask, D.BlueMask); }), "RRGGBB"},
+      {"a colour map", With([](auto& D) { D.TrueColor = false; }), "RRGGBB"},
+      {"the other byte order", With([](auto& D) { D.HostOrder = false; }), "byte order"},
+      {"scaled by 2", With([](auto& D) { D.PixelRatio = 2; }), "scaled by 2"},
+      {"scaled by 1.5", With([](auto& D) { D.PixelRatio = 1.5; }), "scaled by 1.5"},
+      {"Wayland", With([](auto& D) { D.Platform = "wayland"; }), "wayland"},
+      {"offscreen", With([](auto& D) { D.Platform = "offscreen"; }), "offscreen"},
+      {"X11 connection broken", With([](auto& D) { D.Connected = false; }), "connection"},
+  };
+  for (const auto& R : Rows) {
+    SCOPED_TRACE(R.Name);
+    const std::string Refusal = TX11Surface::Refusal(R.Display);
+    if (!R.Reason) {
+      EXPECT_EQ(Refusal, "");
+    } else {
+      EXPECT_NE(Refusal.find(R.Reason), std::string::npos) << Refusal;
+    }
+  }
+}
+
+// A box the toolkit paints is left exactly as it was: no window of its own,
+// no painting on the screen, the picture shown through the usual path.
+TEST(DirectDrawingTest, ARefusedBoxIsUntouched) {
+  TForm Main;
+  auto* Box = new TPaintBox(Main.Client(), 3, 4, 20, 10);
+  Box->OnPaint = [Box] {
+    Box->Canvas().Brush.Color = clRed;
+    Box->Canvas().FillRect(Rect(0, 0, 20, 10));
+  };
+  Main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
+  Box->DrawDirectly();
+  EXPECT_FALSE(Box->testAttribute(Qt::WA_NativeWindow));
+  EXPECT_FALSE(Box->testAttribute(Qt::WA_PaintOnScreen));
+  EXPECT_EQ(Box->internalWinId(), 0u);
+  EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings));
+  EXPECT_EQ(Box->grab().toImage().pixel(10, 5), qRgb(255, 0, 0));
 }
 
 }  // namespace
