@@ -26,7 +26,15 @@ watch_maps() {
     done >>"$TMP/maps"
   ) &
   E2E_PIDS+=("$!")
-  sleep 0.5
+  # The watcher listens once a window mapped now is reported: a throwaway
+  # message window is mapped again until it is.
+  xmessage -geometry +0+0 ready >/dev/null 2>&1 &
+  local probe=$! w
+  E2E_PIDS+=("$probe")
+  wait_for 10 eval 'w=$(xdotool search --onlyvisible --class "^Xmessage$" 2>/dev/null | head -n 1); [ -n "$w" ]' ||
+    fail "the throwaway window did not appear"
+  expect 10 "the map watcher reports nothing" eval 'xdotool windowunmap --sync "$w" windowmap --sync "$w"; [ -s "$TMP/maps" ]'
+  stop_pid "$probe"
 }
 
 # Starts the editor and waits for its window; sets GAME_PID, WIN and
@@ -51,7 +59,7 @@ start_editor() {
 # File > Exit, as a user leaves.
 exit_editor() {
   xdotool windowfocus --sync "$WIN" key alt+f
-  sleep 0.3
+  expect 5 "the File menu did not open" windows_at_least 2 editor_windows
   local t0
   t0=$(ms_now)
   xdotool key x

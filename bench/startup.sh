@@ -80,7 +80,7 @@ game_checks() {
 
 game_play() {
   keys alt+g n
-  wait_for 10 eval '[ "$(window_name "$WIN")" != Velmora ]' || fail "New did not start a game"
+  expect 10 "New did not start a game" name_is "$WIN" "Velmora - First Light"
   # The floor line (the "." menu, reached from Options) keeps the ball in play.
   keys alt+o Right Down Return
   mouse_field 262 300
@@ -91,9 +91,9 @@ game_play() {
 # has settled; that picture is taken from one untimed start before the runs.
 editor_prepare() {
   probe "$TMP/ref.log" -- "$PROGRAM"
-  sleep 1
-  local top=$(($(window_height "$WIN") - 515))
-  import -window "$WIN" -crop "75x116+577+$((top + 368))" +repage -depth 8 "rgb:$TMP/palette.rgb" ||
+  attach_menu_height "$WIN" 515
+  expect 5 "the editor's palette does not settle" settled "75x116+577+$((MENU_H + 368))"
+  convert "$TMP/s.png" -crop "75x116+577+$((MENU_H + 368))" +repage -depth 8 "rgb:$TMP/palette.rgb" ||
     fail "cannot take the editor's palette"
   close_probed
 }
@@ -202,7 +202,7 @@ one_run() {
     probe "$TMP/prog.log" "${checks[@]}" -- "$PROGRAM"
   fi
   local map=$MAP_MS title=$TITLE_MS
-  MENU_H=$(($(window_height "$WIN") - 515))
+  attach_menu_height "$WIN" 515
   FX=19 FY=$((MENU_H + 19))
   sleep 1
   ct=($(cpu_window "$SECS"))

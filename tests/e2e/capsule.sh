@@ -10,8 +10,7 @@ e2e_init capsule "$1" "$2" "$3"
 start_xvfb
 start_game SDL_AUDIODRIVER=dummy
 keys alt+g n
-wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - First Light" ]' ||
-  fail "after New the window name is '$(window_name "$WIN")'"
+expect 10 "New did not load level 1" name_is "$WIN" "Velmora - First Light"
 BG=$(level_background "$GAME_DIR" 1)
 
 mouse_field 262 300

@@ -30,17 +30,13 @@ start_editor() {
   wait_for 20 find_editor_window >/dev/null || fail "the editor's window did not appear"
   note "the window was shown $(($(ms_now) - t0)) ms after the start"
   WIN=$(find_editor_window)
-  MENU_H=$(($(window_height "$WIN") - 515))
-  [ "$MENU_H" -ge 10 ] && [ "$MENU_H" -le 40 ] || fail "unexpected window height $(window_height "$WIN")"
+  attach_menu_height "$WIN" 515
   xdotool windowfocus --sync "$WIN" || fail "could not focus the editor's window"
 }
 
-# The grid's fingerprint.
-grid_sig() { shot && region_sig "$TMP/s.png" "$(GRID_GEOM)"; }
-
 start_xvfb
 start_editor
-[ "$(window_name "$WIN")" = "Velmora Level Editor" ] || fail "window name '$(window_name "$WIN")'"
+expect 5 "the editor's window is not named for an untouched level" name_is "$WIN" "Velmora Level Editor"
 
 # Paint: a red row by clicks, a dragged "T" that lands only where the button
 # is released, and arrow steps with the "C" brick.
@@ -54,22 +50,21 @@ sleep 0.2
 click_palette 1 6
 click_cell 10 8
 xdotool key Down Down Right
-sleep 0.3
-shot
-[ "$(grid_rgb $((0 * 35 + 17)) 7)" = "255 0 0" ] || fail "cell (0, 0) is not red: $(grid_rgb 17 7)"
-[ "$(grid_rgb $((2 * 35 + 17)) $((3 * 15 + 7)))" = "255 255 255" ] || fail "the drag stamped its first cell"
-[ "$(window_name "$WIN")" = "Velmora Level Editor*" ] || fail "window name '$(window_name "$WIN")' after painting"
+# The red row, the "T" where the drag ended and the last arrow step's "C";
+# then the cell where the drag began is still empty.
+expect 5 "the grid does not show the painting" grid_shows $(cell_mid 0 0) "255 0 0" $(cell_mid 6 0) "255 0 0" \
+  $(cell_teal 8 5) "0 128 128" $(cell_teal 11 10) "0 128 128"
+grid_shows $(cell_mid 2 3) "255 255 255" || fail "the drag stamped its first cell: $SAW"
+expect 5 "painting is not marked unsaved" name_is "$WIN" "Velmora Level Editor*"
 note "painted by clicks, a drag and arrow steps"
 
 # The background through "Custom Background" and "Select..".
 click_at 567 96
 click_at 742 92
 answer_dialog "Choose a Background Image" "$EDITOR_DIR/levels/lake.jpg"
-shot
 # The lake's sky shows in an empty cell.
-read -r r g b <<<"$(grid_rgb 400 20)"
-[ $((r + g + b)) -lt 700 ] || fail "the grid stays white behind the empty cells: $r $g $b"
-note "background shown: $r $g $b at (400, 20)"
+expect 5 "the grid stays white behind the empty cells" grid_shows 400 20 "!255 255 255"
+note "background shown: $(grid_rgb 400 20) at (400, 20)"
 
 # The speed: "Custom Speed" and 23 typed into the field; the level's name.
 click_at 567 248
@@ -84,9 +79,6 @@ sleep 0.2
 # Save As, under a name without its extension.
 keys alt+f a
 answer_dialog "Save Level As" lakeside
-[ -f "$LEVEL" ] || fail "no file $LEVEL after Save As"
-[ "$(window_name "$WIN")" = "Velmora Level Editor - lakeside.dat" ] ||
-  fail "window name '$(window_name "$WIN")' after saving"
 expected() {
   printf 'Lakeside\r\nlake.jpg\r\n23\r\n'
   printf '1111111NNNNNNNN\r\nNNNNNNNNNNNNNNN\r\nNNNNNNNNNNNNNNN\r\nNNNNNNNNNNNNNNN\r\n'
@@ -94,18 +86,20 @@ expected() {
   printf 'NNNNNNNNNNCNNNN\r\nNNNNNNNNNNCNNNN\r\nNNNNNNNNNNCCNNN\r\n'
   for _ in $(seq 12); do printf 'NNNNNNNNNNNNNNN\r\n'; done
 }
-cmp -s "$LEVEL" <(expected) || fail "the saved level differs: $(diff <(tr -d '\r' <"$LEVEL") <(expected | tr -d '\r'))"
+expected >"$TMP/expected.dat"
+expect 5 "Save As did not write the painted level" same_file "$LEVEL" "$TMP/expected.dat"
+expect 5 "the window is not named after the saved file" name_is "$WIN" "Velmora Level Editor - lakeside.dat"
 note "saved: $LEVEL holds the painted level, lake.jpg and speed 23"
 
 # Keep the focus off the grid, so that no focus frame is in the picture.
 click_at 700 18
-sleep 0.2
-BEFORE=$(grid_sig)
+expect 5 "the grid does not settle" grid_settled
+BEFORE=$GRID
 keep_shot editor_painted
 
 # File > Exit: gone within 2 s, status 0.
 xdotool key alt+f
-wait_for 5 eval '[ "$(editor_windows | wc -l)" -ge 2 ]' || fail "the File menu did not open"
+expect 5 "the File menu did not open" windows_at_least 2 editor_windows
 t0=$(ms_now)
 xdotool key x
 game_ends "File > Exit" "$t0"
@@ -114,20 +108,17 @@ game_ends "File > Exit" "$t0"
 start_editor
 keys alt+f o
 answer_dialog "Open Level" lakeside.dat
-[ "$(window_name "$WIN")" = "Velmora Level Editor - lakeside.dat" ] ||
-  fail "window name '$(window_name "$WIN")' after opening"
+expect 5 "the window is not named after the opened file" name_is "$WIN" "Velmora Level Editor - lakeside.dat"
 click_at 700 18
-sleep 0.2
-AFTER=$(grid_sig)
+expect 5 "the opened level's grid differs from the one saved" grid_is "$BEFORE"
 keep_shot editor_reopened
-[ "$AFTER" = "$BEFORE" ] || fail "the opened level's grid differs from the one saved"
 note "opened again: the grid is the same, pixel for pixel"
 
 # An unsaved change: the close box asks; Escape (Cancel) keeps the editor;
 # saved, the close box ends it.
 click_palette 0 0
 click_cell 0 0
-[ "$(window_name "$WIN")" = "Velmora Level Editor - lakeside.dat*" ] || fail "the change is not marked"
+expect 5 "the change is not marked" name_is "$WIN" "Velmora Level Editor - lakeside.dat*"
 "$CLOSE_TOOL" "$WIN" || fail "could not ask the editor's window to close"
 wait_for 5 find_named "Velmora Level Editor" >/dev/null || fail "no question about the unsaved change"
 # The question is a window of its own: the screen shows it over the editor.
@@ -139,6 +130,7 @@ xdotool windowfocus --sync "$QUESTION" key Escape
 wait_for 5 eval '! find_named "Velmora Level Editor" >/dev/null' || fail "the question stayed open"
 game_alive || fail "Cancel ended the editor"
 keys ctrl+s
-sed -n 4p "$LEVEL" | grep -q '^N111111NNNNNNNN' || fail "Save did not write the erased cell"
+expect 5 "Save did not write the erased cell" line_matches "$LEVEL" 4 '^N111111NNNNNNNN$'
+expect 5 "the saved level is still marked unsaved" name_is "$WIN" "Velmora Level Editor - lakeside.dat"
 close_game
 echo "PASS [editor]"

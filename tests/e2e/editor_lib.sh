@@ -47,3 +47,34 @@ answer_dialog() {
 # The grid on screen, and the colour of one of its pixels: "r g b".
 GRID_GEOM() { echo "525x345+10+$((MENU_H + 10))"; }
 grid_rgb() { pixels "$TMP/s.png" "1x1+$((10 + $1))+$((MENU_H + 10 + $2))" | awk '{ print $3, $4, $5 }'; }
+
+# grid_shows <x> <y> <"r g b"> [<x> <y> <"r g b"> ...]: a new screenshot's
+# grid holds those colours at those grid pixels; "!r g b" is any other.
+grid_shows() {
+  shot
+  SAW=
+  local ok=0 rgb
+  while [ $# -ge 3 ]; do
+    rgb=$(grid_rgb "$1" "$2")
+    SAW="$SAW($1, $2) is $rgb; "
+    case $3 in
+      !*) [ "$rgb" != "${3#!}" ] || ok=1 ;;
+      *) [ "$rgb" = "$3" ] || ok=1 ;;
+    esac
+    shift 3
+  done
+  return $ok
+}
+# The centre of a grid cell, and a pixel of a solid brick's teal in it.
+cell_mid() { echo $(($1 * 35 + 17)) $(($2 * 15 + 7)); }
+cell_teal() { echo $(($1 * 35 + 5)) $(($2 * 15 + 8)); }
+
+# The grid's fingerprint, once it has stopped changing; sets GRID.
+grid_settled() { settled "$(GRID_GEOM)" && GRID=$SIG; }
+# grid_is <fingerprint>
+grid_is() {
+  local sig
+  shot && sig=$(region_sig "$TMP/s.png" "$(GRID_GEOM)")
+  SAW="the grid's fingerprint is $sig"
+  [ "$sig" = "$1" ]
+}

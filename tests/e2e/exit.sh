@@ -24,10 +24,18 @@ slow_copy() {
   GAME=$TMP/game/Velmora
 }
 
+# The window name of level 1: its title cut to 200 characters.
+level_named() {
+  local name
+  name=$(window_name "$WIN")
+  SAW="a window name of ${#name} characters, '${name:0:20}...'"
+  [ "$name" = "Velmora - ${TITLE:0:200}" ]
+}
+
 # New, then the ball launched from the middle of the field.
 new_and_launch() {
   keys alt+g n
-  wait_for 10 eval '[ "$(window_name "$WIN")" != Velmora ]' || fail "New did not load level 1"
+  expect 10 "New did not load level 1 under the 210 characters of 'Velmora - ' and 200 of its title" level_named
   mouse_field 262 300
   sleep 0.3
   xdotool click 1
@@ -38,14 +46,11 @@ start_xvfb
 slow_copy 60000
 start_game SDL_AUDIODRIVER=dummy
 new_and_launch
-name=$(window_name "$WIN")
-[ "$name" = "Velmora - ${TITLE:0:200}" ] ||
-  fail "the window name holds ${#name} characters, expected the 210 of 'Velmora - ' and 200 of the title"
 note "a title of ${#TITLE} characters: the window name holds its first 200"
 
 # Nothing moves before the minute is up, and nothing is computed meanwhile.
-shot
-field=$(region_sig "$TMP/s.png" "$(field_geom 0 0 525 495)")
+expect 5 "the field does not settle after the launch" settled "$(field_geom 0 0 525 495)"
+field=$SIG
 idle_cpu "during a level that moves once a minute" 3
 shot
 [ "$(region_sig "$TMP/s.png" "$(field_geom 0 0 525 495)")" = "$field" ] ||

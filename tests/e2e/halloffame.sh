@@ -34,8 +34,7 @@ start_game SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$DATA"
   fail "the launcher started $(readlink "/proc/$GAME_PID/exe"), not the installed game"
 note "started by $GAME from $PWD: $(readlink "/proc/$GAME_PID/exe")"
 keys alt+g n
-wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - Quick Loss" ]' ||
-  fail "after New the window name is '$(window_name "$WIN")'"
+expect 10 "New did not load the level" name_is "$WIN" "Velmora - Quick Loss"
 note "New: level 'Quick Loss'"
 
 # The windows titled for the hall of fame: the name question, then the table.
@@ -53,29 +52,32 @@ until HOF=$(hof_window) && [ -n "$HOF" ]; do
   sleep 0.3
 done
 note "the name question is open"
-sleep 0.5
-import -window root "$TMP/s.png" || fail "screenshot of the screen failed"
-keep_shot halloffame_question
 # The game-over picture is on the field behind the question: every opaque
 # pixel of it that the question does not cover.
 abs_geom() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
   /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'; }
-read -r WX WY _ _ < <(abs_geom "$WIN")
-read -r QX QY QW QH < <(abs_geom "$HOF")
 OVER=$GAME_DIR/images/GameOver.bmp
 read -r OW OH < <(identify -format '%w %h' "$OVER")
-PX=$((WX + FX + 262 - OW / 2))
-PY=$((WY + FY + 165))
-read -r seen same < <(paste -d' ' <(pixels "$OVER" "${OW}x${OH}+0+0") \
-  <(pixels "$SHOT" "${OW}x${OH}+$PX+$PY") |
-  awk -v px="$PX" -v py="$PY" -v qx="$QX" -v qy="$QY" -v qw="$QW" -v qh="$QH" '
-    { x = px + $1; y = py + $2 }
-    x >= qx && x < qx + qw && y >= qy && y < qy + qh { next }
-    !($3 == 128 && $4 == 128 && $5 == 0) { n++; if ($3 == $8 && $4 == $9 && $5 == $10) m++ }
-    END { print n + 0, m + 0 }')
-[ "$seen" -gt 1000 ] && [ "$same" -eq "$seen" ] ||
-  fail "behind the question $same of $seen uncovered pixels of the game-over picture show"
-note "behind the question the game-over picture shows ($seen pixels uncovered)"
+game_over_behind() {
+  local wx wy qx qy qw qh px py
+  import -window root "$TMP/s.png" || return 1
+  read -r wx wy _ _ < <(abs_geom "$WIN")
+  read -r qx qy qw qh < <(abs_geom "$HOF")
+  px=$((wx + FX + 262 - OW / 2))
+  py=$((wy + FY + 165))
+  read -r SEEN same < <(paste -d' ' <(pixels "$OVER" "${OW}x${OH}+0+0") \
+    <(pixels "$TMP/s.png" "${OW}x${OH}+$px+$py") |
+    awk -v px="$px" -v py="$py" -v qx="$qx" -v qy="$qy" -v qw="$qw" -v qh="$qh" '
+      { x = px + $1; y = py + $2 }
+      x >= qx && x < qx + qw && y >= qy && y < qy + qh { next }
+      !($3 == 128 && $4 == 128 && $5 == 0) { n++; if ($3 == $8 && $4 == $9 && $5 == $10) m++ }
+      END { print n + 0, m + 0 }')
+  SAW="$same of $SEEN uncovered pixels of the game-over picture show"
+  [ "$SEEN" -gt 1000 ] && [ "$same" -eq "$SEEN" ]
+}
+expect 5 "the game-over picture is not behind the question" game_over_behind
+keep_shot halloffame_question
+note "behind the question the game-over picture shows ($SEEN pixels uncovered)"
 [ ! -e "$TABLE" ] || fail "the table file exists before the name is given"
 
 xdotool windowfocus --sync "$HOF"
@@ -86,11 +88,6 @@ xdotool key Return
 wait_for 10 eval 'T=$(hof_window); [ -n "$T" ] && [ "$T" != "$HOF" ]' || fail "no table after the name was given"
 TABLE_WIN=$(hof_window)
 note "the table is open"
-sleep 0.5
-import -window root "$TMP/s.png" || fail "screenshot of the screen failed"
-keep_shot halloffame_table
-import -window "$TABLE_WIN" "$TMP/table.png" || fail "screenshot of the table failed"
-cp "$TMP/table.png" "$OUT/halloffame_table_only.png"
 
 # One row stands out: a band of one colour across most of the table, as
 # the highlighted row's background.
@@ -102,19 +99,37 @@ widest_band() {
          hi - lo > 60 { n[$2 " " $3 " " $4 " " $5]++ }
          END { for (i in n) if (n[i] > best) best = n[i]; print best + 0 }'
 }
-band=$(widest_band "$TMP/table.png")
-TW=$(identify -format '%w' "$TMP/table.png")
-[ "$band" -ge $((TW / 2)) ] || fail "no highlighted row in the table: widest coloured run $band of $TW pixels"
-note "the new entry's row is highlighted: a band of $band of $TW pixels"
+# table_shown <window> <highlighted|plain>: the table is painted (dark text
+# on a light dialog) with one row picked out, or none. Its screenshot is
+# $TMP/table.png, its width TW, its widest coloured band BAND.
+table_shown() {
+  import -window "$1" "$TMP/table.png" || return 1
+  local th text light
+  read -r TW th < <(identify -format '%w %h' "$TMP/table.png")
+  text=$(count_pixels "$TMP/table.png" "${TW}x$th+0+0" 'r + g + b < 150')
+  light=$(count_pixels "$TMP/table.png" "${TW}x$th+0+0" 'r + g + b >= 600')
+  BAND=$(widest_band "$TMP/table.png")
+  SAW="$text dark and $light light pixels of $((TW * th)); widest coloured run $BAND of $TW pixels"
+  [ "$text" -gt 100 ] && [ $((3 * light)) -gt $((TW * th)) ] || return 1
+  if [ "$2" = highlighted ]; then [ "$BAND" -ge $((TW / 2)) ]; else [ "$BAND" -lt $((TW / 2)) ]; fi
+}
+expect 5 "no highlighted row in the table" table_shown "$TABLE_WIN" highlighted
+cp "$TMP/table.png" "$OUT/halloffame_table_only.png"
+import -window root "$TMP/s.png" || fail "screenshot of the screen failed"
+keep_shot halloffame_table
+note "the new entry's row is highlighted: a band of $BAND of $TW pixels"
 
-[ -f "$TABLE" ] || fail "no table file at $TABLE"
-head -n 1 "$TABLE" | grep -qx 'Velmora high scores 1' || fail "the table file begins with '$(head -n 1 "$TABLE")'"
-sed -n 2p "$TABLE" | grep -qx 'Wren Tester' || fail "the last name used is '$(sed -n 2p "$TABLE")'"
-entry=$(sed -n 3p "$TABLE")
-awk -F'\t' 'NR == 3 && $1 > 0 && $2 == 1 && $3 ~ /^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$/ && $4 == "Wren Tester" { ok = 1 } END { exit !ok }' "$TABLE" ||
-  fail "the entry is '$entry'"
-[ "$(wc -l <"$TABLE")" -eq 3 ] || fail "the table file holds $(wc -l <"$TABLE") lines"
-note "kept in $TABLE: $(printf '%s' "$entry" | tr '\t' ' ')"
+# The file: its header, the last name used and the one entry.
+table_file_holds() {
+  local entry
+  entry=$(sed -n 3p "$TABLE" 2>/dev/null)
+  SAW="$(wc -l <"$TABLE" 2>/dev/null || echo no) lines: '$(head -n 2 "$TABLE" 2>/dev/null | tr '\n' '|')', entry '$entry'"
+  [ "$(head -n 1 "$TABLE" 2>/dev/null)" = 'Velmora high scores 1' ] &&
+    [ "$(sed -n 2p "$TABLE")" = 'Wren Tester' ] && [ "$(wc -l <"$TABLE")" -eq 3 ] &&
+    awk -F'\t' 'NR == 3 && $1 > 0 && $2 == 1 && $3 ~ /^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$/ && $4 == "Wren Tester" { ok = 1 } END { exit !ok }' "$TABLE"
+}
+expect 5 "the table file at $TABLE does not hold the game" table_file_holds
+note "kept in $TABLE: $(sed -n 3p "$TABLE" | tr '\t' ' ')"
 
 xdotool windowfocus --sync "$TABLE_WIN"
 xdotool key Return
@@ -124,12 +139,9 @@ game_alive || fail "the game exited"
 # Game > High Scores shows the table again, nothing picked out.
 keys alt+g s
 wait_for 10 eval 'T=$(hof_window); [ -n "$T" ]' || fail "Game > High Scores showed nothing"
-sleep 0.3
-import -window "$(hof_window)" "$TMP/s.png" || fail "screenshot of the table failed"
+expect 5 "the table from the menu is not shown plain" table_shown "$(hof_window)" plain
+cp "$TMP/table.png" "$TMP/s.png"
 keep_shot halloffame_menu
-band=$(widest_band "$SHOT")
-TW=$(identify -format '%w' "$SHOT")
-[ "$band" -lt $((TW / 2)) ] || fail "a row is highlighted in the table from the menu"
 note "Game > High Scores shows the table with no row highlighted"
 xdotool windowfocus --sync "$(hof_window)"
 xdotool key Escape

@@ -65,20 +65,20 @@ new_answers() {
   local want=${1:-level} t0
   xdotool windowfocus --sync "$WIN"
   xdotool key alt+g
-  wait_for 5 eval '[ "$(velmora_windows | wc -l)" -ge 2 ]' || fail "$CASE: the Game menu did not open"
+  expect 5 "$CASE: the Game menu did not open" windows_at_least 2 velmora_windows
   t0=$(ms_now)
   xdotool key n
-  playing() { [ "$(window_name "$WIN")" = "Velmora - Hostile" ]; }
+  playing() { name_is "$WIN" "Velmora - Hostile"; }
   case $want in
-    level) wait_for 2 playing || fail "$CASE: New did not start the level within 2 s (window name '$(window_name "$WIN")')" ;;
+    level) expect 2 "$CASE: New did not start the level within 2 s" playing ;;
     box) wait_for 2 eval '[ -n "$(boxes)" ]' || fail "$CASE: New showed no message box within 2 s" ;;
-    either) wait_for 2 eval 'playing || [ -n "$(boxes)" ]' || fail "$CASE: New gave neither a level nor a message within 2 s" ;;
+    either) expect 2 "$CASE: New gave neither a level nor a message within 2 s" eval 'playing || [ -n "$(boxes)" ]' ;;
   esac
   note "$CASE: New answered in $(($(ms_now) - t0)) ms"
   if [ -n "$(boxes)" ]; then
     [ "$want" != level ] || fail "$CASE: New showed a message box"
     answer_box "hostile_${CASE}_new"
-    [ "$(window_name "$WIN")" = Velmora ] || fail "$CASE: after the error the window name is '$(window_name "$WIN")'"
+    expect 2 "$CASE: after the error the game is not on its title" name_is "$WIN" Velmora
   else
     [ "$want" != box ] || fail "$CASE: New started the level"
     sleep 0.3

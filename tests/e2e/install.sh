@@ -186,20 +186,24 @@ start_xvfb
 # the screenshot that the AppStream file shows.
 launch "$GAME_ENTRY"
 attach_main_window
-[ "$(window_name "$WIN")" = Velmora ] || fail "window name '$(window_name "$WIN")'"
+expect 5 "the game's window is not named 'Velmora'" name_is "$WIN" Velmora
 check_icon "$WIN" "$SHARE/icons/hicolor/32x32/apps/$APP_ID.png" theme
 keys alt+g n
-wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - First Light" ]' ||
-  fail "after New the window name is '$(window_name "$WIN")'"
+expect 10 "New did not load level 1" name_is "$WIN" "Velmora - First Light"
 mouse_field 262 400
-sleep 0.5
-save_shot "install_${STYLE}_level1"
-[ "$(identify -format '%wx%h' "$SCREENSHOT")" = "$(identify -format '%wx%h' "$SHOT")" ] ||
-  fail "$SCREENSHOT is not a screenshot of the window"
-differ=$(compare -metric AE -fuzz 10% "$SHOT" "$SCREENSHOT" null: 2>&1)
-[ "$differ" -lt 2000 ] ||
-  fail "the game looks different from $SCREENSHOT in $differ pixels: copy $SHOT there if it is right"
-note "level 1 looks as the AppStream screenshot shows ($differ pixels differ)"
+looks_as_published() {
+  shot
+  [ "$(identify -format '%wx%h' "$SCREENSHOT")" = "$(identify -format '%wx%h' "$TMP/s.png")" ] ||
+    fail "$SCREENSHOT is not a screenshot of the window"
+  DIFFER=$(compare -metric AE -fuzz 10% "$TMP/s.png" "$SCREENSHOT" null: 2>&1)
+  SAW="$DIFFER pixels differ"
+  [ "$DIFFER" -lt 2000 ]
+}
+wait_for 10 looks_as_published
+keep_shot "install_${STYLE}_level1"
+[ "$DIFFER" -lt 2000 ] ||
+  fail "the game looks different from $SCREENSHOT in $DIFFER pixels: copy $SHOT there if it is right"
+note "level 1 looks as the AppStream screenshot shows ($DIFFER pixels differ)"
 exit_game
 
 # The editor from its menu entry.
@@ -213,12 +217,12 @@ editor_window() {
 launch "$EDITOR_ENTRY"
 wait_for 20 editor_window >/dev/null || fail "the editor's window did not appear"
 WIN=$(editor_window)
-[ "$(window_height "$WIN")" -gt 515 ] || fail "the editor's window is $(window_height "$WIN") high"
-[ "$(window_name "$WIN")" = "Velmora Level Editor" ] || fail "window name '$(window_name "$WIN")'"
+attach_menu_height "$WIN" 515
+expect 5 "the editor's window is not named for an untouched level" name_is "$WIN" "Velmora Level Editor"
 check_icon "$WIN" "$SHARE/icons/hicolor/32x32/apps/$EDITOR_ID.png" theme
 xdotool windowfocus --sync "$WIN" key alt+f
-wait_for 5 eval '[ "$(xdotool search --onlyvisible --class "^Velmora Level Editor$" | wc -l)" -ge 2 ]' ||
-  fail "the File menu did not open"
+editor_windows() { xdotool search --onlyvisible --class "^Velmora Level Editor$" 2>/dev/null; }
+expect 5 "the File menu did not open" windows_at_least 2 editor_windows
 t0=$(ms_now)
 xdotool key x
 game_ends "File > Exit" "$t0"

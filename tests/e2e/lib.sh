@@ -8,6 +8,9 @@
 set -uo pipefail
 
 E2E_PIDS=()
+# Device pixels per window pixel: the game's QT_SCALE_FACTOR. Window sizes,
+# field and client geometries and mouse positions below follow it.
+SCALE=1
 
 e2e_init() {
   E2E_NAME=$1
@@ -64,17 +67,69 @@ wait_for() {
   done
 }
 
-# An X server on a display of its own. Of two servers trying one number only
-# one can listen on its socket; the other exits and the next number is tried. It reports the number through
-# -displayfd once it accepts connections. Without -noreset the server would
-# reset whenever its last client leaves (each xdotool call), refusing the
-# game's connection if it came at that moment.
+# expect <seconds> <what> <check> [args...]: waits for a state the program
+# reaches on its own time. The check leaves what it found in SAW; when the
+# time is up the run fails with <what> and what the check saw last.
+expect() {
+  local timeout=$1 what=$2
+  shift 2
+  SAW=
+  wait_for "$timeout" "$@" || fail "$what (last seen: ${SAW:-nothing})"
+}
+
+# Checks for expect.
+name_is() {
+  local name
+  name=$(window_name "$1")
+  SAW="window name '$name'"
+  [ "$name" = "$2" ]
+}
+gone() {
+  SAW="process $1 still running"
+  ! running "$1"
+}
+# folder_empty <folder>
+folder_empty() {
+  SAW="$1 holds: $(ls -A "$1" | tr '\n' ' ')"
+  [ -z "$(ls -A "$1")" ]
+}
+# line_matches <file> <line number> <extended regular expression>
+line_matches() {
+  local line
+  line=$(sed -n "$2p" "$1" 2>/dev/null | tr -d '\r')
+  SAW="line $2 of $1 is '$line'"
+  grep -qE "$3" <<<"$line"
+}
+# windows_at_least <n> <lister>: a menu or dialog has opened beside the window.
+windows_at_least() {
+  local n
+  n=$("$2" | wc -l)
+  SAW="$n windows"
+  [ "$n" -ge "$1" ]
+}
+# same_file <file> <expected contents file>
+same_file() {
+  if [ ! -f "$1" ]; then
+    SAW="no file $1"
+    return 1
+  fi
+  SAW="$1 differs: $(diff <(tr -d '\r' <"$1") <(tr -d '\r' <"$2") | head -n 6 | tr '\n' ' ')"
+  cmp -s "$1" "$2"
+}
+
+# start_xvfb [WxHxDEPTH]: an X server on a display of its own (1024 x 768,
+# 24 bits unless told). Of two servers trying one number only one can
+# listen on its socket; the other exits and the next number is tried. It
+# reports the number through -displayfd once it accepts connections.
+# Without -noreset the server would reset whenever its last client leaves
+# (each xdotool call), refusing the game's connection if it came at that
+# moment.
 start_xvfb() {
-  local n pid numfile=$TMP/display
+  local n pid numfile=$TMP/display screen=${1:-1024x768x24}
   for n in $(shuf -i 20-99); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     : >"$numfile"
-    Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numfile" >"$TMP/xvfb.log" 2>&1 &
+    Xvfb ":$n" -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$numfile" >"$TMP/xvfb.log" 2>&1 &
     pid=$!
     wait_for 15 eval '[ -s "$numfile" ] || ! running '"$pid"
     if [ -s "$numfile" ] && running "$pid"; then
@@ -90,7 +145,8 @@ start_xvfb() {
 
 # The game's visible top-level windows (main window, message boxes, open
 # menus), one id a line. Menus carry no WM_NAME, so they are found by class;
-# the field is a window of its own inside the main window, and is left out.
+# where the field is a window of its own inside the main window, it is left
+# out.
 top_windows() {
   xwininfo -root -children 2>/dev/null | awk '$1 ~ /^0x[0-9a-f]+$/ {print $1}' |
     while read -r h; do printf '%d\n' "$h"; done
@@ -103,7 +159,7 @@ velmora_windows() {
 find_main_window() {
   local w
   for w in $(velmora_windows); do
-    if [ "$(window_width "$w")" = 792 ]; then
+    if [ "$(window_width "$w")" = $((792 * SCALE)) ]; then
       echo "$w"
       return 0
     fi
@@ -125,17 +181,26 @@ start_game() {
   attach_main_window
 }
 
-# Sets WIN, MENU_H and the field origin FX, FY (window coordinates); gives
-# the window the keyboard focus, which bare Xvfb hands out only on request.
+# Sets WIN, MENU_H and the field origin FX, FY (window coordinates, in
+# device pixels); gives the window the keyboard focus, which bare Xvfb hands
+# out only on request.
 attach_main_window() {
   wait_for 20 find_main_window >/dev/null || fail "the game window did not appear"
   WIN=$(find_main_window)
-  MENU_H=$(($(window_height "$WIN") - 515))
-  [ "$MENU_H" -ge 10 ] && [ "$MENU_H" -le 40 ] || fail "unexpected window height $(window_height "$WIN")"
-  FX=19
-  FY=$((MENU_H + 19))
+  attach_menu_height "$WIN" 515
+  FX=$((19 * SCALE))
+  FY=$((MENU_H + 19 * SCALE))
   xdotool windowfocus --sync "$WIN" || fail "could not focus the game window"
 }
+
+# attach_menu_height <window> <client height>: sets MENU_H, the height of the
+# menu bar, once the window is as high as its client area and a menu bar.
+menu_bar_fits() {
+  SAW="window height $(window_height "$1")"
+  MENU_H=$(($(window_height "$1") - $2 * SCALE))
+  [ "$MENU_H" -ge $((10 * SCALE)) ] && [ "$MENU_H" -le $((40 * SCALE)) ]
+}
+attach_menu_height() { expect 5 "the window is not its client area and a menu bar high" menu_bar_fits "$@"; }
 
 # True while the process runs (an exited child not yet reaped does not).
 running() {
@@ -184,7 +249,7 @@ game_ends() {
 exit_game() {
   xdotool windowfocus --sync "$WIN"
   xdotool key alt+g
-  wait_for 5 eval '[ "$(velmora_windows | wc -l)" -ge 2 ]' || fail "the Game menu did not open"
+  expect 5 "the Game menu did not open" windows_at_least 2 velmora_windows
   local t0
   t0=$(ms_now)
   xdotool key x
@@ -229,7 +294,7 @@ keys() {
 }
 
 # Moves the mouse to a play-field position.
-mouse_field() { xdotool mousemove --window "$WIN" $((FX + $1)) $((FY + $2)); }
+mouse_field() { xdotool mousemove --window "$WIN" $((FX + $1 * SCALE)) $((FY + $2 * SCALE)); }
 
 # Takes a screenshot of the window into $TMP/s.png.
 shot() { import -window "$WIN" "$TMP/s.png" || fail "screenshot of the window failed"; }
@@ -248,9 +313,10 @@ save_shot() {
   keep_shot "$1"
 }
 
-# Geometries in window pixels for a client rectangle and a field rectangle.
-client_geom() { echo "$3x$4+$1+$((MENU_H + $2))"; }
-field_geom() { echo "$3x$4+$((FX + $1))+$((FY + $2))"; }
+# Geometries in window (device) pixels for a client rectangle and a field
+# rectangle.
+client_geom() { echo "$(($3 * SCALE))x$(($4 * SCALE))+$(($1 * SCALE))+$((MENU_H + $2 * SCALE))"; }
+field_geom() { echo "$(($3 * SCALE))x$(($4 * SCALE))+$((FX + $1 * SCALE))+$((FY + $2 * SCALE))"; }
 
 # Heads-up labels: client rectangles.
 declare -A HUD=(
@@ -275,19 +341,30 @@ count_pixels() {
 # A fingerprint of a region, to notice when it changes.
 region_sig() { convert "$1" -crop "$2" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
 
-# Checks a heads-up label: red text on black, with at least one pure red
-# pixel (or none when the label must be empty).
-check_label() {
+# settled <geometry>: a region of new screenshots is as it was 0.3 s
+# before; sets SIG to its fingerprint. Shots go to $TMP/s.png.
+settled() {
+  local before
+  shot && before=$(region_sig "$TMP/s.png" "$1")
+  sleep 0.3
+  shot && SIG=$(region_sig "$TMP/s.png" "$1")
+  SAW="the region $1 still changes"
+  [ "$SIG" = "$before" ]
+}
+
+# label_shows <image> <label> <text|empty>: a heads-up label is red text on
+# black, with at least one pure red pixel (or none when it must be empty).
+label_shows() {
   local img=$1 label=$2 want=$3 geom other red
   geom=$(hud_geom "$label")
   other=$(count_pixels "$img" "$geom" 'g > 0 || b > 0')
   red=$(count_pixels "$img" "$geom" 'r == 255 && g == 0 && b == 0')
-  [ "$other" -eq 0 ] || fail "$label holds $other pixels that are neither red nor black"
-  if [ "$want" = empty ]; then
-    [ "$red" -eq 0 ] || fail "$label should be empty but shows $red red pixels"
-  else
-    [ "$red" -gt 0 ] || fail "$label shows no red text"
-  fi
+  SAW="$label: $red red pixels, $other neither red nor black"
+  [ "$other" -eq 0 ] || return 1
+  if [ "$want" = empty ]; then [ "$red" -eq 0 ]; else [ "$red" -gt 0 ]; fi
+}
+check_label() {
+  label_shows "$@" || fail "$2 should hold $([ "$3" = empty ] && echo nothing || echo red text on black): $SAW"
 }
 
 # The background the game shows under level n of a levels folder: the

@@ -8,9 +8,14 @@ e2e_init play "$1" "$2" "$3"
 
 start_xvfb
 start_game SDL_AUDIODRIVER=dummy
+# The lives label as the title shows it, to see New change it.
+title_lives() {
+  shot
+  label_shows "$TMP/s.png" HudLives text && LIVES_AT_TITLE=$(region_sig "$TMP/s.png" "$(hud_geom HudLives)")
+}
+expect 10 "the title shows no lives label" title_lives
 keys alt+g n
-wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - First Light" ]' ||
-  fail "after New the window name is '$(window_name "$WIN")'"
+expect 10 "New did not load level 1" name_is "$WIN" "Velmora - First Light"
 note "New: the window name is 'Velmora - First Light'"
 
 # Every brick of level 1 in its colour, judged at its cell's centre.
@@ -40,12 +45,18 @@ check_bricks() {
         }
       }
     }
-    END { if (!n) { print "no bricks in the level file"; exit 1 } exit bad > 0 }' "$TMP/field.txt" - >"$TMP/bricks.txt"
+    END { if (!n) { print "no bricks in the level file"; exit 1 } exit bad > 0 }' "$TMP/field.txt" - >"$TMP/bricks.txt" || {
+    SAW=$(head -n 3 "$TMP/bricks.txt" | tr '\n' ' ')
+    return 1
+  }
+  # The heads-up panel shows the new game's lives, a number to lose from.
+  SAW="the lives label is as on the title"
+  LIVES_AT_START=$(region_sig "$TMP/s.png" "$(hud_geom HudLives)")
+  [ "$LIVES_AT_START" != "$LIVES_AT_TITLE" ]
 }
-wait_for 5 check_bricks || fail "level 1 is not drawn as its file says: $(head -n 3 "$TMP/bricks.txt")"
+expect 5 "level 1 is not drawn as its file says" check_bricks
 keep_shot play_level1
 note "level 1's bricks are at their cells, in their colours"
-LIVES_AT_START=$(region_sig "$SHOT" "$(hud_geom HudLives)")
 SCORE_AT_START=$(region_sig "$SHOT" "$(hud_geom HudScore)")
 
 # The paddle (rows 478..492) and the resting ball (rows 468..477) follow
@@ -55,16 +66,17 @@ follows_mouse() {
   shot
   paddle=$(sprite_box "$TMP/s.png" "$BG" 478 15)
   ball=$(sprite_box "$TMP/s.png" "$BG" 468 10)
-  FOUND="paddle '$paddle', ball '$ball'"
+  SAW="paddle '$paddle', ball '$ball'"
   [ -n "$paddle" ] && [ -n "$ball" ] || return 1
   local pc bc
   pc=$(centre $paddle)
   bc=$(centre $ball)
+  SAW="paddle centred on $pc, ball on $bc"
   [ $((pc - want)) -ge -1 ] && [ $((pc - want)) -le 1 ] && [ $((bc - want)) -ge -1 ] && [ $((bc - want)) -le 1 ]
 }
 for x in 300 150; do
   mouse_field "$x" 300
-  wait_for 5 follows_mouse "$x" || fail "mouse at field x $x: $FOUND, expected both centred on $x"
+  expect 5 "the paddle and the ball are not centred on the mouse at field x $x" follows_mouse "$x"
 done
 keep_shot play_paddle_follows
 note "the paddle and the resting ball are centred on the mouse"

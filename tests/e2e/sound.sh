@@ -7,24 +7,36 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init sound "$1" "$2" "$3"
 
-# The popup of the Options menu, opened from the keyboard; its screenshot
-# goes to $TMP/options.png.
+# options_popup <enabled|disabled> <screenshot name>: the popup of the
+# Options menu, opened from the keyboard, shows its items enabled (written
+# in black) or disabled (in grey, and nothing black); its screenshot is kept.
 options_popup() {
   keys alt+o
   wait_for 5 eval 'POPUP=$(velmora_windows | while read -r w; do [ "$w" != "$WIN" ] && echo "$w"; done | head -n 1); [ -n "$POPUP" ]' ||
     fail "the Options menu did not open"
-  sleep 0.2
-  import -window "$POPUP" "$TMP/options.png" || fail "screenshot of the Options menu failed"
+  expect 5 "the Options items do not look $1" options_look "$1"
+  cp "$TMP/options.png" "$OUT/$2.png"
+  note "Options items $1: $SAW"
   keys Escape
   wait_for 5 eval '[ "$(velmora_windows | wc -l)" -eq 1 ]' || fail "the Options menu did not close"
 }
-# Enabled items are written in black; disabled ones in grey.
-options_text_dark() { count_pixels "$TMP/options.png" "$(identify -format '%wx%h+0+0' "$TMP/options.png")" 'r + g + b < 150'; }
+options_look() {
+  import -window "$POPUP" "$TMP/options.png" || return 1
+  local w h dark grey light
+  read -r w h < <(identify -format '%w %h' "$TMP/options.png")
+  dark=$(count_pixels "$TMP/options.png" "${w}x$h+0+0" 'r + g + b < 150')
+  grey=$(count_pixels "$TMP/options.png" "${w}x$h+0+0" 'r + g + b >= 300 && r + g + b < 600')
+  light=$(count_pixels "$TMP/options.png" "${w}x$h+0+0" 'r + g + b >= 600')
+  SAW="$dark dark, $grey grey and $light light pixels of $((w * h))"
+  # Painted: a light background under the text (the first item may be
+  # highlighted).
+  [ $((3 * light)) -gt $((w * h)) ] || return 1
+  if [ "$1" = enabled ]; then [ "$dark" -gt 20 ]; else [ "$dark" -eq 0 ] && [ "$grey" -gt 100 ]; fi
+}
 
 new_game_works() {
   keys alt+g n
-  wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - First Light" ]' ||
-    fail "after New the window name is '$(window_name "$WIN")'"
+  expect 10 "New did not load level 1" name_is "$WIN" "Velmora - First Light"
 }
 
 # Only the main window for a while: no message box comes up.
@@ -42,11 +54,8 @@ start_xvfb
 # A working driver: no message, sound on.
 start_game SDL_AUDIODRIVER=dummy
 only_main_window "with a working audio driver"
-options_popup
-cp "$TMP/options.png" "$OUT/sound_options_enabled.png"
-dark=$(options_text_dark)
-[ "$dark" -gt 20 ] || fail "with a working audio driver the Options items look disabled ($dark dark pixels)"
-note "working audio: no message box, Options items enabled ($dark dark pixels)"
+options_popup enabled sound_options_enabled
+note "working audio: no message box, Options items enabled"
 new_game_works
 game_alive || fail "the game exited"
 exit_game
@@ -62,19 +71,23 @@ windows=$(velmora_windows)
 [ "$(echo "$windows" | wc -l)" -eq 2 ] || fail "expected the game window and one message box, found windows: $windows"
 BOX=$(for w in $windows; do [ "$(window_width "$w")" != 792 ] && echo "$w"; done)
 [ "$(echo "$BOX" | wc -w)" -eq 1 ] || fail "expected one message box beside the game window, found: $BOX"
-import -window "$BOX" "$OUT/sound_error.png" || fail "screenshot of the message box failed"
+box_text() {
+  import -window "$BOX" "$OUT/sound_error.png" || return 1
+  local w h text light
+  read -r w h < <(identify -format '%w %h' "$OUT/sound_error.png")
+  text=$(count_pixels "$OUT/sound_error.png" "${w}x$h+0+0" 'r + g + b < 150')
+  light=$(count_pixels "$OUT/sound_error.png" "${w}x$h+0+0" 'r + g + b >= 600')
+  SAW="$text dark and $light light pixels of $((w * h))"
+  [ "$text" -gt 50 ] && [ $((2 * light)) -gt $((w * h)) ]
+}
+expect 5 "the message box shows no text" box_text
 note "saved $OUT/sound_error.png"
-text=$(count_pixels "$OUT/sound_error.png" "$(identify -format '%wx%h+0+0' "$OUT/sound_error.png")" 'r + g + b < 150')
-[ "$text" -gt 50 ] || fail "the message box shows no text"
 xdotool windowfocus --sync "$BOX"
 xdotool key Return
 attach_main_window
 only_main_window "after the sound error was closed"
 note "no audio device: one message box over the window at start-up, closed with Return"
-options_popup
-cp "$TMP/options.png" "$OUT/sound_options_disabled.png"
-dark=$(options_text_dark)
-[ "$dark" -eq 0 ] || fail "without an audio device the Options items look enabled ($dark dark pixels)"
+options_popup disabled sound_options_disabled
 new_game_works
 shot
 score=$(region_sig "$TMP/s.png" "$(hud_geom HudScore)")

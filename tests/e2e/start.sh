@@ -9,38 +9,45 @@ e2e_init start "$1" "$2" "$3"
 
 start_xvfb
 start_game SDL_AUDIODRIVER=dummy
-[ "$(window_name "$WIN")" = Velmora ] || fail "window name is '$(window_name "$WIN")', not 'Velmora'"
+expect 5 "the game's window is not named 'Velmora'" name_is "$WIN" Velmora
 
 # The field is painted once the window is shown; wait until it holds the logo.
 logo_matches() {
   shot
   convert "$TMP/s.png" -crop "$(field_geom 0 0 525 495)" +repage "$TMP/field.png"
   DIFF=$(compare -metric AE "$TMP/field.png" "$GAME_DIR/images/logo.bmp" null: 2>&1)
+  SAW="the field differs from logo.bmp in $DIFF pixels"
   [ "$DIFF" = 0 ]
 }
-wait_for 10 logo_matches || fail "the play field differs from logo.bmp in $DIFF pixels"
+# Menu bar: dark text on a light bar, in three groups ("Game", "Options", ".").
+menu_groups() {
+  pixels "$1" "792x${MENU_H}+0+0" |
+    awk '($3 + $4 + $5) < 450 { dark[$1] = 1 }
+         END { for (x = 0; x < 792; x++) if (dark[x]) { if (x - last > 6 || !n) n++; last = x } print n + 0 }'
+}
+# The title complete: the logo, the heads-up labels' texts (the effect
+# label empty) and the menu bar's captions.
+title_shown() {
+  logo_matches || return 1
+  local label groups
+  for label in Label2 HudLevel Label3 HudLives HUDFlips Label1 HudScore; do
+    label_shows "$TMP/s.png" "$label" text || return 1
+  done
+  label_shows "$TMP/s.png" HUDPupEffect empty || return 1
+  groups=$(menu_groups "$TMP/s.png")
+  SAW="the menu bar shows $groups groups of text"
+  [ "$groups" -eq 3 ]
+}
+expect 10 "the title is not complete" title_shown
 keep_shot start_window
-note "the field shows logo.bmp pixel for pixel"
+note "the field shows logo.bmp pixel for pixel; heads-up labels: red text on black, the effect label empty; the menu bar shows three captions"
 
 # A menu dropped over the field and closed again leaves the field as it was.
 keys alt+g
 wait_for 5 eval '! logo_matches' || fail "the Game menu did not show over the field"
 keys Escape Escape
-wait_for 5 logo_matches || fail "after the Game menu closed, the field differs from logo.bmp in $DIFF pixels"
+expect 5 "after the Game menu closed, the field is not the logo" logo_matches
 note "the field is painted again where the Game menu covered it"
-
-for label in Label2 HudLevel Label3 HudLives HUDFlips Label1 HudScore; do
-  check_label "$SHOT" "$label" text
-done
-check_label "$SHOT" HUDPupEffect empty
-note "heads-up labels: red text on black, the effect label empty"
-
-# Menu bar: dark text on a light bar, in three groups ("Game", "Options", ".").
-groups=$(pixels "$SHOT" "792x${MENU_H}+0+0" |
-  awk '($3 + $4 + $5) < 450 { dark[$1] = 1 }
-       END { for (x = 0; x < 792; x++) if (dark[x]) { if (x - last > 6 || !n) n++; last = x } print n + 0 }')
-[ "$groups" -eq 3 ] || fail "the menu bar shows $groups groups of text, expected 3"
-note "menu bar shows three captions"
 
 idle_cpu "at the title screen" 3
 game_alive || fail "the game exited"
@@ -50,10 +57,9 @@ close_game
 mkdir -p "$TMP/elsewhere"
 cd "$TMP/elsewhere" || fail "no temp folder"
 start_game SDL_AUDIODRIVER=dummy
-wait_for 10 logo_matches || fail "started from $PWD: the field differs from logo.bmp in $DIFF pixels"
+expect 10 "started from $PWD: the field is not the logo" logo_matches
 keys alt+g n
-wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - First Light" ]' ||
-  fail "started from $PWD: New gave the window name '$(window_name "$WIN")'"
+expect 10 "started from $PWD: New did not load level 1" name_is "$WIN" "Velmora - First Light"
 save_shot start_elsewhere_new
 game_alive || fail "the game exited"
 note "started from another folder: logo shown, level 1 loaded"

@@ -33,7 +33,8 @@ start_editor() {
   E2E_PIDS+=("$ED_PID")
   wait_for 20 find_editor_window >/dev/null || fail "the editor's window did not appear"
   ED_WIN=$(find_editor_window)
-  ED_MENU_H=$(($(window_height "$ED_WIN") - 515))
+  attach_menu_height "$ED_WIN" 515
+  ED_MENU_H=$MENU_H
   use_editor
 }
 use_editor() {
@@ -118,19 +119,19 @@ click_cell 11 10
 ROWS=("0:11111NNNNNNNNNN" "3:NNNNNN222NNNNNN" "6:NNTNNNNNNNNNCNN" "10:NNNNNNNNNN33NNN")
 # Keep the focus off the grid, so that no focus frame is in the picture.
 click_at 700 18
-sleep 0.3
-shot
-[ "$(window_name "$WIN")" = "Velmora Level Editor*" ] || fail "window name '$(window_name "$WIN")' after painting"
+expect 5 "the grid does not show the last bricks over the picture" grid_shows \
+  $(cell_mid 11 10) "255 255 0" 400 20 "!255 255 255"
+expect 5 "the grid does not settle" grid_settled
 keep_shot testplay_editor_painted
 EDITOR_SHOT=$SHOT
-BEFORE_PLAY=$(region_sig "$SHOT" "$(GRID_GEOM)")
+BEFORE_PLAY=$GRID
+expect 5 "painting is not marked unsaved" name_is "$WIN" "Velmora Level Editor*"
 note "painted: 13 bricks over lake.jpg, speed 30, 'Trial Run'"
 
 # F9: the game opens on the level, already playing.
 xdotool key F9
 attach_game
-wait_for 10 eval '[ "$(window_name "$GAME_WIN")" = "Velmora - Trial Run" ]' ||
-  fail "the game's window name is '$(window_name "$GAME_WIN")'"
+expect 10 "the game does not play the painted level" name_is "$GAME_WIN" "Velmora - Trial Run"
 PLAY_DIR=$(find "$TMP/tmpdir" -mindepth 1 -maxdepth 1 -type d)
 [ "$(echo "$PLAY_DIR" | wc -l)" = 1 ] && [ -d "$PLAY_DIR" ] || fail "no one folder for the game in $TMP/tmpdir"
 cmp -s "$PLAY_DIR/level1.dat" <(level_text "Trial Run" lake.jpg 30 "${ROWS[@]}") ||
@@ -140,43 +141,48 @@ note "the game plays 'Trial Run' from $(basename "$PLAY_DIR"): level1.dat and la
 
 # The game's field, pixel for pixel: the painted bricks over the picture as
 # the editor showed them, the picture's lower rows, then the backdrop.
-sleep 0.5
-shot
-keep_shot testplay_game
-GAME_SHOT=$SHOT
-paste -d' ' <(pixels "$EDITOR_SHOT" "525x345+10+$((ED_MENU_H + 10))") \
-  <(pixels "$GAME_SHOT" "$(field_geom 0 0 525 345)") |
-  awk -v rows="${ROWS[*]}" '
-    BEGIN {
-      n = split(rows, list, " ")
-      for (i = 1; i <= n; i++) { split(list[i], p, ":"); for (c = 0; c < 15; c++) cell[c, p[1]] = substr(p[2], c + 1, 1) }
-    }
-    function ch(c, r) { return ((c, r) in cell) ? cell[c, r] : "N" }
-    {
-      x = $1; y = $2; c = int(x / 35); r = int(y / 15); k = ch(c, r)
-      # A brick reaches one column into its right neighbour and one row into
-      # the cell below; who drew last there depends on the order of drawing.
-      if (x % 35 == 0 && c > 0 && (ch(c - 1, r) != "N" || (y % 15 == 0 && r > 0 && ch(c - 1, r - 1) != "N"))) next
-      if (y % 15 == 0 && r > 0 && ch(c, r - 1) != "N") next
-      if (k == "T" || k == "C") {
-        if (x % 35 == 5 && y % 15 == 8 && ($8 != 0 || $9 != 128 || $10 != 128)) { print "solid brick at " c "," r " is not teal: " $8, $9, $10; bad++ }
-        next
+field_as_painted() {
+  shot
+  paste -d' ' <(pixels "$EDITOR_SHOT" "525x345+10+$((ED_MENU_H + 10))") \
+    <(pixels "$TMP/s.png" "$(field_geom 0 0 525 345)") |
+    awk -v rows="${ROWS[*]}" '
+      BEGIN {
+        n = split(rows, list, " ")
+        for (i = 1; i <= n; i++) { split(list[i], p, ":"); for (c = 0; c < 15; c++) cell[c, p[1]] = substr(p[2], c + 1, 1) }
       }
-      checked++
-      if ($3 != $8 || $4 != $9 || $5 != $10) { if (bad++ < 5) print "(" x "," y ") editor " $3, $4, $5 " game " $8, $9, $10 }
-    }
-    END { print checked " pixels compared"; exit bad > 0 }' >"$TMP/cmp.txt" ||
-  fail "the game's field differs from the editor's grid: $(head -n 5 "$TMP/cmp.txt")"
-note "field rows 0-344 as the editor showed them: $(tail -n 1 "$TMP/cmp.txt")"
-convert "$GAME_SHOT" -crop "$(field_geom 0 345 525 60)" +repage "$TMP/lower.png"
+      function ch(c, r) { return ((c, r) in cell) ? cell[c, r] : "N" }
+      {
+        x = $1; y = $2; c = int(x / 35); r = int(y / 15); k = ch(c, r)
+        # A brick reaches one column into its right neighbour and one row into
+        # the cell below; who drew last there depends on the order of drawing.
+        if (x % 35 == 0 && c > 0 && (ch(c - 1, r) != "N" || (y % 15 == 0 && r > 0 && ch(c - 1, r - 1) != "N"))) next
+        if (y % 15 == 0 && r > 0 && ch(c, r - 1) != "N") next
+        if (k == "T" || k == "C") {
+          if (x % 35 == 5 && y % 15 == 8 && ($8 != 0 || $9 != 128 || $10 != 128)) { print "solid brick at " c "," r " is not teal: " $8, $9, $10; bad++ }
+          next
+        }
+        checked++
+        if ($3 != $8 || $4 != $9 || $5 != $10) { if (bad++ < 5) print "(" x "," y ") editor " $3, $4, $5 " game " $8, $9, $10 }
+      }
+      END { print checked " pixels compared"; exit bad > 0 }' >"$TMP/cmp.txt" || {
+    SAW="the field differs from the editor's grid: $(head -n 5 "$TMP/cmp.txt" | tr '\n' ' ')"
+    return 1
+  }
+  local diff
+  convert "$TMP/s.png" -crop "$(field_geom 0 345 525 60)" +repage "$TMP/lower.png"
+  diff=$(compare -metric AE -fuzz 2% "$TMP/lower.png" "$TMP/lake-lower.png" null: 2>&1)
+  SAW="field rows 345-404 differ from the picture's in $diff pixels"
+  [ "$diff" = 0 ] || return 1
+  convert "$TMP/s.png" -crop "$(field_geom 0 405 525 60)" +repage "$TMP/below.png"
+  diff=$(compare -metric AE "$TMP/below.png" "$TMP/backdrop-below.png" null: 2>&1)
+  SAW="field rows 405-464 differ from the backdrop in $diff pixels"
+  [ "$diff" = 0 ]
+}
 convert "$DIR/levels/lake.jpg" -crop 525x60+0+345 +repage "$TMP/lake-lower.png"
-DIFF=$(compare -metric AE -fuzz 2% "$TMP/lower.png" "$TMP/lake-lower.png" null: 2>&1)
-[ "$DIFF" = 0 ] || fail "field rows 345-404 differ from the picture's in $DIFF pixels"
-convert "$GAME_SHOT" -crop "$(field_geom 0 405 525 60)" +repage "$TMP/below.png"
 convert "$GAME_DIR/images/backdrop.bmp" -crop 525x60+0+405 +repage "$TMP/backdrop-below.png"
-DIFF=$(compare -metric AE "$TMP/below.png" "$TMP/backdrop-below.png" null: 2>&1)
-[ "$DIFF" = 0 ] || fail "field rows 405-464 differ from the backdrop in $DIFF pixels"
-note "below the grid: the picture's last 60 rows, then the backdrop"
+expect 10 "the game's field is not the painted level" field_as_painted
+keep_shot testplay_game
+note "field rows 0-344 as the editor showed them ($(tail -n 1 "$TMP/cmp.txt")); below the grid: the picture's last 60 rows, then the backdrop"
 
 # Nothing moves while the ball rests; paused, nothing is computed.
 idle_both "the ball resting on the paddle" 3
@@ -185,36 +191,28 @@ idle_both "the game paused, the editor behind it" 3
 
 # The close box ends the game; its folder goes; the editor is as it was.
 close_editors_game
-wait_for 5 eval '[ -z "$(ls -A "$TMP/tmpdir")" ]' || fail "the game's folder is still there: $(ls "$TMP/tmpdir")"
+expect 5 "the game's folder is still there" folder_empty "$TMP/tmpdir"
 use_editor
-[ "$(window_name "$WIN")" = "Velmora Level Editor*" ] || fail "window name '$(window_name "$WIN")' after playing"
+expect 5 "the editor's level is no longer marked unsaved" name_is "$WIN" "Velmora Level Editor*"
 click_at 700 18
-sleep 0.3
-shot
-[ "$(region_sig "$TMP/s.png" "$(GRID_GEOM)")" = "$BEFORE_PLAY" ] || fail "the grid changed while the game ran"
+expect 5 "the grid changed while the game ran" grid_is "$BEFORE_PLAY"
 note "game closed: its folder removed, the editor's level unchanged and still unsaved"
 
 # Undo two stamps, redo one: (11, 10) is empty again, (10, 10) yellow.
 xdotool key ctrl+z ctrl+z
-sleep 0.3
-shot
-for c in 10 11; do
-  [ "$(grid_rgb $((c * 35 + 17)) $((10 * 15 + 7)))" != "255 255 0" ] || fail "cell ($c, 10) is still yellow after two undos"
-done
+expect 5 "two undos left a cell yellow" grid_shows $(cell_mid 10 10) "!255 255 0" $(cell_mid 11 10) "!255 255 0"
 xdotool key ctrl+y
-sleep 0.3
-shot
-[ "$(grid_rgb $((10 * 35 + 17)) $((10 * 15 + 7)))" = "255 255 0" ] || fail "the redo did not bring (10, 10) back"
-[ "$(grid_rgb $((11 * 35 + 17)) $((10 * 15 + 7)))" != "255 255 0" ] || fail "the redo brought (11, 10) back too"
+expect 5 "the redo did not bring (10, 10) back" grid_shows $(cell_mid 10 10) "255 255 0"
+grid_shows $(cell_mid 11 10) "!255 255 0" || fail "the redo brought (11, 10) back too: $SAW"
 note "two stamps undone, one redone"
 
 # Ctrl+S on the unnamed level asks for a name: level1.dat in levels/.
 xdotool key ctrl+s
 answer_dialog "Save Level As" level1
 ROWS[3]="10:NNNNNNNNNN3NNNN"
-cmp -s "$DIR/levels/level1.dat" <(level_text "Trial Run" lake.jpg 30 "${ROWS[@]}") ||
-  fail "the saved level differs: $(diff <(tr -d '\r' <"$DIR/levels/level1.dat") <(level_text "Trial Run" lake.jpg 30 "${ROWS[@]}" | tr -d '\r'))"
-[ "$(window_name "$WIN")" = "Velmora Level Editor - level1.dat" ] || fail "window name '$(window_name "$WIN")' after saving"
+level_text "Trial Run" lake.jpg 30 "${ROWS[@]}" >"$TMP/expected.dat"
+expect 5 "Save did not write the level" same_file "$DIR/levels/level1.dat" "$TMP/expected.dat"
+expect 5 "the window is not named after the saved file" name_is "$WIN" "Velmora Level Editor - level1.dat"
 click_at 700 18
 sleep 0.3
 save_shot testplay_editor_saved
@@ -225,8 +223,7 @@ note "saved as levels/level1.dat"
 GAME=$VELMORA
 start_game SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$TMP/data"
 keys ctrl+n
-wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - Trial Run" ]' ||
-  fail "Ctrl+N in the game gave the window name '$(window_name "$WIN")'"
+expect 10 "Ctrl+N in the game did not start the saved level" name_is "$WIN" "Velmora - Trial Run"
 save_shot testplay_game_levels
 t0=$(ms_now)
 xdotool key ctrl+q
@@ -240,8 +237,7 @@ env XDG_RUNTIME_DIR="$TMP/run" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$TMP/data" \
 GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")
 attach_main_window
-wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - Trial Run" ]' ||
-  fail "-platform xcb --levels levels --new gave the window name '$(window_name "$WIN")'"
+expect 10 "-platform xcb --levels levels --new did not play the level" name_is "$WIN" "Velmora - Trial Run"
 note "-platform xcb --levels levels --new: playing 'Trial Run'"
 exit_game
 cd - >/dev/null || fail "no way back"
@@ -267,6 +263,6 @@ while running "$ED_PID"; do
 done
 wait "$ED_PID" || fail "the editor ended with status $?"
 forget_pid "$ED_PID"
-[ -z "$(ls -A "$TMP/tmpdir")" ] || fail "the game's folder is still there: $(ls "$TMP/tmpdir")"
+expect 5 "the game's folder is still there" folder_empty "$TMP/tmpdir"
 note "editor closed first: the game played on; when it closed, the editor ended and the folder went"
 echo "PASS [testplay]"
