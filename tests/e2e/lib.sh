@@ -84,10 +84,6 @@ name_is() {
   SAW="window name '$name'"
   [ "$name" = "$2" ]
 }
-gone() {
-  SAW="process $1 still running"
-  ! running "$1"
-}
 # folder_empty <folder>
 folder_empty() {
   SAW="$1 holds: $(ls -A "$1" | tr '\n' ' ')"
