@@ -60,21 +60,32 @@ start_case() {
 
 # New: the level is playing within 2 s (the window name shows its title);
 # with "box", an error box comes within 2 s instead and the game stays on its
-# title screen; with "either", one of the two.
+# title screen; with "either", one of the two. A game that is over at once
+# names its level only for a moment: every name the window takes is
+# watched, and should that moment be missed, the heads-up level number,
+# which stays, shows that New ran.
 new_answers() {
   local want=${1:-level} t0
+  expect 5 "$CASE: the title shows no level number" eval 'shot; label_shows "$TMP/s.png" HudLevel text'
+  LEVEL_AT_TITLE=$(region_sig "$TMP/s.png" "$(hud_geom HudLevel)")
+  watch_names
   xdotool windowfocus --sync "$WIN"
   xdotool key alt+g
   expect 5 "$CASE: the Game menu did not open" windows_at_least 2 velmora_windows
   t0=$(ms_now)
   xdotool key n
-  playing() { name_is "$WIN" "Velmora - Hostile"; }
+  started() { name_seen "Velmora - Hostile"; }
+  level_shown() { shot && [ "$(region_sig "$TMP/s.png" "$(hud_geom HudLevel)")" != "$LEVEL_AT_TITLE" ]; }
   case $want in
-    level) expect 2 "$CASE: New did not start the level within 2 s" playing ;;
+    level) expect 2 "$CASE: New did not start the level within 2 s" name_is "$WIN" "Velmora - Hostile" ;;
     box) wait_for 2 eval '[ -n "$(boxes)" ]' || fail "$CASE: New showed no message box within 2 s" ;;
-    either) expect 2 "$CASE: New gave neither a level nor a message within 2 s" eval 'playing || [ -n "$(boxes)" ]' ;;
+    either)
+      wait_for 2 eval 'started || [ -n "$(boxes)" ]' || level_shown ||
+        fail "$CASE: New gave neither a level nor a message within 2 s ($SAW; no level number shown)"
+      ;;
   esac
   note "$CASE: New answered in $(($(ms_now) - t0)) ms"
+  stop_watching_names
   if [ -n "$(boxes)" ]; then
     [ "$want" != level ] || fail "$CASE: New showed a message box"
     answer_box "hostile_${CASE}_new"

@@ -56,13 +56,13 @@ fail() {
 
 note() { echo "[$E2E_NAME +$((SECONDS - E2E_START))s] $*"; }
 
-# Polls a command until it succeeds or the seconds run out.
+# Polls a command until it succeeds or the seconds run out (counted in
+# milliseconds: never less than asked).
 wait_for() {
-  local timeout=$1
+  local end=$(($(ms_now) + $1 * 1000))
   shift
-  local end=$((SECONDS + timeout))
   until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
+    [ "$(ms_now)" -ge "$end" ] && return 1
     sleep 0.1
   done
 }
@@ -83,6 +83,22 @@ name_is() {
   name=$(window_name "$1")
   SAW="window name '$name'"
   [ "$name" = "$2" ]
+}
+# watch_names: from now on every name the main window takes goes to
+# $TMP/names as the display server reports it, a name held for a moment
+# only among them. name_seen <name>: that name was taken since.
+watch_names() {
+  : >"$TMP/names"
+  xprop -spy -id "$WIN" -notype WM_NAME >>"$TMP/names" 2>/dev/null &
+  E2E_PIDS+=("$!")
+  NAMES_PID=$!
+  # The current name comes first; changes follow.
+  expect 5 "the window's name is not watched" eval '[ -s "$TMP/names" ]'
+}
+stop_watching_names() { stop_pid "$NAMES_PID"; }
+name_seen() {
+  SAW="names taken: $(sed 's/^WM_NAME = //' "$TMP/names" | tr '\n' ' ')"
+  grep -qxF "WM_NAME = \"$1\"" "$TMP/names"
 }
 # folder_empty <folder>
 folder_empty() {
