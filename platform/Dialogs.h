@@ -33,11 +33,12 @@ std::string ApplicationTitle();
 class QWidget;
 
 // The widget the program's dialogs open over. While it is on the screen
-// every box below belongs to its window, so it stays above that window,
-// and opens centred on it; a box that names a part of the owner to keep in
-// view opens beside that part instead (InputQuery, ShowTable). Null, as at
-// the start: a box belongs to the active window, or to none, and the
-// system places it. The owner is forgotten when it is destroyed.
+// every box below belongs to the owner's window, so it stays above that
+// window, and opens centred on the window; a box that names a part of the
+// owner to keep in view opens beside that part instead (InputQuery,
+// ShowTable). Null, as at the start: a box belongs to the active window, or
+// to none, and the system places it. The owner is forgotten when it is
+// destroyed.
 void SetDialogOwner(QWidget* Owner);
 QWidget* DialogOwner();
 
@@ -100,9 +101,9 @@ struct TShownInput {
 // closing the box gives false and leaves Value as it was. InView, in the
 // dialog owner's coordinates, is a part of it the box must not cover: the
 // box opens below it, centred on it, or beside it when the screen has no
-// room below (empty: centred on the owner). Under a recorder the next of
-// its InputAnswers is taken (an empty optional is Cancel); with none left
-// the offered text is accepted.
+// room below (empty: centred on the owner's window). Under a recorder the
+// next of its InputAnswers is taken (an empty optional is Cancel); with
+// none left the offered text is accepted.
 bool InputQuery(const std::string& Caption, const std::string& Prompt, std::string& Value,
                 int MaxChars = 0, const TRect& InView = {});
 

@@ -544,6 +544,23 @@ TEST_F(HallOfFameTest, AGameEnteredWhileTheNameIsAskedIsKept) {
   EXPECT_EQ(Messages.Tables[0].Rows[1][2], "Other");
   EXPECT_EQ(Messages.Tables[0].Highlight, 2);
   EXPECT_TRUE(Messages.Shown.empty());
+
+  // Better games fill the table meanwhile: the player is told, and the
+  // table written is shown with nothing picked out.
+  Window.reset();
+  Messages.Tables.clear();
+  Messages.OnDialog = [&] {
+    if (Messages.Tables.empty())
+      for (int i = 0; i < 10; i++) EnterHighScore(Entry(1000, "Better"));
+  };
+  Messages.InputAnswers = {"Ann"};
+  GameOver(500);
+  EXPECT_EQ(Shown("Your score of 500 no longer enters the hall of fame: better games were "
+                  "entered while you gave your name."),
+            1);
+  ASSERT_EQ(Messages.Tables.size(), 1u);
+  EXPECT_EQ(Messages.Tables[0].Highlight, -1);
+  EXPECT_EQ(Names(LoadHighScores().Table), std::vector<std::string>(10, "Better"));
 }
 
 // While another copy holds the lock past the wait the player is asked

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -248,12 +249,17 @@ TEST(DialogPlacementTest, TheOwnersWindowHoldsTheQuestionBelowThePartKeptInView)
   EXPECT_FALSE(InputQuery("Velmora", "Name:", Value, 20, Banner));
   EXPECT_TRUE(Seen);
 
-  // Without a part to keep in view the box still belongs to the window.
+  // Without a part to keep in view a box still belongs to the window.
   WhenOpen<TTableDialog>([&](TTableDialog& Box) {
     EXPECT_EQ(Box.parentWidget(), &Window);
     Box.reject();
   });
   ShowTable({"High Scores", {"Score"}, {{"900"}}});
+  WhenOpen<QMessageBox>([&](QMessageBox& Box) {
+    EXPECT_EQ(Box.parentWidget(), &Window);
+    Box.accept();
+  });
+  ShowMessage("Level Completed!");
 
   // A destroyed owner is forgotten.
   delete Field;
