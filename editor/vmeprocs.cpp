@@ -92,6 +92,10 @@ void OpenBackground(const std::string& Name, const std::string& LevelFolder) {
   }
 }
 
+// The colour code of a coloured palette entry: the eleven colours run in
+// code order down the columns, after the eraser.
+std::uint8_t PaletteCode(int Col, int Row) { return std::uint8_t(Col * PaletteRows + Row - 1); }
+
 bool SameFile(const std::string& A, const std::string& B) {
   std::error_code Error;
   return std::filesystem::equivalent(A, B, Error) && !Error;
@@ -112,7 +116,7 @@ std::string PictureBesideLevel(const std::string& LevelFileName) {
     return Said + " not copied: the game cannot take that name for a picture.";
   if (BackgroundFile.empty())
     return FileExists(Target) ? Said + " already beside the level."
-                              : Said + " not copied: the editor has no such picture.";
+                              : Said + " not copied: the editor found no such picture to copy.";
   if (SameFile(BackgroundFile, Target)) return Said + " already beside the level.";
   std::string Bytes;
   try {
@@ -215,8 +219,9 @@ bool LevelFits() {
   const std::size_t Limit = FileSizeLimit(TFileKind::fkLevel);
   if (Size <= Limit) return true;
   ShowMessage("The level's name is too long to be kept whole: the level file would hold " +
-              IntToStr((long long)Size) + " bytes, and the game reads level files of at most " +
-              IntToStr((long long)Limit) + " bytes. Shorten the name.");
+              IntToStr(static_cast<long long>(Size)) +
+              " bytes, and the game reads level files of at most " +
+              IntToStr(static_cast<long long>(Limit)) + " bytes. Shorten the name.");
   return false;
 }
 
@@ -263,7 +268,7 @@ TCell PaletteEntry(int Col, int Row) {
   if (Col == 0 && Row == 0) return {mkPlain, ckEmpty, clWhite};
   if (Col == 1 && Row == 5) return {mkDiagonal, ckT, LevelFile::SolidColor};
   if (Col == 1 && Row == 6) return {mkCross, ckC, LevelFile::SolidColor};
-  return {mkPlain, ckColoured, BrickColor(std::uint8_t(Col * PaletteRows + Row - 1))};
+  return {mkPlain, ckColoured, BrickColor(PaletteCode(Col, Row))};
 }
 
 std::string PaletteHint(int Col, int Row) {
@@ -277,7 +282,7 @@ std::string PaletteHint(int Col, int Row) {
     case ckC:
       return "Teal, solid" + Char;
     default:
-      return LevelFile::BrickColorName(std::uint8_t(Col * PaletteRows + Row - 1)) + Char;
+      return LevelFile::BrickColorName(PaletteCode(Col, Row)) + Char;
   }
 }
 

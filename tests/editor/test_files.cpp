@@ -201,20 +201,26 @@ TEST_F(FilesTest, BackgroundNamesAreReadBack) {
   WriteFile(Levels() + "text.jpg", "no picture");
   SavePicture(Root + "outside.jpg", 525, 405, QColor(0, 0, 200));
   const TColor Green = 0x00C800, Red = 0x0000C8;
+  // What a save says of the picture: the file beside the level is the one
+  // the level names, wherever it could be read from.
+  const std::string There = " already beside the level.";
   const struct {
     std::string Line;
     bool Custom, Shown;
     TColor Pixel;  // of an empty cell
     const char* Written;
+    std::string Status;
   } Rows[] = {
-      {"defback.jpg", false, false, clWhite, "defback.jpg"},
-      {"", false, false, clWhite, "defback.jpg"},
-      {"pic.jpg", true, true, Green, "pic.jpg"},
-      {"full.bmp", true, true, Red, "full.bmp"},
-      {"small.jpg", true, false, clWhite, "small.jpg"},
-      {"text.jpg", true, false, clWhite, "text.jpg"},
-      {"missing.jpg", true, false, clWhite, "missing.jpg"},
-      {"../outside.jpg", true, false, clWhite, "../outside.jpg"},
+      {"defback.jpg", false, false, clWhite, "defback.jpg", ""},
+      {"", false, false, clWhite, "defback.jpg", ""},
+      {"pic.jpg", true, true, Green, "pic.jpg", " Picture pic.jpg" + There},
+      {"full.bmp", true, true, Red, "full.bmp", " Picture full.bmp" + There},
+      {"small.jpg", true, false, clWhite, "small.jpg", " Picture small.jpg" + There},
+      {"text.jpg", true, false, clWhite, "text.jpg", " Picture text.jpg" + There},
+      {"missing.jpg", true, false, clWhite, "missing.jpg",
+       " Picture missing.jpg not copied: the editor found no such picture to copy."},
+      {"../outside.jpg", true, false, clWhite, "../outside.jpg",
+       " Picture ../outside.jpg not copied: the game cannot take that name for a picture."},
   };
   const auto Near = [](TColor A, TColor B) {
     return std::abs(GetRValue(A) - GetRValue(B)) < 8 && std::abs(GetGValue(A) - GetGValue(B)) < 8 &&
@@ -234,6 +240,7 @@ TEST_F(FilesTest, BackgroundNamesAreReadBack) {
     EXPECT_EQ(Form1->Caption(), "Velmora Level Editor - back.dat");
     EXPECT_EQ(Saved(Levels() + "again.dat"),
               EditorText("B", R.Written, "-16", {"1NNNNNNNNNNNNNN"}));
+    EXPECT_EQ(Form1->StatusBar1->SimpleText(), "Saved again.dat." + R.Status);
   }
   // The picture comes back after the default background was chosen.
   WriteFile(Levels() + "back.dat", EditorText("B", "pic.jpg", "-16"));
