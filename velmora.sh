@@ -15,7 +15,7 @@ PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
   qt6-base-dev libsdl2-mixer-dev libjpeg62-turbo-dev
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils libx11-dev libxcb1-dev libxdamage-dev imagemagick sox
+  xvfb xauth xdotool x11-utils openbox libx11-dev libxcb1-dev libxdamage-dev imagemagick sox
   desktop-file-utils appstream librsvg2-bin hicolor-icon-theme)
 
 install_missing() {

@@ -155,6 +155,18 @@ start_xvfb() {
   fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
 }
 
+# A window manager on the display, for what only one gives: window frames,
+# focus, and where dialogs go. It is up once it names itself on the root.
+# The finders below assume none: under it the programs' windows are found
+# by their process (xdotool search --pid).
+start_wm() {
+  command -v openbox >/dev/null || fail "openbox is not installed"
+  openbox --sm-disable >"$TMP/wm.log" 2>&1 &
+  E2E_PIDS+=("$!")
+  wait_for 15 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    fail "the window manager did not start: $(tail -n 3 "$TMP/wm.log")"
+}
+
 # The game's visible top-level windows (main window, message boxes, open
 # menus), one id a line. Menus carry no WM_NAME, so they are found by class;
 # where the field is a window of its own inside the main window, it is left
