@@ -93,19 +93,7 @@ title_then_play() {
 # The reference: a 24-bit display, where the field's own window shows the
 # game's pixels as they are. In play it is level 1 with the ball resting
 # on the paddle under the mouse, once nothing moves.
-resting_at() {
-  local paddle ball
-  settled "$(field_geom 0 0 525 495)" || return 1
-  paddle=$(sprite_box "$TMP/s.png" "$BG" 478 15)
-  ball=$(sprite_box "$TMP/s.png" "$BG" 468 10)
-  SAW="paddle '$paddle', ball '$ball'"
-  [ -n "$paddle" ] && [ -n "$ball" ] || return 1
-  # The middle column of an even width is rounded down.
-  local p b
-  p=$(centre $paddle)
-  b=$(centre $ball)
-  [ $((p - $1)) -ge -1 ] && [ $((p - $1)) -le 1 ] && [ $((b - $1)) -ge -1 ] && [ $((b - $1)) -le 1 ]
-}
+resting_at() { settled "$(field_geom 0 0 525 495)" && rests_on "$1" "$BG"; }
 DEPTH=24
 start_xvfb 2048x1536x24
 start_on "drawn directly" 1

@@ -428,3 +428,18 @@ ball_x() {
 
 # centre "left right" -> the middle column, rounded down.
 centre() { echo $((($1 + $2) / 2)); }
+
+# rests_on <x> <background>: in the last screenshot the paddle (rows
+# 478..492) and the ball resting on it (rows 468..477) are centred on field
+# column x, give or take the rounding of an even width.
+rests_on() {
+  local paddle ball pc bc
+  paddle=$(sprite_box "$TMP/s.png" "$2" 478 15)
+  ball=$(sprite_box "$TMP/s.png" "$2" 468 10)
+  SAW="paddle '$paddle', ball '$ball'"
+  [ -n "$paddle" ] && [ -n "$ball" ] || return 1
+  pc=$(centre $paddle)
+  bc=$(centre $ball)
+  SAW="paddle centred on $pc, ball on $bc"
+  [ $((pc - $1)) -ge -1 ] && [ $((pc - $1)) -le 1 ] && [ $((bc - $1)) -ge -1 ] && [ $((bc - $1)) -le 1 ]
+}

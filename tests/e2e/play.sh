@@ -59,21 +59,8 @@ keep_shot play_level1
 note "level 1's bricks are at their cells, in their colours"
 SCORE_AT_START=$(region_sig "$SHOT" "$(hud_geom HudScore)")
 
-# The paddle (rows 478..492) and the resting ball (rows 468..477) follow
-# the mouse, centred on it.
-follows_mouse() {
-  local want=$1 paddle ball
-  shot
-  paddle=$(sprite_box "$TMP/s.png" "$BG" 478 15)
-  ball=$(sprite_box "$TMP/s.png" "$BG" 468 10)
-  SAW="paddle '$paddle', ball '$ball'"
-  [ -n "$paddle" ] && [ -n "$ball" ] || return 1
-  local pc bc
-  pc=$(centre $paddle)
-  bc=$(centre $ball)
-  SAW="paddle centred on $pc, ball on $bc"
-  [ $((pc - want)) -ge -1 ] && [ $((pc - want)) -le 1 ] && [ $((bc - want)) -ge -1 ] && [ $((bc - want)) -le 1 ]
-}
+# The paddle and the resting ball follow the mouse, centred on it.
+follows_mouse() { shot && rests_on "$1" "$BG"; }
 for x in 300 150; do
   mouse_field "$x" 300
   expect 5 "the paddle and the ball are not centred on the mouse at field x $x" follows_mouse "$x"
