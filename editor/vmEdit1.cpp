@@ -48,7 +48,7 @@ std::unique_ptr<TForm1> TForm1::CreateShown() {
 }
 
 TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
-  SetCaption("Velmora Level Editor");
+  SetCaption(AppTitle);
   // A window manager takes the icon whenever it comes: after the frame is
   // on the screen, when the program starts.
   if (When == TCreate::Now) SetIcon();
@@ -119,7 +119,7 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   OpenDialog1->Title = "Open Level";
   OpenDialog1->Filter = "Level Files (*.dat)|*.dat";
 
-  SetClientSize(790, 515);
+  SetClientSize(ClientWidth, ClientHeight);
 
   Form1 = this;
   if (When == TCreate::Later) return;
@@ -131,15 +131,15 @@ void TForm1::SetIcon() { SetDesktopIdentity(VM_EDITOR_APP_ID, ExeDir() + "images
 
 void TForm1::BuildClient() {
   QWidget* Client = this->Client();
-  Panel2 = new TPanel(Client, 0, 0, 545, 515, "Panel2");
-  LevelGrid = new TStringGrid(Panel2, 10, 10, 525, 345);
+  Panel2 = new TPanel(Client, 0, 0, 545, ClientHeight, "Panel2");
+  LevelGrid = new TStringGrid(Panel2, 10, 10, GridCols * CellWidth, GridRows * CellHeight);
   LevelGrid->SetGridLineWidth(0);
   LevelGrid->OnClick = [this] { LevelGridClick(); };
   LevelGrid->OnDrawCell = [this](int, int, const TRect& R, TGridDrawState) {
     LevelGridDrawCell(R);
   };
 
-  Panel1 = new TPanel(Client, 545, 0, 245, 515);
+  Panel1 = new TPanel(Client, 545, 0, ClientWidth - 545, ClientHeight);
   Label1 = AutoLabel(Panel1, 8, 16, "Level Name:");
   edLevName = new TEdit(Panel1, 72, 8, 169, 21, "Untitled Level");
   edLevName->OnChange = [this] { SettingChange(); };
@@ -205,11 +205,11 @@ void TForm1::FormCreate() {
   BlockGrid->SetDefaultColWidth(CellWidth);
   BackImage = std::make_unique<TBitmap>();
   GridImage = std::make_unique<TBitmap>();
-  GridImage->SetSize(GridImageWidth, GridImageHeight);
+  GridImage->SetSize(LevelFile::FieldWidth, LevelFile::EditorPictureHeight);
   TCanvas& C = GridImage->Canvas();
   C.Pen.Color = clWhite;
   C.Brush.Color = clWhite;
-  C.Rectangle(0, 0, GridImageWidth, GridImageHeight);
+  C.Rectangle(0, 0, LevelFile::FieldWidth, LevelFile::EditorPictureHeight);
   InfoLabel1->SetCaption(
       "Note: This image must be in the velmora\r levels folder if it is to be used.");
   InfoLabel1->adjustSize();

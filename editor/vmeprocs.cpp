@@ -16,7 +16,6 @@ namespace LevEdit {
 
 namespace {
 
-const std::string AppCaption = "Velmora Level Editor";
 const std::string SizeMessage = "The image must be a jpeg of dimensions ";
 
 // The levels folder chosen with Set Levels Folder, kept between runs.
@@ -381,10 +380,10 @@ void ChooseBackground() {
     TBitmap Picture;
     try {
       LoadJpeg(FileName, Picture, [](int W, int H) {
-        return W == LevelFile::PictureWidth && H == LevelFile::EditorPictureHeight;
+        return W == LevelFile::FieldWidth && H == LevelFile::EditorPictureHeight;
       });
     } catch (const EPictureSize&) {
-      ShowMessage(SizeMessage + IntToStr(LevelFile::PictureWidth) + "," +
+      ShowMessage(SizeMessage + IntToStr(LevelFile::FieldWidth) + "," +
                   IntToStr(LevelFile::EditorPictureHeight));
       return;
     }
@@ -462,7 +461,7 @@ void SettingsChanged() {
 }
 
 void UpdateCaption() {
-  std::string Caption = AppCaption;
+  std::string Caption = AppTitle;
   if (!LevelFileName.empty()) Caption += " - " + ExtractFileName(LevelFileName);
   if (LevelChanged()) Caption += "*";
   if (Caption != Form1->Caption()) Form1->SetCaption(Caption);

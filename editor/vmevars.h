@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "LevelFile.h"
 #include "vmtypes.h"
 
 #include <QUndoStack>
@@ -18,12 +19,19 @@ namespace LevEdit {
 
 class TForm1;
 
-constexpr int GridCols = 15;
+// The program's name, and the window caption of a new level.
+inline const std::string AppTitle = "Velmora Level Editor";
+// The window's client area: the grid's panel on the left, the settings and
+// the palette on the right.
+constexpr int ClientWidth = 790;
+constexpr int ClientHeight = 515;
+
+// The grid is the top of the game's field: its columns, and the rows a
+// level is usually painted in; a cell is a brick.
+constexpr int GridCols = LevelFile::Columns;
 constexpr int GridRows = 23;
-constexpr int CellWidth = 35;
-constexpr int CellHeight = 15;
-constexpr int GridImageWidth = 525;
-constexpr int GridImageHeight = 405;
+constexpr int CellWidth = LevelFile::BrickWidth;
+constexpr int CellHeight = LevelFile::BrickHeight;
 
 // --- The level ---
 extern TCell Cells[GridCols][GridRows];  // the grid, [column][row], row 0 at the top

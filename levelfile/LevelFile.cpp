@@ -37,7 +37,7 @@ std::string FollowLinks(const std::string& FileName, const std::string& Error) {
 }  // namespace
 
 bool IsBackgroundSize(int Width, int Height) {
-  return Width == PictureWidth && (Height == FieldPictureHeight || Height == EditorPictureHeight);
+  return Width == FieldWidth && (Height == FieldHeight || Height == EditorPictureHeight);
 }
 
 bool IsPlainFileName(const std::string& Name) {
