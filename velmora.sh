@@ -59,7 +59,7 @@ case "${1:-}" in
     echo "== Formatting"
     git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
     echo "== Normal build"
-    build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_WERROR=ON
+    build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_WERROR=ON -DVM_BENCHMARKS=ON
     (cd build-test && ctest --output-on-failure -j 2)
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DVM_WERROR=ON -DVM_SANITIZE=ON \
