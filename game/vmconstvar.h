@@ -45,8 +45,7 @@ constexpr TColor KeyColor = 0x008080;
 // --- The game ---
 extern TGameState Game;  // play state, score, level, lives, speed, flips, paddle kind, effect
 extern TBall Ball;       // the ball's square, its steps, and whether it flies
-extern std::uint32_t
-    PlayRound;  // games started and levels begun: a tick's wait may outlive its round
+extern std::uint32_t PlayRound;  // games and levels begun: a tick may outwait its own
 
 // --- The field ---
 extern TRect FieldRect;  // (0, 0, FieldWidth, FieldHeight): walls, ceiling and floor
