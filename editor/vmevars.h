@@ -32,6 +32,8 @@ constexpr int GridCols = LevelFile::Columns;
 constexpr int GridRows = 23;
 constexpr int CellWidth = LevelFile::BrickWidth;
 constexpr int CellHeight = LevelFile::BrickHeight;
+constexpr int PaletteCols = 2;
+constexpr int PaletteRows = 7;
 
 // --- The level ---
 extern TCell Cells[GridCols][GridRows];  // the grid, [column][row], row 0 at the top

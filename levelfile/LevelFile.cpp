@@ -13,6 +13,8 @@ namespace {
 
 constexpr TColor Colours[11] = {0x1192FF, 0x0000FF, 0xFF0000, 0x00FFFF, 0x00FF00, 0xC0C0C0,
                                 0x800080, 0x800000, 0xFF00FF, 0x008000, 0x000000};
+const char* const ColourNames[11] = {"Orange", "Red",  "Blue",    "Yellow", "Lime", "Silver",
+                                     "Purple", "Navy", "Fuchsia", "Green",  "Black"};
 
 // As many links as the system itself follows before it gives up on a loop.
 constexpr int MaxLinks = 40;
@@ -46,6 +48,22 @@ bool IsPlainFileName(const std::string& Name) {
   if (Name.find(':') != std::string::npos) return false;  // a drive
   return Name.find("..") == std::string::npos;
 }
+
+bool IsLevelFileName(const std::string& Name) {
+  const std::string Prefix = "level", Suffix = ".dat";
+  if (Name.size() <= Prefix.size() + Suffix.size()) return false;
+  const auto Lower = [](char Ch) { return Ch >= 'A' && Ch <= 'Z' ? char(Ch - 'A' + 'a') : Ch; };
+  for (std::size_t I = 0; I < Prefix.size(); I++)
+    if (Lower(Name[I]) != Prefix[I]) return false;
+  const std::size_t Digits = Name.size() - Suffix.size();
+  for (std::size_t I = 0; I < Suffix.size(); I++)
+    if (Lower(Name[Digits + I]) != Suffix[I]) return false;
+  for (std::size_t I = Prefix.size(); I < Digits; I++)
+    if (Name[I] < '0' || Name[I] > '9') return false;
+  return true;
+}
+
+std::string BrickColorName(std::uint8_t Code) { return ColourNames[Code <= 10 ? Code : 0]; }
 
 TColor BrickColor(std::uint8_t Code) { return Code <= 10 ? Colours[Code] : Colours[0]; }
 
@@ -89,6 +107,13 @@ char TLevelLines::Cell(int Col, int Row) const {
   if (Col < 0 || Col >= Columns || !HasRow(Row)) return EmptyChar;
   const std::string& Line = RowText(Row);
   return Col < int(Line.size()) ? Line[std::size_t(Col)] : EmptyChar;
+}
+
+bool TLevelLines::HasBreakableBrick() const {
+  for (int Row = 0; Row < Rows; Row++)
+    for (int Col = 0; Col < Columns; Col++)
+      if (BrickOfChar(Cell(Col, Row)).Kind == TBrickKind::bkColoured) return true;
+  return false;
 }
 
 std::string LevelText(const std::vector<std::string>& Lines) {

@@ -48,6 +48,9 @@ bool IsBackgroundSize(int Width, int Height);
 // Whether line 2 may be looked up in the levels folder: a plain file name,
 // with no folder, drive or "..".
 bool IsPlainFileName(const std::string& Name);
+// Whether a file name is one the game may take for a level: "level", a
+// number, ".dat" (in any case, for the file systems that ignore it).
+bool IsLevelFileName(const std::string& Name);
 
 // What a cell of a level holds.
 enum class TBrickKind {
@@ -69,6 +72,8 @@ constexpr TColor SolidColor = 0x808000;  // teal, both solid kinds
 // The colour of a digit code: 0..9 are the digits, 10 is "A"; any other
 // code is orange, as 0.
 TColor BrickColor(std::uint8_t Code);
+// The name of a digit code's colour, as a player would say it: "Red".
+std::string BrickColorName(std::uint8_t Code);
 // The brick a character stands for (upper case only).
 TBrickCode BrickOfChar(char Ch);
 // The character of a brick: EmptyChar for none; a coloured brick whose
@@ -98,6 +103,9 @@ class TLevelLines {
   // Character Col (0..Columns-1) of row Row; EmptyChar past the end of the
   // file or the row.
   char Cell(int Col, int Row) const;
+  // Whether a brick of the level can be broken: without one the game would
+  // count the level as finished as soon as it starts.
+  bool HasBreakableBrick() const;
 
  private:
   TStringList Lines;
