@@ -99,7 +99,7 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   move(192, 107);
 
   // A window manager takes the icon whenever it comes.
-  WhenShown([this] { SetDesktopIdentity(VM_APP_ID, ExeDir() + "images/velmora.png"); });
+  WhenShown([this] { SetDesktopIdentity(VM_APP_ID, DataDir() + "images/velmora.png"); });
 
   Form1 = this;
   if (When == TCreate::Later) return;

@@ -234,7 +234,7 @@ bool ScanBricks() {
 void PrefetchPictures() {
   // Two threads, about the same number of bytes each: the machine has two
   // cores more often than one.
-  const auto Decode = [Dir = ExeDir() + "images/"](bool Large) {
+  const auto Decode = [Dir = DataDir() + "images/"](bool Large) {
     TDecoded Decoded;
     for (const char* Name : StartUpPictures) {
       if (Large != LargeStartUpPictures.contains(Name)) continue;
@@ -264,7 +264,7 @@ void InitGame() {
   Game.PaddleKind = pkNormal;
   HudReady = false;
 
-  AppDir = ExeDir();
+  AppDir = DataDir();
   LevelsDir = AppDir + "levels/";
   SoundsDir = AppDir + "sounds/";
   ImagesDir = AppDir + "images/";

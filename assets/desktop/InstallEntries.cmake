@@ -1,7 +1,7 @@
 # Run by `cmake --install`: writes the launchers and the menu entries for
 # the prefix being installed to, and installs them. The install rules set
-# VM_APP_ID, VM_EDITOR_APP_ID, VM_BINDIR, VM_DATADIR, VM_GAMEDIR (relative to
-# the prefix, or absolute), VM_TEMPLATES and VM_STAGE.
+# VM_APP_ID, VM_EDITOR_APP_ID, VM_BINDIR, VM_COMMANDDIR, VM_DATADIR,
+# VM_GAMEDIR (relative to the prefix, or absolute), VM_TEMPLATES and VM_STAGE.
 
 function(vm_full_path Out Dir)
   if(IS_ABSOLUTE "${Dir}")
@@ -23,16 +23,21 @@ set(Stage "${VM_STAGE}/${Key}")
 file(REMOVE_RECURSE "${Stage}")
 file(MAKE_DIRECTORY "${Stage}")
 
-# Launchers: relative links to the programs, which find their data beside
-# their own file however they are started.
-foreach(Launcher velmora:Velmora vmlevedit:vmLevEdit)
-  string(REPLACE ":" ";" Pair "${Launcher}")
-  list(GET Pair 0 Name)
-  list(GET Pair 1 Program)
-  file(RELATIVE_PATH Target "${BinDir}" "${GameDir}/${Program}")
-  file(CREATE_LINK "${Target}" "${Stage}/${Name}" SYMBOLIC)
-endforeach()
-file(INSTALL "${Stage}/velmora" "${Stage}/vmlevedit" DESTINATION "${BinDir}")
+if(VM_COMMANDDIR)
+  # The programs are the commands themselves.
+  vm_full_path(BinDir "${VM_COMMANDDIR}")
+else()
+  # Launchers: relative links to the programs, which find their data beside
+  # their own file however they are started.
+  foreach(Launcher velmora:Velmora vmlevedit:vmLevEdit)
+    string(REPLACE ":" ";" Pair "${Launcher}")
+    list(GET Pair 0 Name)
+    list(GET Pair 1 Program)
+    file(RELATIVE_PATH Target "${BinDir}" "${GameDir}/${Program}")
+    file(CREATE_LINK "${Target}" "${Stage}/${Name}" SYMBOLIC)
+  endforeach()
+  file(INSTALL "${Stage}/velmora" "${Stage}/vmlevedit" DESTINATION "${BinDir}")
+endif()
 
 # Menu entries start the launchers by their full path: a player's own
 # ~/.local/bin is often not on the desktop session's search path. Exec
