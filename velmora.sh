@@ -73,7 +73,7 @@ build_deb() {
   dpkg-checkbuilddeps 2>/dev/null || as_root apt-get -o DPkg::Lock::Timeout=300 build-dep -y -q ./
   version=$(dpkg-parsechangelog -S Version)
   src=build-deb/velmora-$version
-  rm -rf "$src"
+  rm -rf "$src" build-deb/*.deb build-deb/*.buildinfo build-deb/*.changes
   mkdir -p "$src"
   tar -cf - --exclude=./.git --exclude='./build*' --exclude='./obj-*' . | tar -xf - -C "$src"
   echo "Building the package in $src (log: build-deb/build.log)"
