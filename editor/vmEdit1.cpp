@@ -1,6 +1,7 @@
 #include "vmEdit1.h"
 
 #include "Dialogs.h"
+#include "FileAccess.h"
 #include "LevelFile.h"
 #include "SysUtils.h"
 #include "vmeplay.h"
@@ -70,13 +71,6 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   Save1 = Item(File1, "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Save1Click(); });
   SaveAs1 = Item(File1, "Save &As", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                  [this] { SaveAs1Click(); });
-  SaveUnnamed1 = new QAction(this);
-  SaveUnnamed1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  addAction(SaveUnnamed1);
-  connect(SaveUnnamed1, &QAction::triggered, this, [this] { Guarded([this] { SaveAs1Click(); }); });
-  // Exactly one of the two answers Ctrl+S.
-  connect(Save1, &QAction::enabledChanged, SaveUnnamed1,
-          [this](bool On) { SaveUnnamed1->setEnabled(!On); });
   Save1->SetEnabled(false);
   File1->addSeparator();
   Exit1 = Item(File1, "E&xit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { Exit1Click(); });
@@ -110,7 +104,7 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
 
   BackgroundOD = std::make_unique<TOpenDialog>();
   BackgroundOD->Title = "Choose a Background Image";
-  BackgroundOD->Filter = "Jpeg Images (*.jpg)|*.jpg";
+  BackgroundOD->Filter = "Pictures (*.jpg *.jpeg *.bmp)|*.jpg;*.jpeg;*.bmp";
   SaveDialog1 = std::make_unique<TSaveDialog>();
   SaveDialog1->Title = "Save Level As";
   SaveDialog1->DefaultExt = "dat";
@@ -142,6 +136,8 @@ void TForm1::BuildClient() {
   Panel1 = new TPanel(Client, 545, 0, 245, 515);
   Label1 = AutoLabel(Panel1, 8, 16, "Level Name:");
   edLevName = new TEdit(Panel1, 72, 8, 169, 21, "Untitled Level");
+  // Any title the game can read fits; the toolkit's default would cut one.
+  edLevName->setMaxLength(int(FileSizeLimit(TFileKind::fkLevel)));
   edLevName->OnChange = [this] { SettingChange(); };
   edLevName->installEventFilter(this);
 
@@ -177,19 +173,25 @@ void TForm1::BuildClient() {
   for (QLineEdit* Field : seGameSpeed->findChildren<QLineEdit*>()) Field->installEventFilter(this);
 
   Bevel1 = new TBevel(Panel1, 1, 320, 246, 9);
-  Label3 = AutoLabel(Panel1, 8, 328, "Please ");
+  Label3 = AutoLabel(Panel1, 8, 328, "Please choose a brick:");
   BlockGrid = new TStringGrid(Panel1, 32, 368, 75, 116);
-  BlockGrid->SetColCount(2);
-  BlockGrid->SetRowCount(7);
+  BlockGrid->SetColCount(PaletteCols);
+  BlockGrid->SetRowCount(PaletteRows);
   BlockGrid->SetGridLineWidth(1);
+  BlockGrid->SetMarksSelection(true);
   BlockGrid->OnClick = [this] { BlockGridClick(); };
   BlockGrid->OnDrawCell = [this](int C, int R, const TRect& Rect, TGridDrawState) {
     BlockGridDrawCell(C, R, Rect);
   };
+  BlockGrid->OnHint = PaletteHint;
+  // Along the bottom of the window, over the panels' lower edges.
+  StatusBar1 = new TStatusBar(Client, 0, 495, 790, 20);
+  StatusBar1->raise();
   // Children added to a window already on the screen are shown by hand.
   if (Client->isVisible()) {
     Panel2->show();
     Panel1->show();
+    StatusBar1->show();
   }
 }
 
@@ -211,7 +213,7 @@ void TForm1::FormCreate() {
   C.Brush.Color = clWhite;
   C.Rectangle(0, 0, GridImageWidth, GridImageHeight);
   InfoLabel1->SetCaption(
-      "Note: This image must be in the velmora\r levels folder if it is to be used.");
+      "Note: Saving the level puts a copy of\r this image beside it, for the game.");
   InfoLabel1->adjustSize();
   // The game plays the default speed at its own default, whatever number
   // the file holds for it.

@@ -48,6 +48,8 @@ class TForm1 : public TForm {
   TBevel* Bevel1;
   TLabel* Label3;
   TStringGrid* BlockGrid;
+  // What became of the last save, in one line.
+  TStatusBar* StatusBar1;
   std::unique_ptr<TOpenDialog> BackgroundOD;
   std::unique_ptr<TSaveDialog> SaveDialog1;
   std::unique_ptr<TOpenDialog> OpenDialog1;
@@ -58,8 +60,6 @@ class TForm1 : public TForm {
   TMenuItem* Save1;
   TMenuItem* SaveAs1;
   TMenuItem* Exit1;
-  // Ctrl+S while Save is greyed (an unnamed level): Save As.
-  QAction* SaveUnnamed1;
   QMenu* Edit1;
   TMenuItem* Undo1;
   TMenuItem* Redo1;

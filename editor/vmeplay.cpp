@@ -49,7 +49,8 @@ std::string GameProgram() { return ExeDir() + (DataBesidePrograms() ? "Velmora" 
 bool WriteTestLevel(const std::string& Folder) {
   if (!SaveLevel(Folder + "level1.dat")) return false;
   const std::string Name = Form1->edBackgroundName->Text();
-  if (!Form1->rbCustBack->Checked() || BackgroundFile.empty() || !LevelFile::IsPlainFileName(Name))
+  if (!Form1->rbCustBack->Checked() || BackgroundFile.empty() ||
+      !LevelFile::IsPlainFileName(Name) || LevelFile::IsLevelFileName(Name))
     return true;
   try {
     WriteWholeFile(Folder + Name, ReadGuardedFile(BackgroundFile, TFileKind::fkPicture));
@@ -68,6 +69,15 @@ void PlayLevel() {
     ShowMessage("The game is still running the level: close it to play the level again.");
     return;
   }
+  LevelFile::TLevelLines Level;
+  Level.SetText(LevelFile::LevelText(LevelLines()));
+  if (!Level.HasBreakableBrick()) {
+    ShowMessage(
+        "The level has no brick that can be broken, so the game would end as soon as it "
+        "starts. Place a coloured brick first.");
+    return;
+  }
+  if (!LevelFits()) return;
   const QFileInfo Program(FromLocal(GameProgram()));
   if (!Program.isFile() || !Program.isExecutable()) {
     ShowMessage("The game was not found beside the editor: " + GameProgram());

@@ -22,7 +22,8 @@ std::string GameProgram();
 // with the background picture beside it when a custom one is shown. False
 // when the level could not be written.
 bool WriteTestLevel(const std::string& Folder);
-// Test > Play This Level.
+// Test > Play This Level. A level with no brick to break is not played: the
+// game would end at once, so the editor says so instead.
 void PlayLevel();
 // The folder of the game started by PlayLevel while it runs; else empty.
 std::string TestGameFolder();

@@ -1,6 +1,7 @@
 #include "vmeprocs.h"
 
 #include "Dialogs.h"
+#include "FileAccess.h"
 #include "FileDialogs.h"
 #include "LevelFile.h"
 #include "SysUtils.h"
@@ -12,12 +13,14 @@
 #include <QFile>
 #include <QSettings>
 
+#include <filesystem>
+#include <system_error>
+
 namespace LevEdit {
 
 namespace {
 
 const std::string AppCaption = "Velmora Level Editor";
-const std::string SizeMessage = "The image must be a jpeg of dimensions ";
 
 // The levels folder chosen with Set Levels Folder, kept between runs.
 const char* const SettingsOrganization = "Velmora";
@@ -52,7 +55,7 @@ void FillWhite(TBitmap& Picture) {
 }
 
 // A background picture, BMP or JPEG by its content, of a size the game
-// shows; any other size is refused from the header.
+// shows; any other size is refused from the header (EPictureSize).
 void LoadBackPicture(const std::string& FileName, TBitmap& Picture) {
   try {
     Picture.LoadPictureFile(FileName, LevelFile::IsBackgroundSize);
@@ -77,13 +80,84 @@ void OpenBackground(const std::string& Name, const std::string& LevelFolder) {
   Form1->edBackgroundName->SetText(Name);
   Form1->rbCustBack->SetChecked(true);  // no picture yet: the grid stays white
   const std::string Path = LevelFolder + Name;
-  if (!LevelFile::IsPlainFileName(Name) || !FileExists(Path)) return;
+  // A level file is never a picture: a test play writes its level under
+  // such a name.
+  if (!LevelFile::IsPlainFileName(Name) || LevelFile::IsLevelFileName(Name) || !FileExists(Path))
+    return;
   try {
     SetBackground(Path);
     BackgroundFile = Path;
   } catch (const Exception&) {
     SetBackground("");
   }
+}
+
+// The colour code of a coloured palette entry: the eleven colours run in
+// code order down the columns, after the eraser.
+std::uint8_t PaletteCode(int Col, int Row) { return std::uint8_t(Col * PaletteRows + Row - 1); }
+
+bool SameFile(const std::string& A, const std::string& B) {
+  std::error_code Error;
+  return std::filesystem::equivalent(A, B, Error) && !Error;
+}
+
+// After a save: the custom picture goes beside the level, where the game
+// looks for it. A different file of its name there is replaced only when
+// the user says so. Returns what became of the picture, for the status
+// line; nothing that happens here undoes the save.
+std::string PictureBesideLevel(const std::string& LevelFileName) {
+  const TForm1& F = *Form1;
+  const std::string Name = F.edBackgroundName->Text();
+  if (!F.rbCustBack->Checked() || Name.empty()) return "";
+  const std::string Said = "Picture " + Name;
+  const std::string Target = ExtractFilePath(LevelFileName) + Name;
+  if (!LevelFile::IsPlainFileName(Name) || LevelFile::IsLevelFileName(Name) ||
+      SameFile(Target, LevelFileName))
+    return Said + " not copied: the game cannot take that name for a picture.";
+  if (BackgroundFile.empty())
+    return FileExists(Target) ? Said + " already beside the level."
+                              : Said + " not copied: the editor found no such picture to copy.";
+  if (SameFile(BackgroundFile, Target)) return Said + " already beside the level.";
+  std::string Bytes;
+  try {
+    Bytes = ReadGuardedFile(BackgroundFile, TFileKind::fkPicture);
+  } catch (const Exception& E) {
+    return Said + " not copied: " + E.Message() + ".";
+  }
+  std::error_code Error;
+  const auto There = std::filesystem::status(Target, Error).type();
+  if (There != std::filesystem::file_type::not_found) {
+    if (There != std::filesystem::file_type::regular)
+      return Said + " not copied: something that is no picture has that name beside the level.";
+    try {
+      if (ReadGuardedFile(Target, TFileKind::fkPicture) == Bytes)
+        return Said + " already beside the level.";
+    } catch (const Exception&) {
+      // Unreadable or too large: a different file.
+    }
+    const TModalResult Answer = MessageDlg("The level's folder already holds a different " + Name +
+                                               ".\nReplace it with the picture you chose?",
+                                           {TModalResult::mrYes, TModalResult::mrNo});
+    if (Answer != TModalResult::mrYes)
+      return Said + " not copied: the different one beside the level was kept.";
+  }
+  try {
+    WriteWholeFile(Target, Bytes);
+  } catch (const Exception& E) {
+    return Said + " not copied: " + E.Message() + ".";
+  }
+  return Said + " copied beside the level.";
+}
+
+// The level has been written to LevelFileName: it counts as saved, and its
+// picture goes beside it.
+void Saved() {
+  RememberFolder(LevelFileName);
+  MarkSaved();
+  std::string Status = "Saved " + ExtractFileName(LevelFileName) + ".";
+  const std::string Picture = PictureBesideLevel(LevelFileName);
+  if (!Picture.empty()) Status += " " + Picture;
+  Form1->StatusBar1->SetSimpleText(Status);
 }
 
 }  // namespace
@@ -97,6 +171,7 @@ void NewLevel() {
   LevelFileName.clear();
   BackgroundFile.clear();
   ExtraRows.clear();
+  F.StatusBar1->SetSimpleText("");
   F.edLevName->SetText("Untitled Level");
   F.edBackgroundName->SetText("");
   F.rbDefBack->SetChecked(true);
@@ -137,6 +212,17 @@ std::vector<std::string> LevelLines() {
   }
   Lines.insert(Lines.end(), ExtraRows.begin(), ExtraRows.end());
   return Lines;
+}
+
+bool LevelFits() {
+  const std::size_t Size = LevelFile::LevelText(LevelLines()).size();
+  const std::size_t Limit = FileSizeLimit(TFileKind::fkLevel);
+  if (Size <= Limit) return true;
+  ShowMessage("The level's name is too long to be kept whole: the level file would hold " +
+              IntToStr(static_cast<long long>(Size)) +
+              " bytes, and the game reads level files of at most " +
+              IntToStr(static_cast<long long>(Limit)) + " bytes. Shorten the name.");
+  return false;
 }
 
 bool SaveLevel(const std::string& FileName) {
@@ -182,7 +268,22 @@ TCell PaletteEntry(int Col, int Row) {
   if (Col == 0 && Row == 0) return {mkPlain, ckEmpty, clWhite};
   if (Col == 1 && Row == 5) return {mkDiagonal, ckT, LevelFile::SolidColor};
   if (Col == 1 && Row == 6) return {mkCross, ckC, LevelFile::SolidColor};
-  return {mkPlain, ckColoured, BrickColor(std::uint8_t(Col * 7 + Row - 1))};
+  return {mkPlain, ckColoured, BrickColor(PaletteCode(Col, Row))};
+}
+
+std::string PaletteHint(int Col, int Row) {
+  const TCell Entry = PaletteEntry(Col, Row);
+  const std::string Char = " (" + CellChar(Entry) + ")";
+  switch (Entry.Kind) {
+    case ckEmpty:
+      return "Eraser" + Char;
+    case ckT:
+      return "Teal, solid, with a diagonal" + Char;
+    case ckC:
+      return "Teal, solid" + Char;
+    default:
+      return LevelFile::BrickColorName(PaletteCode(Col, Row)) + Char;
+  }
 }
 
 TColor BrickColor(std::uint8_t Code) { return LevelFile::BrickColor(Code); }
@@ -283,14 +384,6 @@ void SetBackground(const std::string& FileName) {
   Form1->LevelGrid->Refresh();
 }
 
-void LoadJpeg(const std::string& FileName, TBitmap& Picture, const TSizeCheck& Accept) {
-  try {
-    Picture.LoadFromJpegFile(FileName, Accept);
-  } catch (const EJpegError& E) {
-    throw EInvalidGraphic("JPEG error #" + IntToStr(E.Code));
-  }
-}
-
 // ---------------------------------------------------------------------------
 // Commands
 
@@ -301,10 +394,10 @@ void ChoosePaletteEntry() {
 void StampCurrentCell() {
   const int c = Form1->LevelGrid->Col(), r = Form1->LevelGrid->Row();
   const TCell Before = Cells[c][r];
-  // A cell written as it was is no change, and no step to undo.
-  if (CellChar(Before) == CellChar(Brush)) return;
   TPatch Seen = StampPatch(c, r);
   Cells[c][r] = Brush;
+  // Painted even when it holds what it held: the neighbours' bevels reach
+  // into the cell, and a stamp shows the brick whole.
   DrawCell(c, r);
   Form1->LevelGrid->Repaint();
   RecordStamp(c, r, Before, std::move(Seen));
@@ -339,22 +432,24 @@ void FileOpen() {
   }
   LevelFileName = FileName;
   RememberFolder(FileName);
-  Form1->Save1->SetEnabled(true);
   Form1->LevelGrid->Refresh();
   MarkSaved();
   StartHistory();
 }
 
 bool FileSave() {
+  if (LevelFileName.empty()) return FileSaveAs();
+  if (!LevelFits()) return false;
   if (!SaveLevel(LevelFileName)) {
     ShowMessage("Save aborted");
     return false;
   }
-  MarkSaved();
+  Saved();
   return true;
 }
 
 bool FileSaveAs() {
+  if (!LevelFits()) return false;
   TSaveDialog& Dialog = *Form1->SaveDialog1;
   if (!FolderChosen) Dialog.InitialDir = StartFolder();
   Dialog.FileName = LevelFileName;
@@ -364,9 +459,7 @@ bool FileSaveAs() {
     return false;
   }
   LevelFileName = Dialog.FileName;
-  RememberFolder(LevelFileName);
-  Form1->Save1->SetEnabled(true);
-  MarkSaved();
+  Saved();
   return true;
 }
 
@@ -376,16 +469,24 @@ void ChooseBackground() {
   if (!Dialog.Execute()) return;
   const std::string FileName = Dialog.FileName;
   Dialog.InitialDir = ExtractFilePath(FileName);
+  const std::string Name = ExtractFileName(FileName);
+  if (LevelFile::IsLevelFileName(Name)) {
+    ShowMessage("The picture " + Name +
+                " is named like a level file: the game would take it for a level. Give it "
+                "another name.");
+    return;
+  }
   {
     // Only the header is read when the size is wrong.
     TBitmap Picture;
     try {
-      LoadJpeg(FileName, Picture, [](int W, int H) {
-        return W == LevelFile::PictureWidth && H == LevelFile::EditorPictureHeight;
-      });
-    } catch (const EPictureSize&) {
-      ShowMessage(SizeMessage + IntToStr(LevelFile::PictureWidth) + "," +
-                  IntToStr(LevelFile::EditorPictureHeight));
+      LoadBackPicture(FileName, Picture);
+    } catch (const EPictureSize& E) {
+      const std::string Width = IntToStr(LevelFile::PictureWidth);
+      ShowMessage("The picture is " + IntToStr(E.Width) + " x " + IntToStr(E.Height) +
+                  " pixels: a background must be " + Width + " x " +
+                  IntToStr(LevelFile::EditorPictureHeight) + " or " + Width + " x " +
+                  IntToStr(LevelFile::FieldPictureHeight) + " pixels.");
       return;
     }
   }
@@ -436,7 +537,7 @@ bool AskToSaveChanges() {
                  {TModalResult::mrSave, TModalResult::mrDiscard, TModalResult::mrCancel});
   switch (Answer) {
     case TModalResult::mrSave:
-      return LevelFileName.empty() ? FileSaveAs() : FileSave();
+      return FileSave();
     case TModalResult::mrDiscard:
       return true;
     default:
@@ -462,10 +563,13 @@ void SettingsChanged() {
 }
 
 void UpdateCaption() {
+  const bool Changed = LevelChanged();
   std::string Caption = AppCaption;
   if (!LevelFileName.empty()) Caption += " - " + ExtractFileName(LevelFileName);
-  if (LevelChanged()) Caption += "*";
+  if (Changed) Caption += "*";
   if (Caption != Form1->Caption()) Form1->SetCaption(Caption);
+  // Save has something to do: a file to write to, or changes to keep.
+  Form1->Save1->SetEnabled(Changed || !LevelFileName.empty());
 }
 
 std::string StartFolder() {

@@ -27,6 +27,9 @@ constexpr int MaxSpeed = 99;
 // --- The level ---
 // Empties the grid and resets every setting: an unnamed, unchanged level.
 void NewLevel();
+// Whether the level, as a file, is no larger than the game reads; when it
+// is not (its name is too long), says so and gives false.
+bool LevelFits();
 // Writes the level; false when the file could not be written (the old file
 // is then as it was).
 bool SaveLevel(const std::string& FileName);
@@ -40,6 +43,8 @@ std::vector<std::string> LevelLines();
 // --- Cells ---
 // The palette entry in column Col, row Row of the palette.
 TCell PaletteEntry(int Col, int Row);
+// Its tooltip: the colour's name and the character it writes, "Red (1)".
+std::string PaletteHint(int Col, int Row);
 TColor BrickColor(std::uint8_t Code);
 std::string CellChar(const TCell& Cell);
 // The cell a level-file character stands for.
@@ -53,20 +58,20 @@ void DrawBrick(TCanvas& Canvas, const TRect& R, TColor Color, std::uint8_t Marke
 
 // --- Background ---
 // Empty: the white background; else the picture FileName (BMP or JPEG by its
-// content, 525 x 405 or 525 x 495). Every cell is painted again over it.
+// content, 525 x 405 or 525 x 495). Every cell is painted again over it. A
+// JPEG file that libjpeg refuses raises "JPEG error #<its message number>".
 void SetBackground(const std::string& FileName);
-// Decodes a JPEG file into Picture. Accept, when given, judges the size
-// from the header before anything is decoded (EPictureSize). A file that
-// libjpeg refuses raises "JPEG error #<its message number>".
-void LoadJpeg(const std::string& FileName, TBitmap& Picture, const TSizeCheck& Accept = nullptr);
 
 // --- Commands ---
 void ChoosePaletteEntry();  // the palette's current cell becomes the brush
 void StampCurrentCell();    // the brush goes into the grid's current cell
 void FileNew();
 void FileOpen();
-bool FileSave();    // true when the level was saved
-bool FileSaveAs();  // true when the level was saved
+// Save and Save As: true when the level was saved. An unnamed level is
+// given a name first. Once the level is written, its custom picture is
+// copied beside it, and the status bar says what became of it.
+bool FileSave();
+bool FileSaveAs();
 void ChooseBackground();
 void UseDefaultBackground();
 void UseCustomBackground();
@@ -84,7 +89,8 @@ void MarkSaved();
 // the caption.
 void SettingsChanged();
 // "Velmora Level Editor", " - <file name>" for a named level, "*" at the end
-// while there are unsaved changes.
+// while there are unsaved changes; and Save, enabled while there is a file
+// name or a change.
 void UpdateCaption();
 // Where the file dialogs start until a level is opened or saved: the folder
 // chosen with Set Levels Folder, else levels/ beside the program, else the

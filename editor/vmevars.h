@@ -24,6 +24,8 @@ constexpr int CellWidth = 35;
 constexpr int CellHeight = 15;
 constexpr int GridImageWidth = 525;
 constexpr int GridImageHeight = 405;
+constexpr int PaletteCols = 2;
+constexpr int PaletteRows = 7;
 
 // --- The level ---
 extern TCell Cells[GridCols][GridRows];  // the grid, [column][row], row 0 at the top

@@ -158,8 +158,8 @@ void LoseBall() {
     PlaySfx(sfxGameOver);
     Form1->SetCaption(AppTitle);
     Form1->PaintBox1->Repaint();
-    // Asked over the game-over picture; the tick stays idle meanwhile.
-    RecordGameEnd(Game.Score, Game.Level);
+    // Asked below the game-over picture; the tick stays idle meanwhile.
+    if (CountsForHallOfFame()) RecordGameEnd(Game.Score, Game.Level, BannerRect(*GameOverImage));
     return;
   }
   Ball.BallLaunched = false;
@@ -699,7 +699,7 @@ void LevelCompleted() {
     Form1->SetCaption(AppTitle);
     Game.GameMode = gmIdle;
     Form1->PaintBox1->Repaint();
-    RecordGameEnd(Game.Score, Game.Level - 1);
+    if (CountsForHallOfFame()) RecordGameEnd(Game.Score, Game.Level - 1);
     return;
   }
   PlaySfx(sfxLevelEnd);
@@ -928,7 +928,10 @@ void EraseFloorLine() {
 void PaintBox1Paint() {
   TCanvas& Screen = ScreenCanvas();
   const TRect C = Screen.ClipRect();
-  auto Banner = [&](TBitmap& Picture) { Screen.Draw(262 - Picture.Width() / 2, 165, Picture); };
+  auto Banner = [&](TBitmap& Picture) {
+    const TRect R = BannerRect(Picture);
+    Screen.Draw(R.Left, R.Top, Picture);
+  };
   switch (Game.GameMode) {
     case gmIdle:
       if (LogoImage) Screen.CopyRect(C, LogoImage->Canvas(), C);
@@ -945,4 +948,9 @@ void PaintBox1Paint() {
       Banner(*GameOverImage);
       break;
   }
+}
+
+TRect BannerRect(const TBitmap& Picture) {
+  const int Left = 262 - Picture.Width() / 2, Top = 165;
+  return Rect(Left, Top, Left + Picture.Width(), Top + Picture.Height());
 }

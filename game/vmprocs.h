@@ -87,3 +87,6 @@ void EraseFloorLine();
 // shows the frame, then the paddle and the ball.
 void RebuildField();
 void PaintBox1Paint();
+// Where the paused and game-over pictures lie on the field: centred on
+// x = 262, their top at y = 165.
+TRect BannerRect(const TBitmap& Picture);

@@ -2,37 +2,14 @@
 
 #include "FileAccess.h"
 
-#include <cerrno>
-#include <climits>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace LevelFile {
 
 namespace {
 
 constexpr TColor Colours[11] = {0x1192FF, 0x0000FF, 0xFF0000, 0x00FFFF, 0x00FF00, 0xC0C0C0,
                                 0x800080, 0x800000, 0xFF00FF, 0x008000, 0x000000};
-
-// As many links as the system itself follows before it gives up on a loop.
-constexpr int MaxLinks = 40;
-
-// The file FileName stands for, symbolic links followed; FileName itself
-// when it is no link. A link that cannot be read, or a loop, is no file to
-// write.
-std::string FollowLinks(const std::string& FileName, const std::string& Error) {
-  std::string Path = FileName;
-  for (int I = 0; I < MaxLinks; ++I) {
-    struct stat St {};
-    if (::lstat(Path.c_str(), &St) != 0 || !S_ISLNK(St.st_mode)) return Path;
-    std::string Target(PATH_MAX, '\0');
-    const ssize_t N = ::readlink(Path.c_str(), Target.data(), Target.size());
-    if (N <= 0 || std::size_t(N) >= Target.size()) throw EWriteError(Error);
-    Target.resize(std::size_t(N));
-    Path = Target.front() == '/' ? Target : ExtractFilePath(Path) + Target;
-  }
-  throw EWriteError(Error);
-}
+const char* const ColourNames[11] = {"Orange", "Red",  "Blue",    "Yellow", "Lime", "Silver",
+                                     "Purple", "Navy", "Fuchsia", "Green",  "Black"};
 
 }  // namespace
 
@@ -46,6 +23,22 @@ bool IsPlainFileName(const std::string& Name) {
   if (Name.find(':') != std::string::npos) return false;  // a drive
   return Name.find("..") == std::string::npos;
 }
+
+bool IsLevelFileName(const std::string& Name) {
+  const std::string Prefix = "level", Suffix = ".dat";
+  if (Name.size() <= Prefix.size() + Suffix.size()) return false;
+  const auto Lower = [](char Ch) { return Ch >= 'A' && Ch <= 'Z' ? char(Ch - 'A' + 'a') : Ch; };
+  for (std::size_t I = 0; I < Prefix.size(); I++)
+    if (Lower(Name[I]) != Prefix[I]) return false;
+  const std::size_t Digits = Name.size() - Suffix.size();
+  for (std::size_t I = 0; I < Suffix.size(); I++)
+    if (Lower(Name[Digits + I]) != Suffix[I]) return false;
+  for (std::size_t I = Prefix.size(); I < Digits; I++)
+    if (Name[I] < '0' || Name[I] > '9') return false;
+  return true;
+}
+
+std::string BrickColorName(std::uint8_t Code) { return ColourNames[Code <= 10 ? Code : 0]; }
 
 TColor BrickColor(std::uint8_t Code) { return Code <= 10 ? Colours[Code] : Colours[0]; }
 
@@ -91,6 +84,13 @@ char TLevelLines::Cell(int Col, int Row) const {
   return Col < int(Line.size()) ? Line[std::size_t(Col)] : EmptyChar;
 }
 
+bool TLevelLines::HasBreakableBrick() const {
+  for (int Row = 0; Row < Rows; Row++)
+    for (int Col = 0; Col < Columns; Col++)
+      if (BrickOfChar(Cell(Col, Row)).Kind == TBrickKind::bkColoured) return true;
+  return false;
+}
+
 std::string LevelText(const std::vector<std::string>& Lines) {
   std::string Text;
   for (const std::string& Line : Lines) {
@@ -101,22 +101,7 @@ std::string LevelText(const std::vector<std::string>& Lines) {
 }
 
 void WriteLevelFile(const std::string& FileName, const std::vector<std::string>& Lines) {
-  const std::string Error = "Cannot create file " + FileName;
-  const std::string Target = FollowLinks(FileName, Error);
-  struct stat St {};
-  if (::stat(Target.c_str(), &St) == 0) {
-    // A write in place would not have replaced a read-only file either. The
-    // permission bits are looked at too, for a user whom nothing stops.
-    if (!S_ISREG(St.st_mode) || (St.st_mode & 0222) == 0 || ::access(Target.c_str(), W_OK) != 0)
-      throw EWriteError(Error);
-  } else if (errno != ENOENT) {
-    throw EWriteError(Error);
-  }
-  try {
-    WriteWholeFile(Target, LevelText(Lines));
-  } catch (const EWriteError&) {
-    throw EWriteError(Error);
-  }
+  WriteWholeFile(FileName, LevelText(Lines));
 }
 
 }  // namespace LevelFile

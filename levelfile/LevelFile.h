@@ -44,6 +44,9 @@ bool IsBackgroundSize(int Width, int Height);
 // Whether line 2 may be looked up in the levels folder: a plain file name,
 // with no folder, drive or "..".
 bool IsPlainFileName(const std::string& Name);
+// Whether a file name is one the game may take for a level: "level", a
+// number, ".dat" (in any case, for the file systems that ignore it).
+bool IsLevelFileName(const std::string& Name);
 
 // What a cell of a level holds.
 enum class TBrickKind {
@@ -65,6 +68,8 @@ constexpr TColor SolidColor = 0x808000;  // teal, both solid kinds
 // The colour of a digit code: 0..9 are the digits, 10 is "A"; any other
 // code is orange, as 0.
 TColor BrickColor(std::uint8_t Code);
+// The name of a digit code's colour, as a player would say it: "Red".
+std::string BrickColorName(std::uint8_t Code);
 // The brick a character stands for (upper case only).
 TBrickCode BrickOfChar(char Ch);
 // The character of a brick: EmptyChar for none; a coloured brick whose
@@ -94,6 +99,9 @@ class TLevelLines {
   // Character Col (0..Columns-1) of row Row; EmptyChar past the end of the
   // file or the row.
   char Cell(int Col, int Row) const;
+  // Whether a brick of the level can be broken: without one the game would
+  // count the level as finished as soon as it starts.
+  bool HasBreakableBrick() const;
 
  private:
   TStringList Lines;
@@ -104,13 +112,10 @@ class TLevelLines {
 // a space.
 std::string LevelText(const std::vector<std::string>& Lines);
 
-// Writes a level file so that it is either the old file or the whole new
-// one: the text goes to a temporary file in the target's folder, which is
-// renamed over the target once every byte is written. A symbolic link is
-// followed and stays a link; a target that exists must be a regular file
-// that may be written (its permissions grant writing, to us and to someone),
-// else it is left alone. EWriteError ("Cannot create file <name>") on any
-// failure, with no temporary file left behind.
+// Writes a level file through the careful writer, WriteWholeFile
+// (FileAccess.h): the file is either the old one or the whole new one, a
+// link stays a link, a read-only file is left alone. EWriteError ("Cannot
+// create file <name>") on any failure.
 void WriteLevelFile(const std::string& FileName, const std::vector<std::string>& Lines);
 
 }  // namespace LevelFile

@@ -2,19 +2,43 @@
 
 #include "Dialogs.h"
 
+#include "QtText.h"
+
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QToolTip>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
+
 constexpr TColor GridColor = clWhite;  // behind the cells and past the last one
 constexpr TColor LineColor = clSilver;
+
+// The pixels on the edge of R, once each, in order round it: the top from
+// left to right, the right side downwards, the bottom from right to left,
+// the left side upwards.
+std::vector<QPoint> Ring(const TRect& R) {
+  std::vector<QPoint> Points;
+  const int L = R.Left, T = R.Top, Rt = R.Right - 1, B = R.Bottom - 1;
+  if (Rt < L || B < T) return Points;
+  for (int X = L; X <= Rt; X++) Points.emplace_back(X, T);
+  for (int Y = T + 1; Y <= B; Y++) Points.emplace_back(Rt, Y);
+  if (B > T)
+    for (int X = Rt - 1; X >= L; X--) Points.emplace_back(X, B);
+  if (Rt > L)
+    for (int Y = B - 1; Y > T; Y--) Points.emplace_back(L, Y);
+  return Points;
+}
+
+TRect Inflated(const TRect& R, int By) {
+  return Rect(R.Left - By, R.Top - By, R.Right + By, R.Bottom + By);
+}
+
 }  // namespace
 
 TStringGrid::TStringGrid(QWidget* Parent, int Left, int Top, int Width, int Height)
@@ -67,6 +91,12 @@ TRect TStringGrid::CellRect(int ACol, int ARow) const {
   return Rect(X, Y, X + ColWidth, Y + RowHeight);
 }
 
+void TStringGrid::SetMarksSelection(bool Value) {
+  if (Value == MarkSelection) return;
+  MarkSelection = Value;
+  ShowFrame();
+}
+
 bool TStringGrid::CellAt(int X, int Y, int& ACol, int& ARow) const {
   if (X < 0 || Y < 0) return false;
   const int C = X / (ColWidth + LineWidth);
@@ -87,10 +117,12 @@ bool TStringGrid::MoveCurrent(int ACol, int ARow) {
   if (ACol == CurCol && ARow == CurRow) return false;
   const int OldCol = CurCol;
   const int OldRow = CurRow;
+  ShowFrame();
   CurCol = ACol;
   CurRow = ARow;
   RedrawCell(OldCol, OldRow);
   RedrawCell(CurCol, CurRow);
+  ShowFrame();
   return true;
 }
 
@@ -175,14 +207,26 @@ void TStringGrid::paintEvent(QPaintEvent* Event) {
   QPainter Painter(this);
   const QImage Image = Picture.AsQImage();
   for (const QRect& Q : Event->region()) Painter.drawImage(Q, Image, Q);
-  if (hasFocus()) {
-    // The focus frame is the screen's, not the picture's.
-    const TRect R = CellRect(CurCol, CurRow);
-    QStyleOptionFocusRect Option;
-    Option.initFrom(this);
-    Option.rect = QRect(R.Left, R.Top, R.Width(), R.Height());
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Option, &Painter, this);
-  }
+  PaintFrame(Painter);
+}
+
+void TStringGrid::PaintFrame(QPainter& Painter) {
+  const bool Focused = hasFocus();
+  if (!Focused && !MarkSelection) return;
+  const QImage Image = Picture.AsQImage();
+  const QRect Bounds = Image.rect();
+  const auto Invert = [&](const QPoint& P) {
+    if (!Bounds.contains(P)) return;
+    Painter.setPen(QColor::fromRgb(Image.pixel(P) ^ 0x00FFFFFFu));
+    Painter.drawPoint(P);
+  };
+  const TRect Cell = CellRect(CurCol, CurRow);
+  if (MarkSelection)
+    for (int Inset : {-1, 0, 1})
+      for (const QPoint& P : Ring(Inflated(Cell, -Inset))) Invert(P);
+  if (!Focused) return;
+  const std::vector<QPoint> Dots = Ring(Inflated(Cell, MarkSelection ? -2 : 0));
+  for (std::size_t I = 0; I < Dots.size(); I += 2) Invert(Dots[I]);
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* Event) {
@@ -235,18 +279,43 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event) {
 
 void TStringGrid::focusInEvent(QFocusEvent* Event) {
   QWidget::focusInEvent(Event);
-  ShowFocusFrame();
+  ShowFrame();
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* Event) {
   QWidget::focusOutEvent(Event);
-  ShowFocusFrame();
+  ShowFrame();
 }
 
-void TStringGrid::ShowFocusFrame() {
-  // The frame is drawn on the screen only; the picture stays as it is.
-  const TRect R = CellRect(CurCol, CurRow);
-  const QRect Q(R.Left, R.Top, R.Width(), R.Height());
-  Drawn += Q;
-  update(Q);
+void TStringGrid::ShowFrame() {
+  // The frame is drawn on the screen only: the next paint shows the picture
+  // under it again, with the frame over it where it now belongs.
+  const TRect R = Inflated(CellRect(CurCol, CurRow), 1);
+  update(QRect(R.Left, R.Top, R.Width(), R.Height()));
+}
+
+std::string TStringGrid::HintAt(int X, int Y) const {
+  int C, R;
+  if (!OnHint || !CellAt(X, Y, C, R)) return {};
+  // A grid line between two cells is no cell's.
+  const TRect Cell = CellRect(C, R);
+  if (X >= Cell.Right || Y >= Cell.Bottom) return {};
+  return OnHint(C, R);
+}
+
+bool TStringGrid::event(QEvent* Event) {
+  if (Event->type() != QEvent::ToolTip) return QWidget::event(Event);
+  const auto* Help = static_cast<QHelpEvent*>(Event);
+  const std::string Hint = HintAt(Help->pos().x(), Help->pos().y());
+  int C = 0, R = 0;
+  if (Hint.empty() || !CellAt(Help->pos().x(), Help->pos().y(), C, R)) {
+    QToolTip::hideText();
+    Event->ignore();
+    return true;
+  }
+  // The tip goes when the pointer leaves the cell.
+  const TRect Cell = CellRect(C, R);
+  QToolTip::showText(Help->globalPos(), ProgramTextToQt(Hint), this,
+                     QRect(Cell.Left, Cell.Top, Cell.Width(), Cell.Height()));
+  return true;
 }

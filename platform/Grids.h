@@ -9,10 +9,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
+
+class QPainter;
 
 // How a cell is drawn: the current cell is Selected, and also Focused while
-// the grid has the keyboard focus. The grid shows the focus with a frame of
-// its own on the screen, so a cell may ignore its state.
+// the grid has the keyboard focus. The grid frames the current cell on the
+// screen itself, so a cell may ignore its state.
 struct TGridDrawState {
   bool Selected = false;
   bool Focused = false;
@@ -31,6 +34,14 @@ struct TGridDrawState {
 // held), at every step of the arrow keys, and when SetCol, SetRow or
 // SetCurrentCell change the current cell. A step against the edge, or
 // setting the current cell again, runs nothing.
+//
+// The current cell is framed on the screen only, never on the picture, as
+// the desktop's grids do: while the grid has the keyboard focus, a dotted
+// focus rectangle on the cell's edge; in a grid that marks its selection,
+// also a solid frame three pixels wide, over the lines around the cell and
+// the cell's two outer rings of pixels, whether it has the focus or not (the
+// focus rectangle then lies just inside it). Frame pixels are the picture's
+// own inverted, so they show over any colour.
 class TStringGrid : public QWidget {
  public:
   TStringGrid(QWidget* Parent, int Left, int Top, int Width, int Height);
@@ -54,6 +65,9 @@ class TStringGrid : public QWidget {
   void SetRow(int Value) { SetCurrentCell(CurCol, Value); }
   void SetCurrentCell(int ACol, int ARow);
 
+  bool MarksSelection() const { return MarkSelection; }
+  void SetMarksSelection(bool Value);
+
   TRect CellRect(int ACol, int ARow) const;
   // The cell at a point of the grid; false past the last column or row. A
   // grid line belongs to the cell before it.
@@ -67,8 +81,13 @@ class TStringGrid : public QWidget {
 
   std::function<void(int ACol, int ARow, const TRect& Rect, TGridDrawState State)> OnDrawCell;
   std::function<void()> OnClick;
+  // The tooltip of a cell; empty for none.
+  std::function<std::string(int ACol, int ARow)> OnHint;
+  // The tooltip shown at a point of the grid.
+  std::string HintAt(int X, int Y) const;
 
  protected:
+  bool event(QEvent* Event) override;
   void paintEvent(QPaintEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
@@ -81,7 +100,9 @@ class TStringGrid : public QWidget {
   void DrawArea(const TRect& R);
   void RedrawCell(int ACol, int ARow);
   void Invalidate();
-  void ShowFocusFrame();
+  // Asks the screen to show again the current cell with its frame.
+  void ShowFrame();
+  void PaintFrame(QPainter& Painter);
   // Moves the current cell; true when it changed.
   bool MoveCurrent(int ACol, int ARow);
   void Click();
@@ -97,4 +118,5 @@ class TStringGrid : public QWidget {
   int LineWidth = 1;
   int CurCol = 0;
   int CurRow = 0;
+  bool MarkSelection = false;
 };

@@ -81,6 +81,22 @@ void TEdit::SetColor(TColor Color) {
   setPalette(P);
 }
 
+// --- TStatusBar ---
+
+TStatusBar::TStatusBar(QWidget* Parent, int Left, int Top, int Width, int Height) : QLabel(Parent) {
+  setGeometry(Left, Top, Width, Height);
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setAutoFillBackground(true);
+  setTextFormat(Qt::PlainText);
+  // A few pixels from the edge, as the desktop's status bars have it.
+  setIndent(4);
+}
+
+void TStatusBar::SetSimpleText(const std::string& Value) {
+  Text = Value;
+  setText(ProgramTextToQt(Value));
+}
+
 // --- TButton ---
 
 TButton::TButton(QWidget* Parent, int Left, int Top, int Width, int Height,

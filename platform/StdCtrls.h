@@ -8,6 +8,7 @@
 
 #include <QAbstractSpinBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,6 +65,18 @@ class TEdit : public QLineEdit {
 
  private:
   std::string Value;
+};
+
+// A status bar of one panel: a sunken line of text along the bottom of a
+// form, which the program sets as things happen.
+class TStatusBar : public QLabel {
+ public:
+  TStatusBar(QWidget* Parent, int Left, int Top, int Width, int Height);
+  std::string SimpleText() const { return Text; }
+  void SetSimpleText(const std::string& Value);
+
+ private:
+  std::string Text;
 };
 
 // A push button; "&" in the caption marks its accelerator key.

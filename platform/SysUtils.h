@@ -57,9 +57,8 @@ class TStringList {
   const std::string& operator[](int Index) const;
   void Add(const std::string& Line) { Lines.push_back(Line); }
   void Clear() { Lines.clear(); }
-  // Writes every line followed by CR LF; EWriteError when that fails. The
-  // file is written to a temporary name and renamed, so a failed save never
-  // leaves half a file behind.
+  // Writes every line followed by CR LF through WriteWholeFile
+  // (FileAccess.h); EWriteError when that fails.
   void SaveToFile(const std::string& FileName) const;
 
  private:

@@ -3,7 +3,9 @@
 # clicked, dragged over and reached with the arrow keys; a background
 # picture and a speed chosen through the real dialogs; the level saved and
 # the editor left by File > Exit; started again, the level opened shows the
-# same grid; an unsaved change is asked about at the close box.
+# same grid; an unsaved change is asked about at the close box. A picture
+# from another folder travels with a level saved into a fresh folder, and
+# the game shows it there.
 # Usage: editor.sh <editor executable> <folder for screenshots> <close tool>
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/editor_lib.sh"
@@ -140,5 +142,71 @@ wait_for 5 eval '! find_named "Velmora Level Editor" >/dev/null' || fail "the qu
 game_alive || fail "Cancel ended the editor"
 keys ctrl+s
 sed -n 4p "$LEVEL" | grep -q '^N111111NNNNNNNN' || fail "Save did not write the erased cell"
+
+# --- The designer's loop: the palette frames the chosen entry; a picture
+# from another folder goes beside a level saved into a fresh folder, and
+# the game started on that folder shows it behind the bricks.
+PICTURES=$TMP/pictures
+FRESH=$TMP/fresh
+mkdir -p "$PICTURES" "$FRESH"
+cp "$GAME_DIR/levels/bg7.jpg" "$PICTURES/dusk.jpg" || fail "no generated 525 x 405 picture"
+keys ctrl+n
+wait_for 5 eval '[ "$(window_name "$WIN")" = "Velmora Level Editor" ]' ||
+  fail "New gave the window name '$(window_name "$WIN")'"
+# The palette's line below entry (col, row): "r g b". The frame inverts it.
+palette_line() {
+  pixels "$TMP/s.png" "1x1+$((577 + $1 * 36 + 17))+$((MENU_H + 368 + $2 * 16 + 15))" |
+    awk '{ print $3, $4, $5 }'
+}
+# palette_framed <col> <row> <col> <row>: the first entry framed, the second not.
+palette_framed() {
+  shot && [ "$(palette_line "$1" "$2")" = "63 63 63" ] && [ "$(palette_line "$3" "$4")" = "192 192 192" ]
+}
+click_palette 1 4
+wait_for 5 palette_framed 1 4 0 2 || fail "the palette does not frame the black entry: $(palette_line 1 4)"
+click_palette 0 2
+wait_for 5 palette_framed 0 2 1 4 || fail "the frame did not move to the red entry: $(palette_line 0 2)"
+keep_shot editor_palette_frame
+note "the palette's frame moved from the black entry to the red one"
+for c in 2 3 4 5 6; do click_cell "$c" 2; done
+click_at 700 18
+xdotool key ctrl+a
+xdotool type --delay 15 "Dusk Run"
+click_at 567 96
+click_at 742 92
+answer_dialog "Choose a Background Image" "$PICTURES/dusk.jpg"
+keys alt+f a
+answer_dialog "Save Level As" "$FRESH/level1.dat"
+wait_for 5 cmp -s "$FRESH/dusk.jpg" "$PICTURES/dusk.jpg" || fail "no copy of dusk.jpg beside the level: $(ls "$FRESH")"
+sed -n 2p "$FRESH/level1.dat" | grep -q '^dusk.jpg' || fail "the level does not name dusk.jpg"
+click_at 700 18
+save_shot editor_saved_fresh
+note "saved into a fresh folder: $(ls "$FRESH" | tr '\n' ' ')"
+
+# The game beside the editor, on that folder.
+ED_WIN=$WIN ED_PID=$GAME_PID ED_MENU_H=$MENU_H EDITOR_EXE=$GAME
+env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$TMP/data" \
+  "$GAME_DIR/Velmora" --levels "$FRESH" --new >"$TMP/game.log" 2>&1 &
+GAME_PID=$!
+GAME_LOG=$TMP/game.log
+E2E_PIDS+=("$GAME_PID")
+attach_main_window
+wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - Dusk Run" ]' ||
+  fail "the game's window name is '$(window_name "$WIN")'"
+convert "$PICTURES/dusk.jpg" -crop 525x300+0+60 +repage "$TMP/dusk-rows.png"
+# Field rows 60-359, below the bricks and above the paddle: the picture.
+picture_behind() {
+  shot
+  convert "$TMP/s.png" -crop "$(field_geom 0 60 525 300)" +repage "$TMP/field-rows.png"
+  DIFF=$(compare -metric AE -fuzz 2% "$TMP/field-rows.png" "$TMP/dusk-rows.png" null: 2>&1)
+  [ "$DIFF" = 0 ] && [ "$(pixels "$TMP/s.png" "$(field_geom $((4 * 35 + 17)) $((2 * 15 + 7)) 1 1)" |
+    awk '{ print $3, $4, $5 }')" = "255 0 0" ]
+}
+wait_for 10 picture_behind || fail "the game does not show dusk.jpg behind the red bricks: $DIFF pixels differ"
+keep_shot editor_level_in_game
+note "the game plays 'Dusk Run' from the fresh folder, dusk.jpg behind its bricks"
+exit_game
+GAME=$EDITOR_EXE WIN=$ED_WIN GAME_PID=$ED_PID MENU_H=$ED_MENU_H GAME_LOG=$TMP/editor.log
+xdotool windowfocus --sync "$WIN" || fail "could not focus the editor's window"
 close_game
 echo "PASS [editor]"

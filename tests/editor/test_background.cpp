@@ -27,14 +27,15 @@ class BackgroundTest : public EditorFixture {
   const TColor Green = 0x00C800, Blue = 0xC80000;
 };
 
-// A picture is taken only at 525 x 405 and only as a JPEG; a refused one
-// changes nothing.
-TEST_F(BackgroundTest, OnlyA525By405JpegIsTaken) {
+// A picture is taken when the game shows it: JPEG or BMP by its content,
+// 525 x 405 or 525 x 495. A refused one changes nothing.
+TEST_F(BackgroundTest, PicturesTheGameShowsAreTaken) {
   const std::string Dir = Root + "levels/";
   SavePicture(Dir + "ok.jpg", 525, 405, QColor(0, 200, 0), "JPG", QColor(0, 0, 200));
   SavePicture(Dir + "w404.jpg", 525, 404, QColor(200, 0, 0));
-  SavePicture(Dir + "w526.jpg", 526, 405, QColor(200, 0, 0));
-  SavePicture(Dir + "bitmap.jpg", 525, 405, QColor(200, 0, 0), "BMP");
+  SavePicture(Dir + "w526.bmp", 526, 405, QColor(200, 0, 0), "BMP");
+  SavePicture(Dir + "h496.bmp", 525, 496, QColor(200, 0, 0), "BMP");
+  SavePicture(Dir + "level3.dat", 525, 405, QColor(200, 0, 0), "BMP");
   WriteFile(Dir + "huge.jpg", HostileFile("huge-progressive.jpg"));
   WriteFile(Dir + "empty.jpg", "");
   WriteFile(Dir + "text.jpg", "no picture at all");
@@ -44,7 +45,7 @@ TEST_F(BackgroundTest, OnlyA525By405JpegIsTaken) {
   Form1->rbCustBack->SetChecked(true);
   Stamp(1, 1, 0, 2);
   Select("ok.jpg");  // taken in the folder the dialog starts in
-  ASSERT_EQ(Dialogs.Shown.back().Filter, "Jpeg Images (*.jpg)|*.jpg");
+  ASSERT_EQ(Dialogs.Shown.back().Filter, "Pictures (*.jpg *.jpeg *.bmp)|*.jpg;*.jpeg;*.bmp");
   ASSERT_EQ(Shown(), std::vector<std::string>{});
   EXPECT_EQ(BackgroundFile, Dir + "ok.jpg");
   EXPECT_EQ(Form1->edBackgroundName->Text(), "ok.jpg");
@@ -53,18 +54,24 @@ TEST_F(BackgroundTest, OnlyA525By405JpegIsTaken) {
   EXPECT_EQ(GridPixel(35 + 17, 15 + 7), 0x0000FFu);     // the brick lies over the picture
   EXPECT_EQ(Line(2), "ok.jpg");
 
-  const std::string SizeText = "The image must be a jpeg of dimensions 525,405";
+  const auto Size = [](int W, int H) {
+    return "The picture is " + std::to_string(W) + " x " + std::to_string(H) +
+           " pixels: a background must be 525 x 405 or 525 x 495 pixels.";
+  };
   const struct {
     const char* Name;
     TMsgKind Kind;
     std::string Text;
   } Rows[] = {
-      {"w404.jpg", TMsgKind::mkPlain, SizeText},
-      {"w526.jpg", TMsgKind::mkPlain, SizeText},
-      {"huge.jpg", TMsgKind::mkPlain, SizeText},  // 60000 x 60000: never decoded
-      {"empty.jpg", TMsgKind::mkPlain, SizeText},
-      {"text.jpg", TMsgKind::mkError, "JPEG error #" + std::to_string(JERR_NO_SOI) + "."},
-      {"bitmap.jpg", TMsgKind::mkError, "JPEG error #" + std::to_string(JERR_NO_SOI) + "."},
+      {"w404.jpg", TMsgKind::mkPlain, Size(525, 404)},
+      {"w526.bmp", TMsgKind::mkPlain, Size(526, 405)},
+      {"h496.bmp", TMsgKind::mkPlain, Size(525, 496)},
+      {"huge.jpg", TMsgKind::mkPlain, Size(60000, 60000)},  // never decoded
+      {"level3.dat", TMsgKind::mkPlain,
+       "The picture level3.dat is named like a level file: the game would take it for a level. "
+       "Give it another name."},
+      {"empty.jpg", TMsgKind::mkError, "Bitmap image is not valid."},
+      {"text.jpg", TMsgKind::mkError, "Bitmap image is not valid."},
       {"cut.jpg", TMsgKind::mkError, "JPEG error #" + std::to_string(JWRN_JPEG_EOF) + "."},
       {"missing.jpg", TMsgKind::mkError, "Cannot open file " + Dir + "missing.jpg."},
   };
@@ -80,17 +87,110 @@ TEST_F(BackgroundTest, OnlyA525By405JpegIsTaken) {
     EXPECT_TRUE(Near(GridPixel(200, 100), Green));
   }
 
-  // Another picture replaces it, under every brick.
-  SavePicture(Root + "other.jpg", 525, 405, QColor(0, 0, 200));
+  // Another picture replaces it, under every brick: a BMP the size of the
+  // field, whatever its name says, its top rows behind the grid.
+  SavePicture(Root + "other.jpg", 525, 495, QColor(0, 0, 200), "BMP", QColor(0, 200, 0));
   Select(Root + "other.jpg");
+  EXPECT_EQ(Shown(), std::vector<std::string>{});
   EXPECT_EQ(BackgroundFile, Root + "other.jpg");
   EXPECT_EQ(Form1->edBackgroundName->Text(), "other.jpg");
-  EXPECT_TRUE(Near(GridPixel(200, 100), Blue));
+  EXPECT_EQ(GridPixel(200, 100), Blue);
   EXPECT_EQ(GridPixel(35 + 17, 15 + 7), 0x0000FFu);
   // The next dialog starts where this one ended.
   Dialogs.Answers.push_back(std::nullopt);
   Form1->butBackSelect->Click();
   EXPECT_EQ(Dialogs.Shown.back().InitialDir, Root);
+}
+
+// A save puts the chosen picture beside the level, where the game looks for
+// it, and the status bar says what became of it. A different file of its
+// name there is replaced only when the user says so. Whatever happens to
+// the picture, the level is saved.
+TEST_F(BackgroundTest, TheChosenPictureGoesBesideTheSavedLevel) {
+  for (const char* Folder : {"pictures", "fresh", "fresh2", "fresh3", "fresh4"})
+    QDir().mkpath(QString::fromStdString(Root + Folder));
+  const std::string Picture = Root + "pictures/lake.jpg", Beside = Root + "fresh/lake.jpg";
+  SavePicture(Picture, 525, 405, QColor(0, 200, 0));
+  const std::string Bytes = ReadAll(Picture);
+  const auto Status = [] { return Form1->StatusBar1->SimpleText(); };
+  const auto SaveAs = [&](const std::string& Path) {
+    Dialogs.Answers.push_back(Path);
+    Form1->SaveAs1->Click();
+  };
+  const std::vector<std::string> None;
+
+  // The default background: nothing to copy.
+  SaveAs(Root + "fresh/plain.dat");
+  EXPECT_EQ(Status(), "Saved plain.dat.");
+
+  Form1->rbCustBack->SetChecked(true);
+  Select(Picture);
+  Stamp(0, 0, 0, 2);
+  SaveAs(Root + "fresh/level1.dat");
+  EXPECT_EQ(Shown(), None);
+  EXPECT_EQ(Status(), "Saved level1.dat. Picture lake.jpg copied beside the level.");
+  EXPECT_EQ(ReadAll(Beside), Bytes);
+  Form1->Save1->Click();
+  EXPECT_EQ(Shown(), None);
+  EXPECT_EQ(Status(), "Saved level1.dat. Picture lake.jpg already beside the level.");
+
+  // A different file of that name: kept on No, replaced on Yes.
+  WriteFile(Beside, "another picture");
+  Stamp(1, 0, 0, 2);
+  const std::string Level = EditorText("Untitled Level", "lake.jpg", "-16", {"11NNNNNNNNNNNNN"});
+  const struct {
+    TModalResult Answer;
+    std::string Beside, Status;
+  } Answers[] = {
+      {TModalResult::mrNo, "another picture",
+       "Saved level1.dat. Picture lake.jpg not copied: the different one beside the level was "
+       "kept."},
+      {TModalResult::mrYes, Bytes, "Saved level1.dat. Picture lake.jpg copied beside the level."},
+  };
+  for (const auto& A : Answers) {
+    Messages.Answers = {A.Answer};
+    Form1->Save1->Click();
+    ASSERT_EQ(Messages.Shown.size(), 1u);
+    EXPECT_EQ(Messages.Shown[0].Text,
+              "The level's folder already holds a different lake.jpg.\nReplace it with the "
+              "picture you chose?");
+    EXPECT_EQ(Messages.Shown[0].Buttons,
+              (std::vector<TModalResult>{TModalResult::mrYes, TModalResult::mrNo}));
+    Messages.Shown.clear();
+    EXPECT_EQ(ReadAll(Beside), A.Beside);
+    EXPECT_EQ(Status(), A.Status);
+    EXPECT_EQ(ReadAll(Root + "fresh/level1.dat"), Level);
+  }
+
+  // Where the picture cannot go, the level is saved all the same.
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Root + "fresh2/lake.jpg")));
+  const struct {
+    const char* Why;
+    std::string Level, Status;
+  } Faults[] = {
+      {"a folder in its place", Root + "fresh2/level1.dat",
+       "Saved level1.dat. Picture lake.jpg not copied: something that is no picture has that "
+       "name beside the level."},
+      {"the level itself has its name", Root + "fresh3/lake.jpg",
+       "Saved lake.jpg. Picture lake.jpg not copied: the game cannot take that name for a "
+       "picture."},
+      {"the picture is gone", Root + "fresh4/level1.dat",
+       "Saved level1.dat. Picture lake.jpg not copied: Cannot open file " + Picture + "."},
+  };
+  for (const auto& F : Faults) {
+    SCOPED_TRACE(F.Why);
+    if (F.Level == Root + "fresh4/level1.dat") std::remove(Picture.c_str());
+    SaveAs(F.Level);
+    EXPECT_EQ(Shown(), None);
+    EXPECT_EQ(Status(), F.Status);
+    EXPECT_EQ(ReadAll(F.Level), Level);
+    EXPECT_EQ(Form1->Caption(), "Velmora Level Editor - " + ExtractFileName(F.Level));
+  }
+
+  // A picture chosen beside the level is already there.
+  Select(Beside);
+  SaveAs(Root + "fresh/level2.dat");
+  EXPECT_EQ(Status(), "Saved level2.dat. Picture lake.jpg already beside the level.");
 }
 
 // The panel's states: what the grid shows and what line 2 becomes.

@@ -1,6 +1,7 @@
 // New, Open, Save, Save As and Exit: the dialogs, the files written, the
 // faults, what an opened level keeps, and the question about unsaved work.
 #include "EditorFixture.h"
+#include "FileAccess.h"
 #include "LevelFile.h"
 
 #include <QCoreApplication>
@@ -200,20 +201,26 @@ TEST_F(FilesTest, BackgroundNamesAreReadBack) {
   WriteFile(Levels() + "text.jpg", "no picture");
   SavePicture(Root + "outside.jpg", 525, 405, QColor(0, 0, 200));
   const TColor Green = 0x00C800, Red = 0x0000C8;
+  // What a save says of the picture: the file beside the level is the one
+  // the level names, wherever it could be read from.
+  const std::string There = " already beside the level.";
   const struct {
     std::string Line;
     bool Custom, Shown;
     TColor Pixel;  // of an empty cell
     const char* Written;
+    std::string Status;
   } Rows[] = {
-      {"defback.jpg", false, false, clWhite, "defback.jpg"},
-      {"", false, false, clWhite, "defback.jpg"},
-      {"pic.jpg", true, true, Green, "pic.jpg"},
-      {"full.bmp", true, true, Red, "full.bmp"},
-      {"small.jpg", true, false, clWhite, "small.jpg"},
-      {"text.jpg", true, false, clWhite, "text.jpg"},
-      {"missing.jpg", true, false, clWhite, "missing.jpg"},
-      {"../outside.jpg", true, false, clWhite, "../outside.jpg"},
+      {"defback.jpg", false, false, clWhite, "defback.jpg", ""},
+      {"", false, false, clWhite, "defback.jpg", ""},
+      {"pic.jpg", true, true, Green, "pic.jpg", " Picture pic.jpg" + There},
+      {"full.bmp", true, true, Red, "full.bmp", " Picture full.bmp" + There},
+      {"small.jpg", true, false, clWhite, "small.jpg", " Picture small.jpg" + There},
+      {"text.jpg", true, false, clWhite, "text.jpg", " Picture text.jpg" + There},
+      {"missing.jpg", true, false, clWhite, "missing.jpg",
+       " Picture missing.jpg not copied: the editor found no such picture to copy."},
+      {"../outside.jpg", true, false, clWhite, "../outside.jpg",
+       " Picture ../outside.jpg not copied: the game cannot take that name for a picture."},
   };
   const auto Near = [](TColor A, TColor B) {
     return std::abs(GetRValue(A) - GetRValue(B)) < 8 && std::abs(GetGValue(A) - GetGValue(B)) < 8 &&
@@ -233,6 +240,7 @@ TEST_F(FilesTest, BackgroundNamesAreReadBack) {
     EXPECT_EQ(Form1->Caption(), "Velmora Level Editor - back.dat");
     EXPECT_EQ(Saved(Levels() + "again.dat"),
               EditorText("B", R.Written, "-16", {"1NNNNNNNNNNNNNN"}));
+    EXPECT_EQ(Form1->StatusBar1->SimpleText(), "Saved again.dat." + R.Status);
   }
   // The picture comes back after the default background was chosen.
   WriteFile(Levels() + "back.dat", EditorText("B", "pic.jpg", "-16"));
@@ -435,6 +443,71 @@ TEST_F(FilesTest, FailedSavesKeepTheOldFile) {
   Form1->Save1->Click();
   EXPECT_EQ(Shown(), std::vector<std::string>{});
   EXPECT_EQ(ReadAll(File), EditorText("Painted", "defback.jpg", "-16", {"1NNNNNNNNNNNNNN"}));
+}
+
+// Every name the file system takes saves, up to its longest: the editor's
+// careful writer keeps its temporary file's name within the limit too.
+TEST_F(FilesTest, TheLongestNamesSave) {
+  for (std::size_t Bytes : {240u, 250u, 255u}) {
+    const std::string Name = std::string(Bytes - 4, 'n') + ".dat";
+    SCOPED_TRACE(Bytes);
+    Paint();
+    SaveAs(Levels() + Name);
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+    EXPECT_EQ(ReadAll(Levels() + Name),
+              EditorText("Painted", "defback.jpg", "-16", {"1NNNNNNNNNNNNNN"}));
+    EXPECT_EQ(LevelFileName, Levels() + Name);
+    std::filesystem::remove(Levels() + Name);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(Levels()));
+}
+
+// Save is enabled while it has something to do: a file to write to, or
+// changes to keep. For an unnamed level it asks for a name first.
+TEST_F(FilesTest, SaveIsEnabledWhileItHasSomethingToDo) {
+  const auto Enabled = [] { return Form1->Save1->Enabled(); };
+  EXPECT_FALSE(Enabled());
+  Stamp(0, 0, 0, 2);
+  EXPECT_TRUE(Enabled());
+  Form1->Undo1->Click();
+  EXPECT_FALSE(Enabled());
+  Form1->edLevName->SetText("Named");
+  EXPECT_TRUE(Enabled());
+  Menu(Form1->Save1, Levels() + "named.dat");
+  ASSERT_EQ(Dialogs.Shown.size(), 1u);
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TDialogKind::dkSave);
+  EXPECT_EQ(ReadAll(Levels() + "named.dat"), EditorText("Named", "defback.jpg", "-16"));
+  EXPECT_EQ(Form1->Caption(), "Velmora Level Editor - named.dat");
+  EXPECT_TRUE(Enabled());
+  Form1->New1->Click();
+  EXPECT_FALSE(Enabled());
+}
+
+// The name field holds any title the game reads, so an opened level keeps
+// it whole. A title too long for a level file the game reads is said
+// before anything is written.
+TEST_F(FilesTest, TitlesAreKeptWholeOrRefused) {
+  const std::size_t Limit = FileSizeLimit(TFileKind::fkLevel);
+  const std::string Longest(Limit - EditorText("", "defback.jpg", "-16").size(), 'x');
+  const std::string Text = EditorText(Longest, "defback.jpg", "-16");
+  ASSERT_EQ(Text.size(), Limit);
+  WriteFile(Levels() + "long.dat", Text);
+  Open(Levels() + "long.dat");
+  EXPECT_EQ(Form1->edLevName->Text(), Longest);
+  EXPECT_EQ(Saved(Levels() + "copy.dat"), Text);
+
+  Form1->edLevName->SetText(Longest + "y");
+  Dialogs.Shown.clear();
+  SaveAs(Levels() + "longer.dat");
+  Form1->Save1->Click();
+  const std::string TooLong =
+      "The level's name is too long to be kept whole: the level file would hold " +
+      std::to_string(Limit + 1) + " bytes, and the game reads level files of at most " +
+      std::to_string(Limit) + " bytes. Shorten the name.";
+  EXPECT_EQ(Shown(), std::vector<std::string>(2, TooLong));  // Save As, then Save
+  EXPECT_TRUE(Dialogs.Shown.empty());
+  EXPECT_FALSE(FileExists(Levels() + "longer.dat"));
+  EXPECT_EQ(ReadAll(Levels() + "copy.dat"), Text);
 }
 
 }  // namespace

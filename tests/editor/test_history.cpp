@@ -229,8 +229,9 @@ TEST_F(HistoryTest, TheUnsavedMarkFollowsTheSavedState) {
   EXPECT_EQ(Form1->Caption(), Named);
 }
 
-// Ctrl+S saves a named level and asks for a name for an unnamed one; the
-// other keys run their menu commands.
+// Ctrl+S does what File > Save does: nothing while it is grey (an unnamed,
+// untouched level), else it saves a named level and asks for a name for an
+// unnamed one. The other keys run their menu commands.
 TEST_F(HistoryTest, StandardKeysRunTheirCommands) {
   const auto Press = [&](Qt::Key K, Qt::KeyboardModifiers Mods) {
     Dialogs.Shown.clear();
@@ -242,7 +243,7 @@ TEST_F(HistoryTest, StandardKeysRunTheirCommands) {
   };
   Form1->LevelGrid->setFocus();
   Press(Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(DialogTitle(), "Save Level As");
+  EXPECT_EQ(DialogTitle(), "dialogs: 0");
   Stamp(0, 0, 0, 2);
   Dialogs.Answers.push_back(Root + "levels/keys.dat");
   Press(Qt::Key_S, Qt::ControlModifier);
@@ -259,9 +260,11 @@ TEST_F(HistoryTest, StandardKeysRunTheirCommands) {
   EXPECT_EQ(DialogTitle(), "Open Level");
   Press(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Form1->Caption(), "Velmora Level Editor");
+  Stamp(0, 0, 0, 2);
   Press(Qt::Key_F9, Qt::NoModifier);
   EXPECT_EQ(Shown(), std::vector<std::string>{"The game was not found beside the editor: " + Root +
                                               "Velmora"});
+  Messages.Answers = {TModalResult::mrDiscard};
   Press(Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(Form1->isVisible());
 }

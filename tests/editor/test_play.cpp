@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <thread>
 
 namespace EditorTest {
@@ -119,7 +120,6 @@ TEST_F(PlayTest, TheGameGetsItsFolderAndTheFolderGoesWhenItEnds) {
   EXPECT_EQ(Form1->Caption(), Caption);
   EXPECT_EQ(LevelLines(), Level);
   EXPECT_TRUE(LevelFileName.empty());
-  EXPECT_FALSE(Form1->Save1->Enabled());
   EXPECT_EQ(Shown(), std::vector<std::string>{});
 }
 
@@ -128,9 +128,11 @@ TEST_F(PlayTest, TheGameGetsItsFolderAndTheFolderGoesWhenItEnds) {
 TEST_F(PlayTest, AnEditorClosedFirstLeavesTheGameAlone) {
   FakeGame();
   Form1->show();
+  Stamp(0, 0, 0, 2);
   Form1->PlayLevel1->Click();
   const std::string Folder = TestGameFolder();
   ASSERT_FALSE(Folder.empty());
+  Messages.Answers = {TModalResult::mrDiscard};
   Form1->close();
   EXPECT_FALSE(Form1->isVisible());
   Window.reset();
@@ -147,12 +149,55 @@ TEST_F(PlayTest, AnEditorClosedFirstLeavesTheGameAlone) {
 
 TEST_F(PlayTest, AGameThatCannotBeFoundIsSaid) {
   const std::string Expected = "The game was not found beside the editor: " + Root + "Velmora";
+  Stamp(0, 0, 0, 2);
   Form1->PlayLevel1->Click();
   EXPECT_EQ(Shown(), std::vector<std::string>{Expected});
   WriteFile(Root + "Velmora", "#!/bin/sh\n");  // not executable
   Form1->PlayLevel1->Click();
   EXPECT_EQ(Shown(), std::vector<std::string>{Expected});
   EXPECT_TRUE(TestGameFolder().empty());
+}
+
+// A level with no brick that can be broken is not played: the game would
+// count it finished as soon as it started. Bricks the grid does not show,
+// in the rows of an opened level below it, count.
+TEST_F(PlayTest, ALevelWithNothingToBreakIsNotPlayed) {
+  FakeGame();
+  const std::string Said =
+      "The level has no brick that can be broken, so the game would end as soon as it starts. "
+      "Place a coloured brick first.";
+  std::string Below = EditorText("Below", "defback.jpg", "-16");
+  for (const char* Row : {"NNNNNNN", "TTTTTTT", "NNN5NNN"}) Below += std::string(Row) + "\r\n";
+  WriteFile(Root + "levels/below.dat", Below);
+  const struct {
+    const char* Why;
+    std::function<void()> Paint;
+    bool Plays;
+  } Cases[] = {
+      {"nothing", [] {}, false},
+      {"solid bricks only",
+       [this] {
+         Stamp(3, 3, 1, 5);
+         Stamp(4, 3, 1, 6);
+       },
+       false},
+      {"a brick below the grid", [this] { Menu(Form1->Open1, Root + "levels/below.dat"); }, true},
+      {"a black brick", [this] { Stamp(5, 22, 1, 4); }, true},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Why);
+    Messages.Answers = {TModalResult::mrDiscard};
+    Form1->New1->Click();
+    C.Paint();
+    Messages.Shown.clear();
+    Form1->PlayLevel1->Click();
+    EXPECT_EQ(Shown(), C.Plays ? std::vector<std::string>{} : std::vector<std::string>{Said});
+    EXPECT_EQ(TestGameFolder().empty(), !C.Plays);
+    if (!C.Plays) continue;
+    LetTheGameEnd();
+    ASSERT_TRUE(GameEnds());
+    QFile::remove(QString::fromStdString(Root + "go"));
+  }
 }
 
 }  // namespace

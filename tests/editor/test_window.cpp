@@ -45,6 +45,7 @@ TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
       {"Bevel1", F.Bevel1, F.Panel1, {1, 320, 246, 9}, true},
       {"Label3", F.Label3, F.Panel1, {8, 328, 0, 0}, true},
       {"BlockGrid", F.BlockGrid, F.Panel1, {32, 368, 75, 116}, true},
+      {"StatusBar1", F.StatusBar1, F.Client(), {0, 495, 790, 20}, true},
   };
   for (const auto& R : Rows) {
     SCOPED_TRACE(R.Name);
@@ -66,7 +67,7 @@ TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
   EXPECT_TRUE(F.edBackgroundName->ReadOnly());
   EXPECT_EQ(F.edBackgroundName->Text(), "");
   EXPECT_EQ(F.InfoLabel1->Caption(),
-            "Note: This image must be in the velmora\r levels folder if it is to be used.");
+            "Note: Saving the level puts a copy of\r this image beside it, for the game.");
   EXPECT_EQ(F.InfoLabel1->text().count('\n'), 1);
   EXPECT_EQ(F.Label4->Caption(), "Level Speed:");
   EXPECT_EQ(F.rbDefGameSpeed->Caption(), "Use default speed (14)");
@@ -75,7 +76,8 @@ TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
   EXPECT_EQ(F.seGameSpeed->MinValue(), 1);
   EXPECT_EQ(F.seGameSpeed->MaxValue(), 99);
   EXPECT_EQ(F.seGameSpeed->Value(), 16);
-  EXPECT_EQ(F.Label3->Caption(), "Please ");
+  EXPECT_EQ(F.Label3->Caption(), "Please choose a brick:");
+  EXPECT_EQ(F.StatusBar1->SimpleText(), "");
   EXPECT_EQ(F.Panel2->Caption(), "Panel2");
   // Every caption fits its control in the form's face.
   for (QAbstractButton* B : std::initializer_list<QAbstractButton*>{
@@ -83,6 +85,8 @@ TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
     const int Text = B->fontMetrics().horizontalAdvance(B->text());
     EXPECT_LE(Text + 20, B->width()) << B->text().toStdString();
   }
+  for (TLabel* L : {F.InfoLabel1, F.Label3})
+    EXPECT_LE(L->x() + L->width(), L->parentWidget()->width() - 4) << L->text().toStdString();
 
   const struct {
     TStringGrid* Grid;
@@ -101,7 +105,7 @@ TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
   EXPECT_EQ(GridImage->Height(), 405);
   EXPECT_EQ(BackImage->Width(), 0);
 
-  EXPECT_EQ(F.BackgroundOD->Filter, "Jpeg Images (*.jpg)|*.jpg");
+  EXPECT_EQ(F.BackgroundOD->Filter, "Pictures (*.jpg *.jpeg *.bmp)|*.jpg;*.jpeg;*.bmp");
   EXPECT_EQ(F.SaveDialog1->Filter, "Level Files|*.dat");
   EXPECT_EQ(F.SaveDialog1->DefaultExt, "dat");
   EXPECT_EQ(F.OpenDialog1->Filter, "Level Files (*.dat)|*.dat");
@@ -133,9 +137,10 @@ TEST_F(WindowTest, Menus) {
   EXPECT_EQ(Items(Form1->Options1), (TItems{{"&Set Levels Folder..", true}}));
 }
 
-// Each palette entry: its painted colour, the brush it hands out and the
-// character a stamped cell becomes. CellChar and the file's reading undo
-// each other for every entry.
+// Each palette entry: its painted colour, the brush it hands out, the
+// character a stamped cell becomes and its tooltip. CellChar and the file's
+// reading undo each other for every entry. The chosen entry is framed on
+// the screen, over the lines around it.
 TEST_F(WindowTest, PaletteEntriesAndTheirCharacters) {
   const struct {
     int Col, Row;
@@ -143,20 +148,41 @@ TEST_F(WindowTest, PaletteEntriesAndTheirCharacters) {
     std::int32_t Kind;
     std::uint8_t Marker;
     const char* Char;
+    const char* Hint;
   } Rows[] = {
-      {0, 0, 0xFFFFFF, -1, 0, "N"}, {0, 1, 0x1192FF, 1, 0, "0"}, {0, 2, 0x0000FF, 1, 0, "1"},
-      {0, 3, 0xFF0000, 1, 0, "2"},  {0, 4, 0x00FFFF, 1, 0, "3"}, {0, 5, 0x00FF00, 1, 0, "4"},
-      {0, 6, 0xC0C0C0, 1, 0, "5"},  {1, 0, 0x800080, 1, 0, "6"}, {1, 1, 0x800000, 1, 0, "7"},
-      {1, 2, 0xFF00FF, 1, 0, "8"},  {1, 3, 0x008000, 1, 0, "9"}, {1, 4, 0x000000, 1, 0, "A"},
-      {1, 5, 0x808000, 2, 2, "T"},  {1, 6, 0x808000, 4, 1, "C"},
+      {0, 0, 0xFFFFFF, -1, 0, "N", "Eraser (N)"},
+      {0, 1, 0x1192FF, 1, 0, "0", "Orange (0)"},
+      {0, 2, 0x0000FF, 1, 0, "1", "Red (1)"},
+      {0, 3, 0xFF0000, 1, 0, "2", "Blue (2)"},
+      {0, 4, 0x00FFFF, 1, 0, "3", "Yellow (3)"},
+      {0, 5, 0x00FF00, 1, 0, "4", "Lime (4)"},
+      {0, 6, 0xC0C0C0, 1, 0, "5", "Silver (5)"},
+      {1, 0, 0x800080, 1, 0, "6", "Purple (6)"},
+      {1, 1, 0x800000, 1, 0, "7", "Navy (7)"},
+      {1, 2, 0xFF00FF, 1, 0, "8", "Fuchsia (8)"},
+      {1, 3, 0x008000, 1, 0, "9", "Green (9)"},
+      {1, 4, 0x000000, 1, 0, "A", "Black (A)"},
+      {1, 5, 0x808000, 2, 2, "T", "Teal, solid, with a diagonal (T)"},
+      {1, 6, 0x808000, 4, 1, "C", "Teal, solid (C)"},
   };
   Form1->BlockGrid->Repaint();
+  // The screen's pixel on the line below an entry: inverted while the entry
+  // is chosen.
+  const auto LineBelow = [](int Col, int Row) {
+    const TRect Cell = Form1->BlockGrid->CellRect(Col, Row);
+    return PixelToColor(Form1->BlockGrid->grab().toImage().pixel(Cell.Left + 17, Cell.Bottom));
+  };
+  const TColor Line = clSilver, Framed = clSilver ^ 0xFFFFFFu;
   for (const auto& R : Rows) {
     SCOPED_TRACE(R.Char);
     Form1->BlockGrid->SetCurrentCell(R.Col, R.Row);
     if (R.Col == 0 && R.Row == 0) Form1->BlockGridClick();
     EXPECT_EQ(Brush, (TCell{R.Marker, R.Kind, R.Color}));
     EXPECT_EQ(CellChar(Brush), R.Char);
+    const TRect Centre = Form1->BlockGrid->CellRect(R.Col, R.Row);
+    EXPECT_EQ(Form1->BlockGrid->HintAt(Centre.Left + 17, Centre.Top + 7), R.Hint);
+    EXPECT_EQ(LineBelow(R.Col, R.Row), Framed);
+    EXPECT_EQ(LineBelow(1 - R.Col, R.Row), Line);
     const TCell Read = CellOfChar(R.Char[0]);
     EXPECT_EQ(CellChar(Read), R.Char);
     if (R.Kind != -1) {
@@ -299,6 +325,11 @@ TEST_F(WindowTest, CurrentCellRulesStampTheBrush) {
   Grid->SetCurrentCell(14, 0);
   QTest::keyClick(Grid, Qt::Key_Up);
   EXPECT_EQ(Filled(), (TCells{{4, 2}, {8, 6}, {8, 7}, {9, 7}, {14, 0}}));
+  // The grid has the keyboard focus: its current cell is framed on the
+  // screen, starting at the cell's top-left corner.
+  ASSERT_TRUE(Grid->hasFocus());
+  EXPECT_EQ(PixelToColor(Grid->grab().toImage().pixel(14 * 35, 0)),
+            GridImage->Pixel(14 * 35, 0) ^ 0xFFFFFFu);
 
   // Stamping the same entry again changes nothing; another entry replaces
   // all three fields; the eraser empties the cell and shows the background.
@@ -315,6 +346,35 @@ TEST_F(WindowTest, CurrentCellRulesStampTheBrush) {
   // The grid on screen is GridImage, cell for cell.
   for (int Y = 0; Y < 345; Y += 3)
     for (int X = 0; X < 525; X += 5) ASSERT_EQ(GridPixel(X, Y), GridImage->Pixel(X, Y));
+}
+
+// Every stamp paints its cell whole, even with the brick it already holds:
+// what the neighbours' drawing put into the cell goes. Such a stamp is no
+// step to undo.
+TEST_F(WindowTest, EveryStampPaintsItsCellWhole) {
+  SavePicture(Root + "levels/sky.bmp", 525, 405, QColor(0, 0, 255), "BMP");
+  Form1->rbCustBack->SetChecked(true);
+  Dialogs.Answers.push_back(Root + "levels/sky.bmp");
+  Form1->butBackSelect->Click();
+  const TColor Sky = 0xFF0000;
+  // A brick's top edge reaches the right neighbour's top-left pixel; the
+  // eraser on that empty cell shows the sky there again.
+  Stamp(3, 4, 0, 2);
+  const int Steps = History->count();
+  ASSERT_EQ(GridPixel(4 * 35, 4 * 15), clWhite);
+  Stamp(4, 4, 0, 0);
+  EXPECT_EQ(GridPixel(4 * 35, 4 * 15), Sky);
+  // The diagonal of a "T" ends in the top row of the cell below; a brick
+  // stamped there again shows its own white edge.
+  Stamp(6, 5, 0, 2);
+  Stamp(6, 4, 1, 5);
+  const int X = 6 * 35 + 34, Y = 5 * 15;
+  ASSERT_EQ(GridPixel(X, Y), clBlack);
+  const int Painted = History->count();
+  Stamp(6, 5, 0, 2);
+  EXPECT_EQ(GridPixel(X, Y), clWhite);
+  EXPECT_EQ(History->count(), Painted);
+  EXPECT_EQ(Painted, Steps + 2);
 }
 
 }  // namespace

@@ -63,6 +63,15 @@ TEST(LevelCharacters, EveryCharacterToItsBrickAndBack) {
   EXPECT_EQ(BrickColor(11), 0x1192FFu);
 }
 
+// The names the game may take for a level, which no picture may have.
+TEST(LevelNames, LevelFileNames) {
+  for (const char* Name : {"level1.dat", "level15.dat", "level007.dat", "LEVEL2.DAT", "Level3.Dat"})
+    EXPECT_TRUE(IsLevelFileName(Name)) << Name;
+  for (const char* Name : {"level.dat", "levelx.dat", "level1.jpg", "level1.dat.jpg",
+                           "mylevel1.dat", "level1 .dat", "level-1.dat", "lake.jpg", ""})
+    EXPECT_FALSE(IsLevelFileName(Name)) << Name;
+}
+
 // A level is 3 or more lines: the header's faults raise the platform's
 // errors, everything past it is tolerated.
 TEST(LevelLines, TolerantReading) {

@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -361,12 +364,96 @@ TEST_F(GridTest, RepaintDrawsEveryCellWithAndWithoutLines) {
 TEST_F(GridTest, ScreenShowsThePictureOneToOne) {
   Grid->SetGridLineWidth(1);
   Show();
+  Grid->clearFocus();  // no focus frame over the picture
   const QImage Shown = Grid->grab().toImage();
   ASSERT_EQ(Shown.size(), QSize(40, 20));
   EXPECT_FALSE(Drawn.empty());  // the expose drew the cells
   for (int Y = 0; Y < 20; ++Y)
     for (int X = 0; X < 40; ++X)
       ASSERT_EQ(PixelToColor(Shown.pixel(X, Y)), Grid->Canvas().Pixel(X, Y)) << X << "," << Y;
+}
+
+// The current cell is framed on the screen only; the picture keeps the
+// cells as they were drawn. A frame pixel is the picture's own, inverted.
+TEST_F(GridTest, TheCurrentCellIsFramedOnTheScreenOnly) {
+  Grid->SetGridLineWidth(1);
+  Show();
+  using TPixels = std::set<std::pair<int, int>>;
+  const auto Framed = [&] {
+    const QImage Shown = Grid->grab().toImage();
+    TPixels Differ;
+    for (int Y = 0; Y < 20; ++Y)
+      for (int X = 0; X < 40; ++X) {
+        const TColor Screen = PixelToColor(Shown.pixel(X, Y)), Picture = Grid->Canvas().Pixel(X, Y);
+        if (Screen == Picture) continue;
+        EXPECT_EQ(Screen, Picture ^ 0xFFFFFFu) << X << "," << Y;
+        Differ.insert({X, Y});
+      }
+    return Differ;
+  };
+  // The pixels at least Inner and less than Outer pixels in from the edge
+  // of the current cell inflated by one: 0 is the lines around the cell, 1
+  // the cell's own edge.
+  const auto Band = [&](int Outer, int Inner) {
+    const TRect R = Grid->CellRect(Grid->Col(), Grid->Row());
+    TPixels Pixels;
+    for (int Y = R.Top - 1; Y <= R.Bottom; ++Y)
+      for (int X = R.Left - 1; X <= R.Right; ++X) {
+        const int In = std::min({X - R.Left + 1, R.Right - X, Y - R.Top + 1, R.Bottom - Y});
+        if (In >= Inner && In < Outer && X >= 0 && Y >= 0) Pixels.insert({X, Y});
+      }
+    return Pixels;
+  };
+  const auto Within = [](const TPixels& Some, const TPixels& All) {
+    return std::includes(All.begin(), All.end(), Some.begin(), Some.end());
+  };
+
+  // A grid that does not mark its selection: nothing without the focus, a
+  // dotted rectangle on the cell's edge with it.
+  Grid->clearFocus();
+  EXPECT_EQ(Framed(), TPixels{});
+  Grid->setFocus();
+  TPixels Dots = Framed();
+  EXPECT_TRUE(Within(Dots, Band(2, 1)));
+  EXPECT_EQ(Dots.size(), Band(2, 1).size() / 2);
+
+  // Marking the selection: a solid frame over the lines around the cell and
+  // its two outer rings, focused or not; the focus adds dots just inside.
+  Grid->SetMarksSelection(true);
+  Grid->clearFocus();
+  Grid->SetCurrentCell(1, 1);
+  const TPixels Solid = Band(3, 0);
+  EXPECT_EQ(Framed(), Solid);
+  Grid->setFocus();
+  const TPixels Frame = Framed();
+  Dots.clear();
+  std::set_difference(Frame.begin(), Frame.end(), Solid.begin(), Solid.end(),
+                      std::inserter(Dots, Dots.begin()));
+  EXPECT_TRUE(Within(Solid, Frame));
+  EXPECT_TRUE(Within(Dots, Band(4, 3)));
+  EXPECT_EQ(Dots.size(), Band(4, 3).size() / 2);
+
+  // The frame follows the current cell, and the picture stays as drawn.
+  Grid->clearFocus();
+  Grid->SetCurrentCell(0, 0);
+  EXPECT_EQ(Framed(), Band(3, 0));
+  for (int R = 0; R < 2; ++R)
+    for (int C = 0; C < 3; ++C) {
+      const TRect Cell = Grid->CellRect(C, R);
+      EXPECT_EQ(Grid->Canvas().Pixel(Cell.Left, Cell.Top), CellColor(C, R));
+    }
+}
+
+// A cell's tooltip is asked of the program; a grid line or the area past
+// the cells has none.
+TEST_F(GridTest, TooltipsBelongToCells) {
+  Grid->OnHint = [](int C, int R) { return "cell " + std::to_string(C) + "," + std::to_string(R); };
+  const struct {
+    int X, Y;
+    const char* Hint;
+  } Rows[] = {{0, 0, "cell 0,0"}, {15, 9, "cell 1,1"}, {31, 12, "cell 2,1"},
+              {10, 3, ""},        {5, 6, ""},          {35, 3, ""}};
+  for (const auto& R : Rows) EXPECT_EQ(Grid->HintAt(R.X, R.Y), R.Hint) << R.X << "," << R.Y;
 }
 
 TEST(GridGeometryTest, CellRectangles) {
