@@ -121,7 +121,7 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   Guarded([this] { FormCreate(); });
 }
 
-void TForm1::SetIcon() { SetDesktopIdentity(VM_EDITOR_APP_ID, ExeDir() + "images/vmlevedit.png"); }
+void TForm1::SetIcon() { SetDesktopIdentity(VM_EDITOR_APP_ID, DataDir() + "images/vmlevedit.png"); }
 
 void TForm1::BuildClient() {
   QWidget* Client = this->Client();
@@ -199,7 +199,7 @@ void TForm1::BuildClient() {
 TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::FormCreate() {
-  AppDir = ExeDir();
+  AppDir = DataDir();
   LevelGrid->SetRowCount(GridRows);
   LevelGrid->SetColCount(GridCols);
   LevelGrid->SetDefaultRowHeight(CellHeight);

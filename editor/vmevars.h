@@ -46,7 +46,7 @@ extern std::unique_ptr<TBitmap>
     BackImage;  // behind empty cells; no pixels until a picture is loaded
 
 // --- Files ---
-extern std::string AppDir;          // the program's folder, with a trailing separator
+extern std::string AppDir;          // DataDir(): where levels/ and images/ are
 extern std::string BackgroundFile;  // full path of the custom picture accepted last; empty for none
 extern std::string LevelFileName;   // the file last opened or saved; empty for an unnamed level
 extern bool FolderChosen;           // a level was opened or saved: the dialogs keep their folders

@@ -100,7 +100,7 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   move(WindowLeft, WindowTop);
 
   // A window manager takes the icon whenever it comes.
-  WhenShown([this] { SetDesktopIdentity(VM_APP_ID, ExeDir() + "images/velmora.png"); });
+  WhenShown([this] { SetDesktopIdentity(VM_APP_ID, DataDir() + "images/velmora.png"); });
 
   Form1 = this;
   View = this;
@@ -119,6 +119,9 @@ void TForm1::BuildClient() {
   PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
   PaintBox1->OnMouseDown = [this](TMouseButton B, int X, int Y) { PaintBox1MouseDown(B, X, Y); };
   PaintBox1->OnMouseMove = [this](int X, int Y) { PaintBox1MouseMove(X, Y); };
+  // The game's dialogs belong to its window and open over the field, whose
+  // pictures they know where to leave in view.
+  SetDialogOwner(PaintBox1);
 
   Label2 = HudLabel(Client, 568, 48, 201, 41, 32, "Level:");
   HudLevel = HudLabel(Client, 568, 96, 201, 41, 32, "000");

@@ -69,7 +69,7 @@ extern std::unique_ptr<TBitmap> CapsuleMask;
 extern bool HudReady;  // the pictures are loaded: the window may paint its background
 
 // --- Folders and the level's title ---
-extern std::string AppDir;      // the executable's folder, with a trailing separator
+extern std::string AppDir;      // DataDir(): where levels/, images/ and sounds/ are
 extern std::string LevelsDir;   // AppDir + "levels/"
 extern std::string SoundsDir;   // AppDir + "sounds/"
 extern std::string ImagesDir;   // AppDir + "images/"

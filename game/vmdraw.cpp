@@ -133,7 +133,8 @@ void PaintBox1Paint() {
   TCanvas& Screen = ScreenCanvas();
   const TRect C = Screen.ClipRect();
   auto Banner = [&](TBitmap& Picture) {
-    Screen.Draw(FieldWidth / 2 - Picture.Width() / 2, 165, Picture);
+    const TRect R = BannerRect(Picture);
+    Screen.Draw(R.Left, R.Top, Picture);
   };
   switch (Game.GameMode) {
     case gmIdle:
@@ -151,4 +152,9 @@ void PaintBox1Paint() {
       Banner(*GameOverImage);
       break;
   }
+}
+
+TRect BannerRect(const TBitmap& Picture) {
+  const int Left = FieldWidth / 2 - Picture.Width() / 2, Top = 165;
+  return Rect(Left, Top, Left + Picture.Width(), Top + Picture.Height());
 }

@@ -97,3 +97,6 @@ void RebuildField();
 // Paints the field for the view: the logo while idle, else the frame, with
 // the paused or game-over banner over it.
 void PaintBox1Paint();
+// Where the paused and game-over pictures lie on the field: centred on
+// x = 262, their top at y = 165.
+TRect BannerRect(const TBitmap& Picture);

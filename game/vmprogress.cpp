@@ -156,7 +156,7 @@ void LevelCompleted() {
     View->SetCaption(AppTitle);
     Game.GameMode = gmIdle;
     View->RepaintField();
-    RecordGameEnd(Game.Score, Game.Level - 1);
+    if (CountsForHallOfFame()) RecordGameEnd(Game.Score, Game.Level - 1);
     return;
   }
   PlaySfx(sfxLevelEnd);

@@ -6,9 +6,12 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QString>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -21,6 +24,12 @@ namespace {
 const std::string Header = "Velmora high scores 1";
 const std::string FileName = "highscores.txt";
 const std::string DefaultName = "Player";
+const std::string Caption = "Velmora - High Scores";
+
+// How long a copy of the game sleeps between two tries at the lock.
+constexpr int LockRetry = 50;  // milliseconds
+// Damaged tables kept beside the table at most: .bad, .bad.1 ... .bad.999.
+constexpr int MaxSetAside = 1000;
 
 std::string& FolderOverride() {
   static std::string Folder;
@@ -60,16 +69,107 @@ bool IsDate(const std::string& Text) {
 
 std::string Today() { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }
 
-void ShowTableOf(const THighScores& Table, int Highlight) {
+void ShowTableOf(const THighScores& Table, int Highlight, const TRect& InView) {
   TShownTable View;
-  View.Caption = "Velmora - High Scores";
+  View.Caption = Caption;
   View.Columns = {"Score", "Level", "Name", "Date"};
   View.RightAligned = {0, 1};
   View.EmptyText = "No games in the hall of fame yet.";
   View.Highlight = Highlight;
+  View.InView = InView;
   for (const THighScore& E : Table.Entries)
     View.Rows.push_back({IntToStr(E.Score), IntToStr(E.Level), E.Name, E.Date});
   ShowTable(View);
+}
+
+// The table's lock, held while this lives. The wait sleeps through the
+// platform, so tests that replace the sleeper do not wait.
+class TTableLock {
+ public:
+  explicit TTableLock(const std::string& File)
+      : Lock(QFile::decodeName(QByteArray::fromStdString(File + ".lock"))) {
+    Lock.setStaleLockTime(HighScoresStaleLock);
+    for (int Waited = 0;; Waited += LockRetry) {
+      if (Lock.tryLock(0)) return;
+      if (Lock.error() != QLockFile::LockFailedError)
+        throw EWriteError("Cannot create file " + File + ".lock");
+      if (Waited >= HighScoresLockWait) throw EHighScoresBusy(File);
+      Sleep(LockRetry);
+    }
+  }
+
+ private:
+  QLockFile Lock;
+};
+
+// Renames From to To unless To exists.
+bool RenameNoReplace(const std::string& From, const std::string& To) {
+  if (::renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL) return false;
+  // A file system that cannot refuse to replace: look first. The lock
+  // keeps the other copies of the game out meanwhile.
+  struct stat St {};
+  if (::lstat(To.c_str(), &St) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return errno == ENOENT && ::rename(From.c_str(), To.c_str()) == 0;
+}
+
+// Renames File to the first free name of File.bad, File.bad.1 ...: every
+// damaged table is kept. The name it got, or "" with errno set.
+std::string SetAside(const std::string& File) {
+  for (int N = 0; N < MaxSetAside; N++) {
+    const std::string Bad = File + ".bad" + (N > 0 ? "." + IntToStr(N) : std::string());
+    if (RenameNoReplace(File, Bad)) return Bad;
+    if (errno != EEXIST) return "";
+  }
+  errno = EEXIST;
+  return "";
+}
+
+// Reads the table in File into Table; true also when there is no file.
+bool ReadTable(const std::string& File, THighScores& Table) {
+  struct stat St {};
+  if (::lstat(File.c_str(), &St) != 0 && errno == ENOENT) return true;
+  try {
+    Table = ParseHighScores(ReadGuardedFile(File, HighScoresFileLimit));
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+std::string CannotSetAside(const std::string& File, const std::string& Why) {
+  return "The high-score table " + File +
+         " is damaged or cannot be read, and it could not be set aside (" + Why +
+         "). It is left as it is, and no score is kept.";
+}
+
+// The table file's name, its folder made if need be.
+std::string FileInMadeFolder() {
+  const std::string Folder = HighScoresFolder();
+  if (Folder.empty()) throw EWriteError("There is no data folder to keep it in");
+  if (!QDir().mkpath(QString::fromStdString(Folder)))
+    throw EWriteError("Cannot create folder " + Folder);
+  return Folder + FileName;
+}
+
+// The table in File, under the lock: a damaged one is set aside.
+TLoadedHighScores ReadOrSetAside(const std::string& File) {
+  TLoadedHighScores Loaded;
+  if (ReadTable(File, Loaded.Table)) return Loaded;
+  Loaded.Table = {};
+  const std::string Bad = SetAside(File);
+  if (Bad.empty()) {
+    Loaded.Problem = CannotSetAside(File, std::strerror(errno));
+    Loaded.Writable = false;
+  } else {
+    Loaded.Problem = "The high-score table " + File +
+                     " was damaged or could not be read. It has been set aside as " + Bad +
+                     ", and a new table is started.";
+  }
+  return Loaded;
 }
 
 }  // namespace
@@ -169,69 +269,89 @@ void SetHighScoresFolderForTesting(const std::string& Folder) {
 TLoadedHighScores LoadHighScores() {
   TLoadedHighScores Loaded;
   const std::string File = HighScoresFileName();
-  struct stat St {};
-  if (File.empty() || (::lstat(File.c_str(), &St) != 0 && errno == ENOENT)) return Loaded;
+  // The file is only ever replaced whole, so reading needs no lock.
+  if (File.empty() || ReadTable(File, Loaded.Table)) return Loaded;
   try {
-    Loaded.Table = ParseHighScores(ReadGuardedFile(File, HighScoresFileLimit));
-    return Loaded;
-  } catch (const Exception&) {
-  }
-  const std::string Bad = File + ".bad";
-  if (std::rename(File.c_str(), Bad.c_str()) == 0) {
-    Loaded.Problem = "The high-score table " + File +
-                     " was damaged or could not be read. It has been set aside as " + Bad +
-                     ", and a new table is started.";
-  } else {
-    Loaded.Problem = "The high-score table " + File +
-                     " is damaged or cannot be read, and it could not be set aside (" +
-                     std::strerror(errno) + "). It is left as it is, and no score is kept.";
+    TTableLock Lock(File);
+    // Read again: another copy may have set it aside and started anew.
+    return ReadOrSetAside(File);
+  } catch (const Exception& E) {
+    Loaded.Table = {};
+    Loaded.Problem = CannotSetAside(File, E.Message());
     Loaded.Writable = false;
+    return Loaded;
   }
-  return Loaded;
 }
 
 void SaveHighScores(const THighScores& Table) {
-  const std::string Folder = HighScoresFolder();
-  if (Folder.empty()) throw EWriteError("There is no data folder to keep it in");
-  if (!QDir().mkpath(QString::fromStdString(Folder)))
-    throw EWriteError("Cannot create folder " + Folder);
-  WriteWholeFile(Folder + FileName, HighScoresText(Table));
+  WriteWholeFile(FileInMadeFolder(), HighScoresText(Table));
+}
+
+TEnteredHighScore EnterHighScore(const THighScore& Entry) {
+  const std::string File = FileInMadeFolder();
+  TTableLock Lock(File);
+  TLoadedHighScores Now = ReadOrSetAside(File);
+  if (!Now.Writable) throw EWriteError(Now.Problem);
+  TEnteredHighScore Entered;
+  Entered.Problem = Now.Problem;
+  Entered.Table = Now.Table;
+  Entered.Table.LastName = Entry.Name;
+  Entered.Index = AddHighScore(Entered.Table, Entry);
+  WriteWholeFile(File, HighScoresText(Entered.Table));
+  return Entered;
 }
 
 // ---------------------------------------------------------------------------
 // The game's side
 
-void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached) {
+bool CountsForHallOfFame() { return LevelsDir == AppDir + "levels/"; }
+
+void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached, const TRect& InView) {
   if (Score <= 0) return;
-  // The table is for the game's own levels: a designer trying out levels
-  // from another folder (--levels, or the editor's Play) keeps it clean.
-  if (LevelsDir != AppDir + "levels/") return;
-  TLoadedHighScores Loaded = LoadHighScores();
+  const TLoadedHighScores Loaded = LoadHighScores();
   if (!Loaded.Problem.empty()) ShowMessage(Loaded.Problem);
-  THighScores& Table = Loaded.Table;
-  if (!Loaded.Writable || HighScoreRank(Table, Score) < 0) return;
+  if (!Loaded.Writable || HighScoreRank(Loaded.Table, Score) < 0) return;
 
-  std::string Typed = Table.LastName;
-  const bool Given = InputQuery(
-      "Velmora - High Scores",
-      "Your score of " + IntToStr(Score) + " enters the hall of fame.\nYour name:", Typed,
-      MaxNameChars);
-  // Without an answer the score is kept all the same, under the plain name.
-  const std::string Name = PlayerName(Given ? Typed : std::string());
-  if (Given) Table.LastName = Name;
-  const int Index = AddHighScore(Table, {Score, LevelReached, Name, Today()});
+  // The name is asked before the update, so the question never holds the
+  // lock: another copy of the game may enter its own game meanwhile.
+  std::string Typed = Loaded.Table.LastName;
+  if (!InputQuery(Caption,
+                  "Your score of " + IntToStr(Score) + " enters the hall of fame.\nYour name:",
+                  Typed, MaxNameChars, InView))
+    return;
+  const THighScore Entry{Score, LevelReached, PlayerName(Typed), Today()};
 
-  try {
-    SaveHighScores(Table);
-  } catch (const Exception& E) {
-    ShowMessage("The high-score table could not be saved: " + ErrorDisplayText(E.Message()) +
-                " The table on disk is unchanged, and the game goes on.");
+  TEnteredHighScore Entered;
+  for (;;) {
+    try {
+      Entered = EnterHighScore(Entry);
+      break;
+    } catch (const EHighScoresBusy& E) {
+      if (MessageDlg(ErrorDisplayText(E.Message()) + " It has not finished within " +
+                         IntToStr(HighScoresLockWait / 1000) +
+                         " seconds.\n\nTry again? If not, your score of " + IntToStr(Score) +
+                         " is not entered.",
+                     {TModalResult::mrYes, TModalResult::mrNo}) == TModalResult::mrNo)
+        return;
+    } catch (const Exception& E) {
+      ShowMessage("The high-score table could not be saved: " + ErrorDisplayText(E.Message()) +
+                  " The table on disk is unchanged, and the game goes on.");
+      // The entry is shown all the same, in the table as it was read.
+      Entered.Table = Loaded.Table;
+      Entered.Index = AddHighScore(Entered.Table, Entry);
+      break;
+    }
   }
-  ShowTableOf(Table, Index);
+  if (!Entered.Problem.empty()) ShowMessage(Entered.Problem);
+  if (Entered.Index < 0)
+    ShowMessage("Your score of " + IntToStr(Score) +
+                " no longer enters the hall of fame: better games were entered while you gave "
+                "your name.");
+  ShowTableOf(Entered.Table, Entered.Index, InView);
 }
 
 void ShowHighScores() {
   const TLoadedHighScores Loaded = LoadHighScores();
   if (!Loaded.Problem.empty()) ShowMessage(Loaded.Problem);
-  ShowTableOf(Loaded.Table, -1);
+  ShowTableOf(Loaded.Table, -1, {});
 }

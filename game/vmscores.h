@@ -8,6 +8,7 @@
 #pragma once
 
 #include "SysUtils.h"
+#include "Types.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -75,6 +76,20 @@ std::string HighScoresFileName();
 // Points the folder elsewhere, so tests never touch the player's own; "" ends that.
 void SetHighScoresFolderForTesting(const std::string& Folder);
 
+// The table is changed by one copy of the game at a time, under a lock file
+// beside it: the table's name with ".lock" added. A copy waits at most
+// HighScoresLockWait for it; a lock whose game has ended, or which is older
+// than HighScoresStaleLock, is taken over.
+constexpr int HighScoresLockWait = 5000;    // milliseconds
+constexpr int HighScoresStaleLock = 30000;  // milliseconds: far longer than any update
+
+// Another copy of the game held the table's lock for the whole wait.
+class EHighScoresBusy : public Exception {
+ public:
+  explicit EHighScoresBusy(const std::string& FileName)
+      : Exception("Another copy of the game is updating the high-score table " + FileName) {}
+};
+
 struct TLoadedHighScores {
   THighScores Table;
   // Empty, or what went wrong with the file, to be said once.
@@ -85,20 +100,45 @@ struct TLoadedHighScores {
 };
 
 // The table in the file; an empty one when there is no file yet. A damaged
-// or unreadable file is renamed with ".bad" added and an empty table
-// returned, with Problem saying so.
+// or unreadable file is set aside under the lock, renamed to the first free
+// name of ".bad", ".bad.1", ".bad.2" ... added to its own, and an empty
+// table returned, with Problem naming the file kept.
 TLoadedHighScores LoadHighScores();
 // Writes the table to a temporary file beside the table file and renames it
 // over it, creating the folder if need be: the file is always either the
-// old table or the new one. EWriteError when that fails.
+// old table or the new one. EWriteError when that fails. Takes no lock:
+// EnterHighScore is the update.
 void SaveHighScores(const THighScores& Table);
+
+struct TEnteredHighScore {
+  THighScores Table;  // the table as written
+  // The entry's place in it, or -1 when other games filled the table with
+  // better scores since the player's score was seen to enter.
+  int Index = -1;
+  // Empty, or the damaged file that was found and set aside, to be said.
+  std::string Problem;
+};
+
+// The update, one step under the lock: reads the file as it is now (a
+// damaged one set aside), adds Entry, makes Entry's name the last one used
+// and writes the table back. EHighScoresBusy when the lock is not had in
+// time; EWriteError when the folder, the lock or the file cannot be made,
+// or a damaged file cannot be set aside.
+TEnteredHighScore EnterHighScore(const THighScore& Entry);
 
 // --- The game's side ---
 
+// Whether the game being played may enter the table: only games of the
+// game's own levels do, so a designer trying out levels from another folder
+// (--levels, or the editor's Play) keeps it clean. A game that does not
+// count never calls RecordGameEnd.
+bool CountsForHallOfFame();
 // At the end of a game: when Score enters the table, asks for the player's
-// name (the last name used offered), keeps the entry and shows the table
-// with it highlighted. Any trouble with the file is said in a message box
-// and the game goes on.
-void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached);
+// name (the last name used offered), enters the game and shows the table as
+// written, with the entry picked out. Cancel enters nothing. The question
+// and the table leave InView, a part of the dialog owner (the game-over
+// picture on the field), in view. Any trouble with the file is said in a
+// message box and the game goes on.
+void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached, const TRect& InView = {});
 // The Game > High Scores command: the table as the file holds it.
 void ShowHighScores();

@@ -53,7 +53,7 @@ void LoadBitmap(std::unique_ptr<TBitmap>& Picture, const std::string& Name) {
 void PrefetchPictures() {
   // Two threads, about the same number of bytes each: the machine has two
   // cores more often than one.
-  const auto Decode = [Dir = ExeDir() + "images/"](bool Large) {
+  const auto Decode = [Dir = DataDir() + "images/"](bool Large) {
     TDecoded Decoded;
     for (const char* Name : StartUpPictures) {
       if (Large != LargeStartUpPictures.contains(Name)) continue;
@@ -83,7 +83,7 @@ void InitGame() {
   Game.PaddleKind = pkNormal;
   HudReady = false;
 
-  AppDir = ExeDir();
+  AppDir = DataDir();
   LevelsDir = AppDir + "levels/";
   SoundsDir = AppDir + "sounds/";
   ImagesDir = AppDir + "images/";

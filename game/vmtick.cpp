@@ -23,8 +23,8 @@ void LoseBall() {
     PlaySfx(sfxGameOver);
     View->SetCaption(AppTitle);
     View->RepaintField();
-    // Asked over the game-over picture; the tick stays idle meanwhile.
-    RecordGameEnd(Game.Score, Game.Level);
+    // Asked below the game-over picture; the tick stays idle meanwhile.
+    if (CountsForHallOfFame()) RecordGameEnd(Game.Score, Game.Level, BannerRect(*GameOverImage));
     return;
   }
   Ball.BallLaunched = false;

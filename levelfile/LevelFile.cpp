@@ -2,11 +2,6 @@
 
 #include "FileAccess.h"
 
-#include <cerrno>
-#include <climits>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace LevelFile {
 
 namespace {
@@ -15,26 +10,6 @@ constexpr TColor Colours[11] = {0x1192FF, 0x0000FF, 0xFF0000, 0x00FFFF, 0x00FF00
                                 0x800080, 0x800000, 0xFF00FF, 0x008000, 0x000000};
 const char* const ColourNames[11] = {"Orange", "Red",  "Blue",    "Yellow", "Lime", "Silver",
                                      "Purple", "Navy", "Fuchsia", "Green",  "Black"};
-
-// As many links as the system itself follows before it gives up on a loop.
-constexpr int MaxLinks = 40;
-
-// The file FileName stands for, symbolic links followed; FileName itself
-// when it is no link. A link that cannot be read, or a loop, is no file to
-// write.
-std::string FollowLinks(const std::string& FileName, const std::string& Error) {
-  std::string Path = FileName;
-  for (int I = 0; I < MaxLinks; ++I) {
-    struct stat St {};
-    if (::lstat(Path.c_str(), &St) != 0 || !S_ISLNK(St.st_mode)) return Path;
-    std::string Target(PATH_MAX, '\0');
-    const ssize_t N = ::readlink(Path.c_str(), Target.data(), Target.size());
-    if (N <= 0 || std::size_t(N) >= Target.size()) throw EWriteError(Error);
-    Target.resize(std::size_t(N));
-    Path = Target.front() == '/' ? Target : ExtractFilePath(Path) + Target;
-  }
-  throw EWriteError(Error);
-}
 
 }  // namespace
 
@@ -126,22 +101,7 @@ std::string LevelText(const std::vector<std::string>& Lines) {
 }
 
 void WriteLevelFile(const std::string& FileName, const std::vector<std::string>& Lines) {
-  const std::string Error = "Cannot create file " + FileName;
-  const std::string Target = FollowLinks(FileName, Error);
-  struct stat St {};
-  if (::stat(Target.c_str(), &St) == 0) {
-    // A write in place would not have replaced a read-only file either. The
-    // permission bits are looked at too, for a user whom nothing stops.
-    if (!S_ISREG(St.st_mode) || (St.st_mode & 0222) == 0 || ::access(Target.c_str(), W_OK) != 0)
-      throw EWriteError(Error);
-  } else if (errno != ENOENT) {
-    throw EWriteError(Error);
-  }
-  try {
-    WriteWholeFile(Target, LevelText(Lines));
-  } catch (const EWriteError&) {
-    throw EWriteError(Error);
-  }
+  WriteWholeFile(FileName, LevelText(Lines));
 }
 
 }  // namespace LevelFile

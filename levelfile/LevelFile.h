@@ -116,13 +116,10 @@ class TLevelLines {
 // a space.
 std::string LevelText(const std::vector<std::string>& Lines);
 
-// Writes a level file so that it is either the old file or the whole new
-// one: the text goes to a temporary file in the target's folder, which is
-// renamed over the target once every byte is written. A symbolic link is
-// followed and stays a link; a target that exists must be a regular file
-// that may be written (its permissions grant writing, to us and to someone),
-// else it is left alone. EWriteError ("Cannot create file <name>") on any
-// failure, with no temporary file left behind.
+// Writes a level file through the careful writer, WriteWholeFile
+// (FileAccess.h): the file is either the old one or the whole new one, a
+// link stays a link, a read-only file is left alone. EWriteError ("Cannot
+// create file <name>") on any failure.
 void WriteLevelFile(const std::string& FileName, const std::vector<std::string>& Lines);
 
 }  // namespace LevelFile

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +17,18 @@ namespace {
 std::string& Title() {
   static std::string T;
   return T;
+}
+
+QPointer<QWidget>& Owner() {
+  static QPointer<QWidget> O;
+  return O;
+}
+
+// The window a box belongs to: the owner's while it is on the screen, else
+// Fallback.
+QWidget* ParentFor(QWidget* Fallback) {
+  QWidget* O = Owner();
+  return O && O->isVisible() ? O->window() : Fallback;
 }
 
 // Installed recorders, the newest last; the newest one answers.
@@ -39,7 +52,8 @@ void Show(TMsgKind Kind, const std::string& Text) {
     return;
   }
   QMessageBox Box(Kind == TMsgKind::mkError ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  ProgramTextToQt(Message.Caption), ProgramTextToQt(Message.Text), QMessageBox::Ok);
+                  ProgramTextToQt(Message.Caption), ProgramTextToQt(Message.Text), QMessageBox::Ok,
+                  ParentFor(nullptr));
   Box.exec();
 }
 
@@ -48,6 +62,10 @@ void Show(TMsgKind Kind, const std::string& Text) {
 void SetApplicationTitle(const std::string& NewTitle) { Title() = NewTitle; }
 
 std::string ApplicationTitle() { return Title(); }
+
+void SetDialogOwner(QWidget* NewOwner) { Owner() = NewOwner; }
+
+QWidget* DialogOwner() { return Owner(); }
 
 void ShowMessage(const std::string& Text) { Show(TMsgKind::mkPlain, Text); }
 
@@ -123,7 +141,7 @@ TModalResult MessageDlg(const std::string& Text, const std::vector<TModalResult>
   }
   QMessageBox Box(QMessageBox::Question, ProgramTextToQt(Message.Caption),
                   ProgramTextToQt(Message.Text), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+                  ParentFor(QApplication::activeWindow()));
   for (TModalResult B : Buttons) Box.addButton(QtButton(B));
   Box.setDefaultButton(QtButton(Buttons.front()));
   const int Chosen = Box.exec();
@@ -138,8 +156,8 @@ TModalResult MessageDlg(const std::string& Text, const std::vector<TModalResult>
 // --- Input boxes and tables ---
 
 bool InputQuery(const std::string& Caption, const std::string& Prompt, std::string& Value,
-                int MaxChars) {
-  const TShownInput Query{Caption, Prompt, Value, MaxChars};
+                int MaxChars, const TRect& InView) {
+  const TShownInput Query{Caption, Prompt, Value, MaxChars, InView};
   if (!Recorders().empty()) {
     TMessageRecorder& R = *Recorders().back();
     R.Inputs.push_back(Query);
@@ -153,7 +171,8 @@ bool InputQuery(const std::string& Caption, const std::string& Prompt, std::stri
   }
   // With no window to ask in, the offered text stands.
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return true;
-  TInputQueryDialog Box(Query, QApplication::activeWindow());
+  TInputQueryDialog Box(Query, ParentFor(QApplication::activeWindow()));
+  PlaceDialog(Box, DialogOwner(), InView);
   if (Box.exec() != QDialog::Accepted) return false;
   Value = Box.Value();
   return true;
@@ -167,6 +186,7 @@ void ShowTable(const TShownTable& Table) {
     return;
   }
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-  TTableDialog Box(Table, QApplication::activeWindow());
+  TTableDialog Box(Table, ParentFor(QApplication::activeWindow()));
+  PlaceDialog(Box, DialogOwner(), Table.InView);
   Box.exec();
 }

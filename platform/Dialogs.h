@@ -5,6 +5,8 @@
 // once, so nothing ever blocks.
 #pragma once
 
+#include "Types.h"
+
 #include <deque>
 #include <exception>
 #include <functional>
@@ -27,6 +29,18 @@ struct TShownMessage {
 // The application title: the caption of every message box.
 void SetApplicationTitle(const std::string& Title);
 std::string ApplicationTitle();
+
+class QWidget;
+
+// The widget the program's dialogs open over. While it is on the screen
+// every box below belongs to the owner's window, so it stays above that
+// window, and opens centred on the window; a box that names a part of the
+// owner to keep in view opens beside that part instead (InputQuery,
+// ShowTable). Null, as at the start: a box belongs to the active window, or
+// to none, and the system places it. The owner is forgotten when it is
+// destroyed.
+void SetDialogOwner(QWidget* Owner);
+QWidget* DialogOwner();
 
 // The plain message box: the text, an OK button, the application title.
 void ShowMessage(const std::string& Text);
@@ -70,23 +84,28 @@ TModalResult MessageDlg(const std::string& Text, const std::vector<TModalResult>
 
 // --- Input boxes and tables ---
 
-// An input box as asked: the text offered in the field, and the longest
-// answer it accepts, in characters (0: any).
+// An input box as asked: the text offered in the field, the longest
+// answer it accepts, in characters (0: any), and the part of the dialog
+// owner it leaves in view.
 struct TShownInput {
   std::string Caption;
   std::string Prompt;
   std::string Offered;
   int MaxChars;
+  TRect InView = {};
 };
 
 // The input box: Prompt above a one-line field holding Value, OK and
 // Cancel, titled Caption. The field takes at most MaxChars characters
-// (0: no limit). OK gives true with the text in Value; Cancel or closing
-// the box gives false and leaves Value as it was. Under a recorder the next
-// of its InputAnswers is taken (an empty optional is Cancel); with none
-// left the offered text is accepted.
+// (0: no limit). OK gives true with the text in Value; Cancel, Escape or
+// closing the box gives false and leaves Value as it was. InView, in the
+// dialog owner's coordinates, is a part of it the box must not cover: the
+// box opens below it, centred on it, or beside it when the screen has no
+// room below (empty: centred on the owner's window). Under a recorder the
+// next of its InputAnswers is taken (an empty optional is Cancel); with
+// none left the offered text is accepted.
 bool InputQuery(const std::string& Caption, const std::string& Prompt, std::string& Value,
-                int MaxChars = 0);
+                int MaxChars = 0, const TRect& InView = {});
 
 // A table of text shown in a modal box with a Close button: column titles,
 // rows of cells (a row as long as the titles), the rows numbered from 1 at
@@ -100,6 +119,8 @@ struct TShownTable {
   std::vector<int> RightAligned = {};
   // Shown when there are no rows.
   std::string EmptyText = {};
+  // A part of the dialog owner the table leaves in view, as InputQuery's.
+  TRect InView = {};
 };
 
 void ShowTable(const TShownTable& Table);

@@ -27,7 +27,13 @@ std::string ReadGuardedFile(const std::string& FileName, TFileKind Kind);
 // The same with a limit of Limit bytes.
 std::string ReadGuardedFile(const std::string& FileName, std::size_t Limit);
 
-// Writes Bytes to a temporary file in the target's folder and renames it
-// over the target, so the target is either the old file or the whole new
-// one. EWriteError ("Cannot create file <name>") on any failure.
+// The one way the programs write a file. Bytes go to a temporary file in
+// the target's folder, which is renamed over the target once every byte is
+// on the disk, so the target is either the old file or the whole new one.
+// The temporary name keeps within the file system's longest name, so any
+// name that can exist can be written. A symbolic link is followed and stays
+// a link; a target that exists must be a regular file that may be written
+// (its permissions grant writing, to us and to someone), else it is left
+// alone. EWriteError ("Cannot create file <name>") on any failure, with no
+// temporary file left behind.
 void WriteWholeFile(const std::string& FileName, const std::string& Bytes);

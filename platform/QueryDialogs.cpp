@@ -4,10 +4,16 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QScreen>
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+// The space left between a dialog and what it keeps in view.
+constexpr int DialogGap = 8;
 
 // Counts characters, not UTF-16 units: a name of 20 characters outside the
 // basic plane must fit as well as one of 20 letters.
@@ -105,4 +111,35 @@ TTableDialog::TTableDialog(const TShownTable& Table, QWidget* Parent)
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   Layout->addWidget(Buttons);
   Layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// --- Placement ---
+
+TPoint DialogPosition(const TRect& Keep, int W, int H, const TRect& Area) {
+  const auto Clamp = [](int V, int Lo, int Hi) { return std::max(Lo, std::min(V, Hi)); };
+  const int CentredX = Clamp(Keep.Left + Keep.Width() / 2 - W / 2, Area.Left, Area.Right - W);
+  const int LevelY = Clamp(Keep.Top, Area.Top, Area.Bottom - H);
+  const int Below = Keep.Bottom + DialogGap;
+  if (Below + H <= Area.Bottom) return {CentredX, std::max(Below, Area.Top)};
+  if (Keep.Right + DialogGap + W <= Area.Right) return {Keep.Right + DialogGap, LevelY};
+  if (Keep.Left - DialogGap - W >= Area.Left) return {Keep.Left - DialogGap - W, LevelY};
+  if (Keep.Top - DialogGap - H >= Area.Top) return {CentredX, Keep.Top - DialogGap - H};
+  return {CentredX, std::max(Area.Top, std::min(Below, Area.Bottom - H))};
+}
+
+void PlaceDialog(QDialog& Box, QWidget* Owner, const TRect& InView) {
+  if (InView.IsEmpty() || !Owner || !Owner->isVisible()) return;
+  Box.adjustSize();
+  // Until the box is on the screen its frame is unknown: the owner's
+  // window wears the same.
+  const QWidget* Window = Owner->window();
+  const QRect Outer = Window->frameGeometry(), Inner = Window->geometry();
+  const int FrameW = Outer.width() - Inner.width(), FrameH = Outer.height() - Inner.height();
+  const QPoint At = Owner->mapToGlobal(QPoint(InView.Left, InView.Top));
+  const TRect Keep = Rect(At.x(), At.y(), At.x() + InView.Width(), At.y() + InView.Height());
+  const QRect Screen = Owner->screen()->availableGeometry();
+  const TRect Area = Rect(Screen.left(), Screen.top(), Screen.left() + Screen.width(),
+                          Screen.top() + Screen.height());
+  const TPoint P = DialogPosition(Keep, Box.width() + FrameW, Box.height() + FrameH, Area);
+  Box.move(P.X, P.Y);
 }

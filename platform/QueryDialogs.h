@@ -1,6 +1,6 @@
-// The Qt dialogs behind InputQuery and ShowTable (Dialogs.h). The programs
-// reach them only through those two functions; tests may build them
-// directly, show them without waiting and look inside.
+// The Qt dialogs behind InputQuery and ShowTable (Dialogs.h), and where
+// they open. The programs reach them only through those two functions;
+// tests may build them directly, show them without waiting and look inside.
 #pragma once
 
 #include "Dialogs.h"
@@ -34,3 +34,15 @@ class TTableDialog : public QDialog {
  private:
   int Highlighted = -1;
 };
+
+// Where a dialog W x H pixels in size, its frame included, opens so that
+// Keep stays in view, all in screen pixels within Area: below Keep,
+// centred on it; else to its right, then to its left, level with its top;
+// else above it. When none of these has room it goes below Keep as far as
+// Area allows. Returns the frame's top-left corner.
+TPoint DialogPosition(const TRect& Keep, int W, int H, const TRect& Area);
+
+// Moves Box, about to be shown, where DialogPosition puts it for the part
+// InView of Owner (in Owner's coordinates), on Owner's screen. Does
+// nothing when InView is empty or Owner is not on the screen.
+void PlaceDialog(QDialog& Box, QWidget* Owner, const TRect& InView);

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <limits>
 #include <sys/stat.h>
 #include <thread>
@@ -65,6 +67,49 @@ bool WriteAll(int Fd, const std::string& Bytes) {
   return true;
 }
 
+// As many links as the system itself follows before it gives up on a loop.
+constexpr int MaxLinks = 40;
+
+// The file FileName stands for, symbolic links followed, so that a link is
+// written through and stays a link; FileName itself when it is no link. A
+// link that cannot be read, or a loop, is no file to write.
+std::string FollowLinks(const std::string& FileName, const std::string& Error) {
+  std::string Path = FileName;
+  for (int I = 0; I < MaxLinks; ++I) {
+    struct stat St {};
+    if (::lstat(Path.c_str(), &St) != 0 || !S_ISLNK(St.st_mode)) return Path;
+    std::string Target(PATH_MAX, '\0');
+    const ssize_t N = ::readlink(Path.c_str(), Target.data(), Target.size());
+    if (N <= 0 || std::size_t(N) >= Target.size()) throw EWriteError(Error);
+    Target.resize(std::size_t(N));
+    Path = Target.front() == '/' ? Target : ExtractFilePath(Path) + Target;
+  }
+  throw EWriteError(Error);
+}
+
+// The longest name the folder's file system takes when it does not say.
+constexpr long DefaultNameMax = 255;
+
+// A mkstemp pattern beside Target: a hidden name made of Target's, cut
+// short where the whole would pass the file system's longest name, so that
+// every file that can exist can be written.
+std::string TemporaryName(const std::string& Target) {
+  const std::string Folder = ExtractFilePath(Target);
+  const std::string Suffix = ".XXXXXX";
+  long NameMax = ::pathconf(Folder.empty() ? "." : Folder.c_str(), _PC_NAME_MAX);
+  if (NameMax <= 0) NameMax = DefaultNameMax;
+  std::string Name = ExtractFileName(Target);
+  const std::size_t Room = std::size_t(std::max(NameMax - long(1 + Suffix.size()), 0L));
+  if (Name.size() > Room) {
+    // Cut at the start of a character, so the name stays as readable as
+    // the file's own.
+    std::size_t Cut = Room;
+    while (Cut > 0 && (static_cast<unsigned char>(Name[Cut]) & 0xC0) == 0x80) --Cut;
+    Name.resize(Cut);
+  }
+  return Folder + "." + Name + Suffix;
+}
+
 }  // namespace
 
 std::size_t FileSizeLimit(TFileKind Kind) {
@@ -107,11 +152,19 @@ std::string ReadGuardedFile(const std::string& FileName, std::size_t Limit) {
 
 void WriteWholeFile(const std::string& FileName, const std::string& Bytes) {
   const std::string Error = "Cannot create file " + FileName;
-  struct stat Target {};
-  const bool Exists = ::stat(FileName.c_str(), &Target) == 0;
-  if (Exists && S_ISDIR(Target.st_mode)) throw EWriteError(Error);
+  const std::string Target = FollowLinks(FileName, Error);
+  struct stat Old {};
+  const bool Exists = ::stat(Target.c_str(), &Old) == 0;
+  if (Exists) {
+    // A write in place would not have replaced a read-only file either. The
+    // permission bits are looked at too, for a user whom nothing stops.
+    if (!S_ISREG(Old.st_mode) || (Old.st_mode & 0222) == 0 || ::access(Target.c_str(), W_OK) != 0)
+      throw EWriteError(Error);
+  } else if (errno != ENOENT) {
+    throw EWriteError(Error);
+  }
 
-  std::string Temp = ExtractFilePath(FileName) + "." + ExtractFileName(FileName) + ".XXXXXX";
+  std::string Temp = TemporaryName(Target);
   TFd F;
   F.Fd = ::mkstemp(Temp.data());
   if (F.Fd < 0) throw EWriteError(Error);
@@ -119,7 +172,7 @@ void WriteWholeFile(const std::string& FileName, const std::string& Bytes) {
   // file.
   mode_t Mode;
   if (Exists) {
-    Mode = Target.st_mode & 07777;
+    Mode = Old.st_mode & 07777;
   } else {
     const mode_t Mask = ::umask(0);
     ::umask(Mask);
@@ -128,7 +181,7 @@ void WriteWholeFile(const std::string& FileName, const std::string& Bytes) {
   const bool Ok = WriteAll(F.Fd, Bytes) && ::fchmod(F.Fd, Mode) == 0 && ::fsync(F.Fd) == 0;
   const int Fd = F.Fd;
   F.Fd = -1;
-  if (::close(Fd) != 0 || !Ok || ::rename(Temp.c_str(), FileName.c_str()) != 0) {
+  if (::close(Fd) != 0 || !Ok || ::rename(Temp.c_str(), Target.c_str()) != 0) {
     ::unlink(Temp.c_str());
     throw EWriteError(Error);
   }
@@ -231,6 +284,23 @@ std::string ExeDir() {
 void SetExeDirForTesting(const std::string& Dir) {
   ExeDirOverride() = Dir.empty() || Dir.back() == '/' ? Dir : Dir + "/";
 }
+
+std::string DataDirFor(const std::string& ProgramDir, const std::string& DataFromPrograms) {
+  struct stat St {};
+  const std::string Beside = ProgramDir + "levels";
+  if (DataFromPrograms.empty() || (::stat(Beside.c_str(), &St) == 0 && S_ISDIR(St.st_mode)))
+    return ProgramDir;
+  // The program's folder is a real path (/proc/self/exe resolves links), so
+  // its ".." steps can be taken by name.
+  std::string Dir =
+      std::filesystem::path(ProgramDir + DataFromPrograms).lexically_normal().string();
+  if (Dir.back() != '/') Dir += '/';
+  return Dir;
+}
+
+std::string DataDir() { return DataDirFor(ExeDir(), VM_DATA_FROM_PROGRAMS); }
+
+bool DataBesidePrograms() { return DataDir() == ExeDir(); }
 
 // ---------------------------------------------------------------------------
 // Random numbers

@@ -1,28 +1,22 @@
 #!/usr/bin/env bash
 # The hall of fame in the installed game: installed into a temporary prefix
 # and started by its launcher from /, a game lost with points on the board
-# asks for the player's name over the game-over picture, keeps the entry in
-# the data folder, and shows the table with the new entry picked out.
+# asks for the player's name below the game-over picture, keeps the entry
+# in the data folder, and shows the table with the new entry picked out.
 # Usage: halloffame.sh <game executable> <folder for screenshots> <close tool> <build folder>
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/halloffame_lib.sh"
 e2e_init halloffame "$1" "$2" "$3"
 BUILD=${4:-}
 [ -f "$BUILD/CMakeCache.txt" ] || fail "no build folder at '$BUILD'"
 
-# The installed game, whose one level is lost quickly: two rows of bricks
-# to score on, a fast ball and nothing else.
+# The installed game, whose one level is lost quickly.
 PREFIX=$TMP/prefix
 cmake --install "$BUILD" --prefix "$PREFIX" >"$TMP/install.log" 2>&1 ||
   fail "cmake --install failed: $(tail -n 5 "$TMP/install.log")"
 GAME_DIR=$PREFIX/share/velmora
 [ -x "$PREFIX/bin/velmora" ] || fail "no launcher at $PREFIX/bin/velmora"
-rm -f "$GAME_DIR"/levels/level*.dat
-{
-  printf 'Quick Loss\r\nnone\r\n4\r\n'
-  for r in $(seq 0 29); do
-    if [ "$r" -lt 2 ]; then printf '111111111111111\r\n'; else printf 'NNNNNNNNNNNNNNN\r\n'; fi
-  done
-} >"$GAME_DIR/levels/level1.dat"
+quick_loss_level "$GAME_DIR/levels"
 GAME=$PREFIX/bin/velmora
 DATA=$TMP/data
 TABLE=$DATA/Velmora/highscores.txt
@@ -56,26 +50,10 @@ note "the name question is open"
 sleep 0.5
 import -window root "$TMP/s.png" || fail "screenshot of the screen failed"
 keep_shot halloffame_question
-# The game-over picture is on the field behind the question: every opaque
-# pixel of it that the question does not cover.
-abs_geom() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-  /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'; }
-read -r WX WY _ _ < <(abs_geom "$WIN")
-read -r QX QY QW QH < <(abs_geom "$HOF")
-OVER=$GAME_DIR/images/GameOver.bmp
-read -r OW OH < <(identify -format '%w %h' "$OVER")
-PX=$((WX + FX + 262 - OW / 2))
-PY=$((WY + FY + 165))
-read -r seen same < <(paste -d' ' <(pixels "$OVER" "${OW}x${OH}+0+0") \
-  <(pixels "$SHOT" "${OW}x${OH}+$PX+$PY") |
-  awk -v px="$PX" -v py="$PY" -v qx="$QX" -v qy="$QY" -v qw="$QW" -v qh="$QH" '
-    { x = px + $1; y = py + $2 }
-    x >= qx && x < qx + qw && y >= qy && y < qy + qh { next }
-    !($3 == 128 && $4 == 128 && $5 == 0) { n++; if ($3 == $8 && $4 == $9 && $5 == $10) m++ }
-    END { print n + 0, m + 0 }')
-[ "$seen" -gt 1000 ] && [ "$same" -eq "$seen" ] ||
-  fail "behind the question $same of $seen uncovered pixels of the game-over picture show"
-note "behind the question the game-over picture shows ($seen pixels uncovered)"
+# The question leaves the game-over picture in view: every opaque pixel of
+# it shows.
+game_over_shows "$SHOT" || fail "the question covers the game-over picture"
+note "the game-over picture shows whole beside the question ($OVER_SEEN pixels)"
 [ ! -e "$TABLE" ] || fail "the table file exists before the name is given"
 
 xdotool windowfocus --sync "$HOF"
@@ -92,16 +70,11 @@ keep_shot halloffame_table
 import -window "$TABLE_WIN" "$TMP/table.png" || fail "screenshot of the table failed"
 cp "$TMP/table.png" "$OUT/halloffame_table_only.png"
 
+game_over_shows "$SHOT" || fail "the table covers the game-over picture"
+note "the game-over picture shows whole beside the table"
+
 # One row stands out: a band of one colour across most of the table, as
 # the highlighted row's background.
-# widest_band <image>: the most pixels of one strong colour (not a grey, as
-# the dialog, the cells and the grid lines are) in one row of the picture.
-widest_band() {
-  pixels "$1" "$(identify -format '%wx%h+0+0' "$1")" |
-    awk '{ hi = $3; lo = $3; for (i = 4; i <= 5; i++) { if ($i > hi) hi = $i; if ($i < lo) lo = $i } }
-         hi - lo > 60 { n[$2 " " $3 " " $4 " " $5]++ }
-         END { for (i in n) if (n[i] > best) best = n[i]; print best + 0 }'
-}
 band=$(widest_band "$TMP/table.png")
 TW=$(identify -format '%w' "$TMP/table.png")
 [ "$band" -ge $((TW / 2)) ] || fail "no highlighted row in the table: widest coloured run $band of $TW pixels"

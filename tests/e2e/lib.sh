@@ -68,13 +68,15 @@ wait_for() {
 # one can listen on its socket; the other exits and the next number is tried. It reports the number through
 # -displayfd once it accepts connections. Without -noreset the server would
 # reset whenever its last client leaves (each xdotool call), refusing the
-# game's connection if it came at that moment.
+# game's connection if it came at that moment. The screen is 1024x768x24
+# unless a run names another size.
 start_xvfb() {
+  local screen=${1:-1024x768x24}
   local n pid numfile=$TMP/display
   for n in $(shuf -i 20-99); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     : >"$numfile"
-    Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numfile" >"$TMP/xvfb.log" 2>&1 &
+    Xvfb ":$n" -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$numfile" >"$TMP/xvfb.log" 2>&1 &
     pid=$!
     wait_for 15 eval '[ -s "$numfile" ] || ! running '"$pid"
     if [ -s "$numfile" ] && running "$pid"; then
@@ -86,6 +88,18 @@ start_xvfb() {
     wait "$pid" 2>/dev/null
   done
   fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
+}
+
+# A window manager on the display, for what only one gives: window frames,
+# focus, and where dialogs go. It is up once it names itself on the root.
+# The finders below assume none: under it the programs' windows are found
+# by their process (xdotool search --pid).
+start_wm() {
+  command -v openbox >/dev/null || fail "openbox is not installed"
+  openbox --sm-disable >"$TMP/wm.log" 2>&1 &
+  E2E_PIDS+=("$!")
+  wait_for 15 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    fail "the window manager did not start: $(tail -n 3 "$TMP/wm.log")"
 }
 
 # The game's visible top-level windows (main window, message boxes, open

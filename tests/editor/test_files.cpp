@@ -448,6 +448,23 @@ TEST_F(FilesTest, FailedSavesKeepTheOldFile) {
   EXPECT_EQ(ReadAll(File), EditorText("Painted", "defback.jpg", "-16", {"1NNNNNNNNNNNNNN"}));
 }
 
+// Every name the file system takes saves, up to its longest: the editor's
+// careful writer keeps its temporary file's name within the limit too.
+TEST_F(FilesTest, TheLongestNamesSave) {
+  for (std::size_t Bytes : {240u, 250u, 255u}) {
+    const std::string Name = std::string(Bytes - 4, 'n') + ".dat";
+    SCOPED_TRACE(Bytes);
+    Paint();
+    SaveAs(Levels() + Name);
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+    EXPECT_EQ(ReadAll(Levels() + Name),
+              EditorText("Painted", "defback.jpg", "-16", {"1NNNNNNNNNNNNNN"}));
+    EXPECT_EQ(LevelFileName, Levels() + Name);
+    std::filesystem::remove(Levels() + Name);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(Levels()));
+}
+
 // Save is enabled while it has something to do: a file to write to, or
 // changes to keep. For an unnamed level it asks for a name first.
 TEST_F(FilesTest, SaveIsEnabledWhileItHasSomethingToDo) {

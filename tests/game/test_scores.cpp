@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QLockFile>
+#include <QProcess>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -250,7 +252,7 @@ TEST_F(HighScoreFolderTest, TheDefaultFolderIsNamedAfterTheGame) {
   EXPECT_EQ(Got, Expected);
 }
 
-TEST_F(HighScoreFolderTest, ADamagedOrUnreadableFileIsSetAside) {
+TEST_F(HighScoreFolderTest, EveryDamagedOrUnreadableFileIsKeptAside) {
   const struct {
     const char* What;
     std::function<void(const std::string&)> Make;
@@ -261,25 +263,98 @@ TEST_F(HighScoreFolderTest, ADamagedOrUnreadableFileIsSetAside) {
       {"a folder", [](const std::string& F) { fs::create_directory(F); }},
       {"a dangling link", [](const std::string& F) { fs::create_symlink(F + ".nowhere", F); }},
   };
+  fs::create_directories(Folder);
+  std::vector<std::string> Kept;
   for (const auto& C : Cases) {
-    fs::remove_all(Folder);
-    fs::create_directories(Folder);
     C.Make(File);
     const std::string Before = fs::is_regular_file(File) ? ReadAll(File) : "";
     const TLoadedHighScores Loaded = LoadHighScores();
+    // Each one under a name of its own: .bad, .bad.1, .bad.2 ...
+    const std::string Bad =
+        File + ".bad" + (Kept.empty() ? std::string() : "." + std::to_string(Kept.size()));
+    Kept.push_back(fs::path(Bad).filename());
     EXPECT_EQ(Loaded.Table, THighScores{}) << C.What;
     EXPECT_TRUE(Loaded.Writable) << C.What;
-    EXPECT_NE(Loaded.Problem.find("set aside as " + File + ".bad"), std::string::npos)
-        << C.What << ": " << Loaded.Problem;
+    EXPECT_EQ(Loaded.Problem, "The high-score table " + File +
+                                  " was damaged or could not be read. It has been set aside as " +
+                                  Bad + ", and a new table is started.")
+        << C.What;
     EXPECT_FALSE(fs::exists(fs::symlink_status(File))) << C.What;
-    EXPECT_TRUE(fs::exists(fs::symlink_status(File + ".bad"))) << C.What;
-    if (fs::is_regular_file(File + ".bad")) {
-      EXPECT_EQ(ReadAll(File + ".bad"), Before) << C.What;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(Bad))) << C.What;
+    if (fs::is_regular_file(Bad)) {
+      EXPECT_EQ(ReadAll(Bad), Before) << C.What;
     }
     // Now there is no table: a fresh one, with nothing more to say.
     EXPECT_EQ(LoadHighScores().Problem, "") << C.What;
   }
+  std::sort(Kept.begin(), Kept.end());
+  EXPECT_EQ(FolderEntries(Folder), Kept);
   EXPECT_TRUE(Messages.Shown.empty());  // loading only reports; the game says it
+}
+
+TEST_F(HighScoreFolderTest, TheTableIsWrittenThroughALink) {
+  fs::create_directories(Folder);
+  const std::string Elsewhere = Dir.path().toStdString() + "/synced-scores.txt";
+  SaveHighScores(TableOf({500}));
+  fs::rename(File, Elsewhere);
+  fs::create_symlink(Elsewhere, File);
+  EXPECT_EQ(EnterHighScore(Entry(700, "Ann")).Index, 0);
+  EXPECT_TRUE(fs::is_symlink(File));
+  EXPECT_EQ(Names(ParseHighScores(ReadAll(Elsewhere))), (std::vector<std::string>{"Ann", "Old0"}));
+}
+
+// The path of the stand-in for another copy of the game.
+const char* const OtherCopy = VM_RECORD_GAMES;
+
+// Two copies of the game enter fifty games each at once: the table ends
+// with the best ten of the hundred, every entry where it belongs.
+TEST_F(HighScoreFolderTest, TwoCopiesAtOnceLoseNothing) {
+  fs::create_directories(Folder);
+  QProcess Even, Odd;
+  Even.start(OtherCopy, {QString::fromStdString(Folder), "enter", "2", "2", "50", "Even"});
+  Odd.start(OtherCopy, {QString::fromStdString(Folder), "enter", "1", "2", "50", "Odd"});
+  ASSERT_TRUE(Even.waitForStarted() && Odd.waitForStarted());
+  WriteAll(Folder + "go", "");
+  for (QProcess* P : {&Even, &Odd}) {
+    ASSERT_TRUE(P->waitForFinished(60000));
+    EXPECT_EQ(P->exitCode(), 0) << P->readAllStandardError().toStdString();
+  }
+  const THighScores T = ParseHighScores(ReadAll(File));
+  ASSERT_EQ(T.Entries.size(), 10u);
+  for (int i = 0; i < 10; i++) {
+    EXPECT_EQ(T.Entries[i].Score, 100 - i);
+    EXPECT_EQ(T.Entries[i].Name, i % 2 ? "Odd" : "Even");
+  }
+  EXPECT_EQ(FolderEntries(Folder), (std::vector<std::string>{"go", "highscores.txt"}));
+}
+
+// A lock left by a copy that ended is taken over; one held by a copy still
+// running is waited for, and then given up.
+TEST_F(HighScoreFolderTest, AStaleLockIsTakenOverAndALiveOneWaitedFor) {
+  QProcess Dead;
+  Dead.start(OtherCopy, {QString::fromStdString(Folder), "hold-and-die"});
+  ASSERT_TRUE(Dead.waitForFinished(10000));
+  ASSERT_EQ(Dead.exitCode(), 0);
+  ASSERT_TRUE(fs::exists(File + ".lock"));
+  EXPECT_EQ(EnterHighScore(Entry(300, "Ann")).Index, 0);
+  EXPECT_FALSE(fs::exists(File + ".lock"));
+
+  std::vector<int> Slept;
+  SetSleepForTesting([&](int Ms) { Slept.push_back(Ms); });
+  QLockFile Held(QString::fromStdString(File + ".lock"));
+  ASSERT_TRUE(Held.tryLock(0));
+  try {
+    EnterHighScore(Entry(400, "Bo"));
+    ADD_FAILURE() << "entered while another copy held the lock";
+  } catch (const EHighScoresBusy& E) {
+    EXPECT_EQ(E.Message(), "Another copy of the game is updating the high-score table " + File);
+  }
+  SetSleepForTesting(nullptr);
+  int Waited = 0;
+  for (int Ms : Slept) Waited += Ms;
+  EXPECT_GE(Waited, HighScoresLockWait);
+  EXPECT_LT(Waited, HighScoresLockWait + 1000);
+  EXPECT_EQ(Names(LoadHighScores().Table), std::vector<std::string>{"Ann"});
 }
 
 // Limits the size of every file the process writes, so that a write fails
@@ -374,6 +449,12 @@ class HallOfFameTest : public PlayFixture {
 
   void Save(const THighScores& T) { SaveHighScores(T); }
 
+  // Where the game-over picture lies on the field.
+  static TRect GameOverRect() {
+    const int W = GameOverImage->Width(), H = GameOverImage->Height();
+    return Rect(262 - W / 2, 165, 262 - W / 2 + W, 165 + H);
+  }
+
   // The game-over picture is on the field: one of its opaque pixels.
   bool GameOverShown() {
     const TBitmap& Over = *GameOverImage;
@@ -411,20 +492,107 @@ TEST_F(HallOfFameTest, AnEnteringScoreAsksForTheNameAndShowsTheEntry) {
   EXPECT_EQ(Game.GameMode, gmGameOver);
   EXPECT_EQ(ReadAll(File()), "Velmora high scores 1\nAnn\n340\t1\t" + Today() + "\tAnn\n");
 
-  // The next game offers the name; a box closed without an answer keeps the
-  // score under the plain name and the offered name for next time.
-  Window.reset();
-  Messages.Inputs.clear();
-  Messages.Tables.clear();
-  Messages.InputAnswers = {std::nullopt};
-  GameOver(340);
-  ASSERT_EQ(Messages.Inputs.size(), 1u);
-  EXPECT_EQ(Messages.Inputs[0].Offered, "Ann");
+  // Both open over the field, clear of the game-over picture.
+  EXPECT_EQ(DialogOwner(), Window->PaintBox1);
+  const TRect Over = GameOverRect();
+  EXPECT_EQ(Messages.Inputs[0].InView, Over);
+  EXPECT_EQ(Shown.InView, Over);
+
+  // The next game offers the name; Cancel enters nothing, and OK with no
+  // name enters the plain one.
+  const std::string Before = ReadAll(File());
+  for (const auto& Answer : {std::optional<std::string>(), std::optional<std::string>(" ")}) {
+    Window.reset();
+    Messages.Inputs.clear();
+    Messages.Tables.clear();
+    Messages.InputAnswers = {Answer};
+    GameOver(340);
+    ASSERT_EQ(Messages.Inputs.size(), 1u);
+    EXPECT_EQ(Messages.Inputs[0].Offered, "Ann");
+    EXPECT_TRUE(Messages.Shown.empty());
+    if (!Answer) {
+      EXPECT_TRUE(Messages.Tables.empty());
+      EXPECT_EQ(ReadAll(File()), Before);
+    }
+  }
   ASSERT_EQ(Messages.Tables.size(), 1u);
   EXPECT_EQ(Messages.Tables[0].Highlight, 1);  // a tie goes below the earlier game
   const THighScores Kept = LoadHighScores().Table;
   EXPECT_EQ(Names(Kept), (std::vector<std::string>{"Ann", "Player"}));
-  EXPECT_EQ(Kept.LastName, "Ann");
+  EXPECT_EQ(Kept.LastName, "Player");
+}
+
+// Another copy of the game enters its game while this one asks for the
+// name: both are kept, and the table shown is the one written.
+TEST_F(HallOfFameTest, AGameEnteredWhileTheNameIsAskedIsKept) {
+  Save(TableOf({900, 100}));
+  bool LockFree = false;
+  Messages.OnDialog = [&] {
+    if (!Messages.Tables.empty()) return;
+    QLockFile Probe(QString::fromStdString(File() + ".lock"));
+    LockFree = Probe.tryLock(0);
+    Probe.unlock();
+    EnterHighScore(Entry(600, "Other"));
+  };
+  Messages.InputAnswers = {"Ann"};
+  GameOver(500);
+  EXPECT_TRUE(LockFree) << "the lock is held while the name is asked";
+  const std::vector<std::string> Both = {"Old0", "Other", "Ann", "Old1"};
+  EXPECT_EQ(Names(LoadHighScores().Table), Both);
+  ASSERT_EQ(Messages.Tables.size(), 1u);
+  EXPECT_EQ(Messages.Tables[0].Rows.size(), 4u);
+  EXPECT_EQ(Messages.Tables[0].Rows[1][2], "Other");
+  EXPECT_EQ(Messages.Tables[0].Highlight, 2);
+  EXPECT_TRUE(Messages.Shown.empty());
+
+  // Better games fill the table meanwhile: the player is told, and the
+  // table written is shown with nothing picked out.
+  Window.reset();
+  Messages.Tables.clear();
+  Messages.OnDialog = [&] {
+    if (Messages.Tables.empty())
+      for (int i = 0; i < 10; i++) EnterHighScore(Entry(1000, "Better"));
+  };
+  Messages.InputAnswers = {"Ann"};
+  GameOver(500);
+  EXPECT_EQ(Shown("Your score of 500 no longer enters the hall of fame: better games were "
+                  "entered while you gave your name."),
+            1);
+  ASSERT_EQ(Messages.Tables.size(), 1u);
+  EXPECT_EQ(Messages.Tables[0].Highlight, -1);
+  EXPECT_EQ(Names(LoadHighScores().Table), std::vector<std::string>(10, "Better"));
+}
+
+// While another copy holds the lock past the wait the player is asked
+// whether to try again; no gives up the entry knowingly.
+TEST_F(HallOfFameTest, ALockHeldTooLongIsSaidAndMayBeTriedAgain) {
+  Save(TableOf({900}));
+  const std::string Before = ReadAll(File());
+  auto Held = std::make_unique<QLockFile>(QString::fromStdString(File() + ".lock"));
+  ASSERT_TRUE(Held->tryLock(0));
+  const std::string Busy =
+      "Another copy of the game is updating the high-score table " + File() +
+      ". It has not finished within 5 seconds.\n\nTry again? If not, your score of 500 is not "
+      "entered.";
+  Messages.Answers = {TModalResult::mrNo};
+  GameOver(500);
+  ASSERT_EQ(Messages.Shown.size(), 1u);
+  EXPECT_EQ(Messages.Shown[0].Text, Busy);
+  EXPECT_EQ(Messages.Shown[0].Buttons,
+            (std::vector<TModalResult>{TModalResult::mrYes, TModalResult::mrNo}));
+  EXPECT_TRUE(Messages.Tables.empty());
+  EXPECT_EQ(ReadAll(File()), Before);
+
+  // Yes tries again, by which time the other copy is done.
+  Window.reset();
+  Messages.Shown.clear();
+  Messages.Answers = {TModalResult::mrYes};
+  Messages.OnShow = [&](const TShownMessage&) { Held.reset(); };
+  GameOver(500);
+  EXPECT_EQ(Messages.Shown.size(), 1u);
+  ASSERT_EQ(Messages.Tables.size(), 1u);
+  EXPECT_EQ(Messages.Tables[0].Highlight, 1);
+  EXPECT_EQ(LoadHighScores().Table.Entries.size(), 2u);
 }
 
 TEST_F(HallOfFameTest, AScoreThatDoesNotEnterAsksNothing) {
@@ -471,6 +639,8 @@ TEST_F(HallOfFameTest, AWonGameAsksAfterTheCongratulations) {
   ASSERT_EQ(Messages.Tables.size(), 1u);
   // The level reached is the last one played, not the missing one after it.
   EXPECT_EQ(Messages.Tables[0].Rows[0], (std::vector<std::string>{"120", "1", "Bo", Today()}));
+  // No game-over picture to keep in view: centred on the field.
+  EXPECT_EQ(Messages.Tables[0].InView, TRect{});
   EXPECT_EQ(Game.GameMode, gmIdle);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -109,7 +110,7 @@ TEST_F(DialogTest, InputBoxesAreAnsweredInTurn) {
   int Open = 0;
   Recorder.OnDialog = [&] { Open++; };
   std::string Value = "offered";
-  EXPECT_TRUE(InputQuery("Caption", "Name:", Value, 20));
+  EXPECT_TRUE(InputQuery("Caption", "Name:", Value, 20, Rect(1, 2, 3, 4)));
   EXPECT_EQ(Value, "Ann");
   EXPECT_FALSE(InputQuery("Caption", "Name:", Value));  // Cancel
   EXPECT_EQ(Value, "Ann");
@@ -121,6 +122,7 @@ TEST_F(DialogTest, InputBoxesAreAnsweredInTurn) {
   EXPECT_EQ(Recorder.Inputs[0].Prompt, "Name:");
   EXPECT_EQ(Recorder.Inputs[0].Offered, "offered");
   EXPECT_EQ(Recorder.Inputs[0].MaxChars, 20);
+  EXPECT_EQ(Recorder.Inputs[0].InView, Rect(1, 2, 3, 4));
   EXPECT_EQ(Recorder.Inputs[1].Offered, "Ann");
   EXPECT_EQ(Open, 3);
   EXPECT_TRUE(Recorder.Shown.empty());
@@ -199,6 +201,69 @@ TEST(RealTableTest, RowsAreShownWithTheHighlightedOneStandingOut) {
   EXPECT_EQ(Empty.EmptyLabel->text(), "None yet.");
   EXPECT_EQ(Empty.HighlightedRow(), -1);
   Empty.close();
+}
+
+// --- Where dialogs open ---
+
+TEST(DialogPlacementTest, BelowWhatStaysInViewElseBesideOrAbove) {
+  const TRect Screen = Rect(0, 0, 1024, 768);
+  const struct {
+    const char* What;
+    TRect Keep;
+    int W, H;
+    TPoint At;
+  } Cases[] = {
+      {"below, centred", Rect(300, 300, 600, 390), 200, 100, {350, 398}},
+      {"below, kept on the screen", Rect(0, 100, 100, 150), 200, 100, {0, 158}},
+      {"too tall for below: right", Rect(300, 300, 600, 390), 300, 400, {608, 300}},
+      {"right, kept on the screen", Rect(300, 500, 600, 590), 300, 400, {608, 368}},
+      {"no room right: left", Rect(800, 300, 1000, 390), 300, 400, {492, 300}},
+      {"no room below or beside: above", Rect(100, 500, 924, 700), 300, 300, {362, 192}},
+      {"no room anywhere: as low as fits", Rect(300, 300, 600, 390), 450, 400, {225, 368}},
+  };
+  for (const auto& C : Cases) EXPECT_EQ(DialogPosition(C.Keep, C.W, C.H, Screen), C.At) << C.What;
+}
+
+// With an owner on the screen the question belongs to its window and opens
+// clear of the part kept in view.
+TEST(DialogPlacementTest, TheOwnersWindowHoldsTheQuestionBelowThePartKeptInView) {
+  QWidget Window;
+  Window.setGeometry(40, 30, 600, 560);
+  auto* Field = new QWidget(&Window);
+  Field->setGeometry(19, 19, 525, 495);
+  Window.show();
+  SetDialogOwner(Field);
+  const TRect Banner = Rect(112, 165, 412, 255);
+  const QRect Kept(Field->mapToGlobal(QPoint(Banner.Left, Banner.Top)),
+                   QSize(Banner.Width(), Banner.Height()));
+  bool Seen = false;
+  WhenOpen<TInputQueryDialog>([&](TInputQueryDialog& Box) {
+    Seen = true;
+    EXPECT_EQ(Box.parentWidget(), &Window);
+    const QRect At = Box.frameGeometry();
+    EXPECT_GE(At.top(), Kept.bottom()) << "the question covers the part kept in view";
+    EXPECT_NEAR(At.center().x(), Kept.center().x(), 1);
+    Box.reject();
+  });
+  std::string Value;
+  EXPECT_FALSE(InputQuery("Velmora", "Name:", Value, 20, Banner));
+  EXPECT_TRUE(Seen);
+
+  // Without a part to keep in view a box still belongs to the window.
+  WhenOpen<TTableDialog>([&](TTableDialog& Box) {
+    EXPECT_EQ(Box.parentWidget(), &Window);
+    Box.reject();
+  });
+  ShowTable({"High Scores", {"Score"}, {{"900"}}});
+  WhenOpen<QMessageBox>([&](QMessageBox& Box) {
+    EXPECT_EQ(Box.parentWidget(), &Window);
+    Box.accept();
+  });
+  ShowMessage("Level Completed!");
+
+  // A destroyed owner is forgotten.
+  delete Field;
+  EXPECT_EQ(DialogOwner(), nullptr);
 }
 
 }  // namespace

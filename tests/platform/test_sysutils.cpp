@@ -1,6 +1,7 @@
 // Text lists, the file gate, numbers, file names, the random generator and
 // the sleep.
 #include "FileAccess.h"
+#include "Graphics.h"
 #include "Hostile.h"
 #include "SysUtils.h"
 
@@ -10,9 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -188,6 +193,80 @@ TEST(StringListTest, SaveWritesCrLfAndReplacesWhole) {
   EXPECT_EQ(ReadAll(File), "");
 }
 
+std::vector<std::string> FolderEntries(const std::string& Folder) {
+  std::vector<std::string> List;
+  for (const auto& E : std::filesystem::directory_iterator(Folder))
+    List.push_back(E.path().filename());
+  std::sort(List.begin(), List.end());
+  return List;
+}
+
+// Every writer of the platform goes through the careful one: a link is
+// written through and stays a link, a read-only file is left alone.
+TEST(CarefulWriterTest, EveryWriterFollowsLinksAndLeavesReadOnlyFiles) {
+  TStringList Lines;
+  Lines.Add("new");
+  TBitmap Picture;
+  Picture.SetSize(2, 1);
+  const struct {
+    const char* Writer;
+    std::function<void(const std::string&)> Write;
+  } Writers[] = {
+      {"WriteWholeFile", [](const std::string& F) { WriteWholeFile(F, "new"); }},
+      {"TStringList::SaveToFile", [&](const std::string& F) { Lines.SaveToFile(F); }},
+      {"TBitmap::SaveToFile", [&](const std::string& F) { Picture.SaveToFile(F); }},
+  };
+  for (const auto& W : Writers) {
+    SCOPED_TRACE(W.Writer);
+    QTemporaryDir Dir;
+    const std::string Root = Dir.path().toStdString() + "/";
+    W.Write(Root + "plain");
+    const std::string Written = ReadAll(Root + "plain");
+    ASSERT_FALSE(Written.empty());
+
+    ASSERT_EQ(::mkdir((Root + "real").c_str(), 0755), 0);
+    std::ofstream(Root + "real/file") << "old";
+    ASSERT_EQ(::symlink("real/file", (Root + "link").c_str()), 0);
+    ASSERT_EQ(::symlink("link", (Root + "chain").c_str()), 0);
+    W.Write(Root + "chain");
+    EXPECT_TRUE(std::filesystem::is_symlink(Root + "chain"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Root + "link"));
+    EXPECT_EQ(ReadAll(Root + "real/file"), Written);
+
+    std::ofstream(Root + "readonly") << "old";
+    ASSERT_EQ(::chmod((Root + "readonly").c_str(), 0444), 0);
+    try {
+      W.Write(Root + "readonly");
+      ADD_FAILURE() << "a read-only file was replaced";
+    } catch (const EWriteError& E) {
+      EXPECT_EQ(E.Message(), "Cannot create file " + Root + "readonly");
+    }
+    EXPECT_EQ(ReadAll(Root + "readonly"), "old");
+    EXPECT_EQ(FolderEntries(Root),
+              (std::vector<std::string>{"chain", "link", "plain", "readonly", "real"}));
+  }
+}
+
+// The temporary file keeps within the longest name the file system takes,
+// so every name that can exist can be written, and written again.
+TEST(CarefulWriterTest, TheLongestNamesCanBeWritten) {
+  const std::string E = "\xC3\xA9";  // two bytes
+  std::string Accents;
+  for (int i = 0; i < 127; i++) Accents += E;
+  QTemporaryDir Dir;
+  const std::string Root = Dir.path().toStdString() + "/";
+  ASSERT_EQ(::pathconf(Root.c_str(), _PC_NAME_MAX), 255);
+  for (const std::string& Name :
+       {std::string(240, 'a'), std::string(250, 'b'), std::string(255, 'c'), Accents + "x"}) {
+    SCOPED_TRACE(Name.size());
+    WriteWholeFile(Root + Name, "first");
+    WriteWholeFile(Root + Name, "second");
+    EXPECT_EQ(ReadAll(Root + Name), "second");
+    EXPECT_EQ(FolderEntries(Root), std::vector<std::string>{Name});
+    std::filesystem::remove(Root + Name);
+  }
+}
+
 TEST(StrToIntTest, DecimalWithOptionalSignOnly) {
   struct TCase {
     const char* Text;
@@ -254,6 +333,35 @@ TEST(FileNameTest, ExeDirIsTheProgramsFolder) {
   EXPECT_EQ(ExeDir(), "/tmp/velmora/");
   SetExeDirForTesting("");
   EXPECT_EQ(ExeDir(), Real);
+}
+
+// Where the programs look for their data, in each layout they are found in.
+TEST(FileNameTest, DataDirIsBesideTheProgramsOrTheConfiguredFolder) {
+  QTemporaryDir Dir;
+  const std::string Root = Dir.path().toStdString() + "/";
+  for (const char* Folder : {"build/levels", "prefix/share/velmora/levels", "usr/games",
+                             "usr/share/games/velmora/levels", "odd/games"})
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Root + Folder)));
+  std::ofstream(Root + "odd/games/levels") << "not a folder";
+  const std::string Debian = "../share/games/velmora";
+  struct TCase {
+    const char* Layout;
+    std::string ProgramDir, DataFromPrograms, Want;
+  } Cases[] = {
+      {"build tree", "build/", "", "build/"},
+      {"build tree configured for a distribution", "build/", Debian, "build/"},
+      {"cmake --install prefix", "prefix/share/velmora/", "", "prefix/share/velmora/"},
+      {"distribution", "usr/games/", Debian, "usr/share/games/velmora/"},
+      {"distribution, trailing separator", "usr/games/", Debian + "/", "usr/share/games/velmora/"},
+      {"no data anywhere, none configured", "usr/games/", "", "usr/games/"},
+      {"a file named levels beside the program", "odd/games/", "../data", "odd/data/"},
+  };
+  for (const TCase& C : Cases)
+    EXPECT_EQ(DataDirFor(Root + C.ProgramDir, C.DataFromPrograms), Root + C.Want) << C.Layout;
+
+  // The build tree has its data beside the programs.
+  EXPECT_EQ(DataDir(), ExeDir());
+  EXPECT_TRUE(DataBesidePrograms());
 }
 
 TEST(RandomTest, SameSeedSameDraws) {

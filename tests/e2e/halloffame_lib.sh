@@ -1,0 +1,56 @@
+# Shared by the hall-of-fame runs; sourced after lib.sh. The game's window
+# is WIN, with its field at FX, FY.
+
+# A game's one level that is lost quickly: two rows of bricks to score on,
+# a fast ball and nothing else. quick_loss_level <levels folder>
+quick_loss_level() {
+  rm -f "$1"/level*.dat
+  {
+    printf 'Quick Loss\r\nnone\r\n4\r\n'
+    for r in $(seq 0 29); do
+      if [ "$r" -lt 2 ]; then printf '111111111111111\r\n'; else printf 'NNNNNNNNNNNNNNN\r\n'; fi
+    done
+  } >"$1/level1.dat"
+}
+
+# abs_geom <window>: "x y width height" of the window on the screen.
+abs_geom() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# game_over_rect: "left top right bottom" (right and bottom exclusive) of
+# the game-over picture on the screen: centred on x = 262 of the field,
+# its top at y = 165.
+game_over_rect() {
+  local wx wy ow oh
+  read -r wx wy _ _ < <(abs_geom "$WIN")
+  read -r ow oh < <(identify -format '%w %h' "$GAME_DIR/images/GameOver.bmp")
+  local left=$((wx + FX + 262 - ow / 2)) top=$((wy + FY + 165))
+  echo "$left $top $((left + ow)) $((top + oh))"
+}
+
+# game_over_shows <screenshot of the screen>: every opaque pixel of the
+# game-over picture shows where the game draws it, so nothing covers it.
+# Sets OVER_SEEN to the number of those pixels.
+game_over_shows() {
+  local over=$GAME_DIR/images/GameOver.bmp left top seen same
+  read -r left top _ _ < <(game_over_rect)
+  local size
+  size=$(identify -format '%wx%h' "$over")
+  read -r seen same < <(paste -d' ' <(pixels "$over" "$size+0+0") <(pixels "$1" "$size+$left+$top") |
+    awk '!($3 == 128 && $4 == 128 && $5 == 0) { n++; if ($3 == $8 && $4 == $9 && $5 == $10) m++ }
+         END { print n + 0, m + 0 }')
+  OVER_SEEN=$seen
+  [ "$seen" -gt 1000 ] && [ "$same" -eq "$seen" ]
+}
+
+# widest_band <image>: the most pixels of one strong colour (not a grey, as
+# the dialog, the cells and the grid lines are) in one row of the picture;
+# a highlighted row of a table is such a band.
+widest_band() {
+  pixels "$1" "$(identify -format '%wx%h+0+0' "$1")" |
+    awk '{ hi = $3; lo = $3; for (i = 4; i <= 5; i++) { if ($i > hi) hi = $i; if ($i < lo) lo = $i } }
+         hi - lo > 60 { n[$2 " " $3 " " $4 " " $5]++ }
+         END { for (i in n) if (n[i] > best) best = n[i]; print best + 0 }'
+}
