@@ -2,6 +2,7 @@
 // menu bar and a client area of the game's size, and nothing else. With
 // VM_STARTUP_TRACE set it reports its phases as the programs do.
 #include "StartupTrace.h"
+#include "vmconstvar.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     Menu->addAction("Item");
   }
   auto* Client = new QWidget;
-  Client->setFixedSize(792, 515);
+  Client->setFixedSize(ClientWidth, ClientHeight);
   Window.setCentralWidget(Client);
   TraceStartup("created");
   Window.show();

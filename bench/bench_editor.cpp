@@ -82,9 +82,9 @@ void WriteFiles() {
   }
   std::ofstream(Folder + "level.dat", std::ios::binary) << Text;
   // A picture with detail in it, as a real one has.
-  QImage Picture(525, 405, QImage::Format_RGB32);
-  for (int Y = 0; Y < 405; Y++)
-    for (int X = 0; X < 525; X++)
+  QImage Picture(LevelFile::FieldWidth, LevelFile::EditorPictureHeight, QImage::Format_RGB32);
+  for (int Y = 0; Y < Picture.height(); Y++)
+    for (int X = 0; X < Picture.width(); X++)
       Picture.setPixel(X, Y, qRgb((X * 7 + Y) % 256, (X ^ Y) % 256, (Y * 3) % 256));
   Picture.save(QString::fromStdString(Folder + "back.jpg"), "JPG", 90);
 }

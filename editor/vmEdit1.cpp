@@ -50,7 +50,7 @@ std::unique_ptr<TForm1> TForm1::CreateShown() {
 }
 
 TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
-  SetCaption("Velmora Level Editor");
+  SetCaption(AppTitle);
   // A window manager takes the icon whenever it comes: after the frame is
   // on the screen, when the program starts.
   if (When == TCreate::Now) SetIcon();
@@ -114,7 +114,7 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   OpenDialog1->Title = "Open Level";
   OpenDialog1->Filter = "Level Files (*.dat)|*.dat";
 
-  SetClientSize(790, 515);
+  SetClientSize(ClientWidth, ClientHeight);
 
   Form1 = this;
   if (When == TCreate::Later) return;
@@ -122,19 +122,19 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   Guarded([this] { FormCreate(); });
 }
 
-void TForm1::SetIcon() { SetDesktopIdentity(VM_EDITOR_APP_ID, ExeDir() + "images/vmlevedit.png"); }
+void TForm1::SetIcon() { SetDesktopIdentity(VM_EDITOR_APP_ID, DataDir() + "images/vmlevedit.png"); }
 
 void TForm1::BuildClient() {
   QWidget* Client = this->Client();
-  Panel2 = new TPanel(Client, 0, 0, 545, 515, "Panel2");
-  LevelGrid = new TStringGrid(Panel2, 10, 10, 525, 345);
+  Panel2 = new TPanel(Client, 0, 0, 545, ClientHeight, "Panel2");
+  LevelGrid = new TStringGrid(Panel2, 10, 10, GridCols * CellWidth, GridRows * CellHeight);
   LevelGrid->SetGridLineWidth(0);
   LevelGrid->OnClick = [this] { LevelGridClick(); };
   LevelGrid->OnDrawCell = [this](int, int, const TRect& R, TGridDrawState) {
     LevelGridDrawCell(R);
   };
 
-  Panel1 = new TPanel(Client, 545, 0, 245, 515);
+  Panel1 = new TPanel(Client, 545, 0, ClientWidth - 545, ClientHeight);
   Label1 = AutoLabel(Panel1, 8, 16, "Level Name:");
   edLevName = new TEdit(Panel1, 72, 8, 169, 21, "Untitled Level");
   // Any title the game can read fits; the toolkit's default would cut one.
@@ -186,7 +186,8 @@ void TForm1::BuildClient() {
   };
   BlockGrid->OnHint = PaletteHint;
   // Along the bottom of the window, over the panels' lower edges.
-  StatusBar1 = new TStatusBar(Client, 0, 495, 790, 20);
+  constexpr int StatusHeight = 20;
+  StatusBar1 = new TStatusBar(Client, 0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
   StatusBar1->raise();
   // Children added to a window already on the screen are shown by hand.
   if (Client->isVisible()) {
@@ -199,7 +200,7 @@ void TForm1::BuildClient() {
 TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::FormCreate() {
-  AppDir = ExeDir();
+  AppDir = DataDir();
   LevelGrid->SetRowCount(GridRows);
   LevelGrid->SetColCount(GridCols);
   LevelGrid->SetDefaultRowHeight(CellHeight);
@@ -208,11 +209,11 @@ void TForm1::FormCreate() {
   BlockGrid->SetDefaultColWidth(CellWidth);
   BackImage = std::make_unique<TBitmap>();
   GridImage = std::make_unique<TBitmap>();
-  GridImage->SetSize(GridImageWidth, GridImageHeight);
+  GridImage->SetSize(LevelFile::FieldWidth, LevelFile::EditorPictureHeight);
   TCanvas& C = GridImage->Canvas();
   C.Pen.Color = clWhite;
   C.Brush.Color = clWhite;
-  C.Rectangle(0, 0, GridImageWidth, GridImageHeight);
+  C.Rectangle(0, 0, LevelFile::FieldWidth, LevelFile::EditorPictureHeight);
   InfoLabel1->SetCaption(
       "Note: Saving the level puts a copy of\r this image beside it, for the game.");
   InfoLabel1->adjustSize();

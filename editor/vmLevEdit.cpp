@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "vmEdit1.h"
 #include "vmeplay.h"
+#include "vmevars.h"
 
 #include <QApplication>
 
@@ -11,7 +12,7 @@
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
   // Message boxes are captioned with the application title.
-  Application.SetTitle("Velmora Level Editor");
+  Application.SetTitle(LevEdit::AppTitle);
   const auto MainForm = LevEdit::TForm1::CreateShown();
   const int Result = Application.Run();
   // A game started from the editor plays on; its level goes when it ends.

@@ -44,7 +44,7 @@ void GameEnded() {
 
 }  // namespace
 
-std::string GameProgram() { return AppDir + "Velmora"; }
+std::string GameProgram() { return ExeDir() + (DataBesidePrograms() ? "Velmora" : "velmora"); }
 
 bool WriteTestLevel(const std::string& Folder) {
   if (!SaveLevel(Folder + "level1.dat")) return false;

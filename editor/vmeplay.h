@@ -15,7 +15,8 @@
 
 namespace LevEdit {
 
-// The game program: Velmora beside the editor.
+// The game program beside the editor: Velmora, or the command velmora where
+// the programs are installed apart from their data.
 std::string GameProgram();
 // Writes the level into Folder (with a trailing separator) as level1.dat,
 // with the background picture beside it when a custom one is shown. False

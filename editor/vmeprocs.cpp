@@ -21,8 +21,6 @@ namespace LevEdit {
 
 namespace {
 
-const std::string AppCaption = "Velmora Level Editor";
-
 // The levels folder chosen with Set Levels Folder, kept between runs.
 const char* const SettingsOrganization = "Velmora";
 const char* const SettingsApplication = "vmLevEdit";
@@ -489,11 +487,11 @@ void ChooseBackground() {
     try {
       LoadBackPicture(FileName, Picture);
     } catch (const EPictureSize& E) {
-      const std::string Width = IntToStr(LevelFile::PictureWidth);
+      const std::string Width = IntToStr(LevelFile::FieldWidth);
       ShowMessage("The picture is " + IntToStr(E.Width) + " x " + IntToStr(E.Height) +
                   " pixels: a background must be " + Width + " x " +
                   IntToStr(LevelFile::EditorPictureHeight) + " or " + Width + " x " +
-                  IntToStr(LevelFile::FieldPictureHeight) + " pixels.");
+                  IntToStr(LevelFile::FieldHeight) + " pixels.");
       return;
     }
   }
@@ -572,7 +570,7 @@ void SettingsChanged() {
 
 void UpdateCaption() {
   const bool Changed = LevelChanged();
-  std::string Caption = AppCaption;
+  std::string Caption = AppTitle;
   if (!LevelFileName.empty()) Caption += " - " + ExtractFileName(LevelFileName);
   if (Changed) Caption += "*";
   if (Caption != Form1->Caption()) Form1->SetCaption(Caption);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "LevelFile.h"
 #include "vmtypes.h"
 
 #include <QUndoStack>
@@ -18,12 +19,19 @@ namespace LevEdit {
 
 class TForm1;
 
-constexpr int GridCols = 15;
+// The program's name, and the window caption of a new level.
+inline const std::string AppTitle = "Velmora Level Editor";
+// The window's client area: the grid's panel on the left, the settings and
+// the palette on the right.
+constexpr int ClientWidth = 790;
+constexpr int ClientHeight = 515;
+
+// The grid is the top of the game's field: its columns, and the rows a
+// level is usually painted in; a cell is a brick.
+constexpr int GridCols = LevelFile::Columns;
 constexpr int GridRows = 23;
-constexpr int CellWidth = 35;
-constexpr int CellHeight = 15;
-constexpr int GridImageWidth = 525;
-constexpr int GridImageHeight = 405;
+constexpr int CellWidth = LevelFile::BrickWidth;
+constexpr int CellHeight = LevelFile::BrickHeight;
 constexpr int PaletteCols = 2;
 constexpr int PaletteRows = 7;
 
@@ -38,7 +46,7 @@ extern std::unique_ptr<TBitmap>
     BackImage;  // behind empty cells; no pixels until a picture is loaded
 
 // --- Files ---
-extern std::string AppDir;          // the program's folder, with a trailing separator
+extern std::string AppDir;          // DataDir(): where levels/ and images/ are
 extern std::string BackgroundFile;  // full path of the custom picture accepted last; empty for none
 extern std::string LevelFileName;   // the file last opened or saved; empty for an unnamed level
 extern bool FolderChosen;           // a level was opened or saved: the dialogs keep their folders

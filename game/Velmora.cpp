@@ -3,20 +3,15 @@
 #include "StartupTrace.h"
 #include "vm_frm1.h"
 #include "vmcmdline.h"
-#include "vmprocs.h"
+#include "vmconstvar.h"
 
 #include <QApplication>
 
-#include <cfenv>
-
 int main(int argc, char** argv) {
   TraceStartup("main");
-  // The paddle deflection rounds its one halfway value to the even
-  // neighbour: keep the default rounding for the whole run.
-  std::fesetround(FE_TONEAREST);
   QApplication App(argc, argv);
   TraceStartup("application");
-  Application.SetTitle("Velmora");
+  Application.SetTitle(AppTitle);
   const TCommandLine Options = ParseCommandLine(QApplication::arguments());
   const auto MainForm = TForm1::CreateShown();
   // After the start-up's own steps, the audio among them, with the window

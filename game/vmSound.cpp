@@ -3,10 +3,8 @@
 #include "Dialogs.h"
 #include "Sound.h"
 #include "StartupTrace.h"
-#include "vm_frm1.h"
 #include "vmconstvar.h"
-
-#include <cfenv>
+#include "vmview.h"
 
 namespace {
 
@@ -28,16 +26,14 @@ constexpr TSfx LoadOrder[SfxCount] = {sfxNewGame,  sfxBrickHit, sfxPaddleHit, sf
 THandle SfxSamples[SfxCount] = {};
 THandle MusicHandle = 0;
 
-// The Options items exist only while the window does; tests run without one.
-TMenuItem* SoundFXItem() { return Form1 ? Form1->SoundFX1 : nullptr; }
-TMenuItem* MusicItem() { return Form1 ? Form1->Music1 : nullptr; }
-void SetItem(TMenuItem* Item, bool Checked, bool Enabled) {
-  if (!Item) return;
-  Item->SetChecked(Checked);
-  Item->SetEnabled(Enabled);
+// The Options items exist only while a view does; tests may run without one.
+void SetItem(TViewCheck Item, bool Checked, bool Enabled) {
+  if (!View) return;
+  View->SetChecked(Item, Checked);
+  View->SetEnabled(Item, Enabled);
 }
-void SetCheck(TMenuItem* Item, bool Checked) {
-  if (Item) Item->SetChecked(Checked);
+void SetCheck(TViewCheck Item, bool Checked) {
+  if (View) View->SetChecked(Item, Checked);
 }
 
 }  // namespace
@@ -45,24 +41,20 @@ void SetCheck(TMenuItem* Item, bool Checked) {
 void InitSound() {
   const bool Opened = SoundDevice().Open(MixRate, MixChannels);
   TraceStartup("sound device");
-  // The paddle deflection rounds with std::lrint and relies on ties going to
-  // the even neighbour: keep rounding to nearest for the whole run, whatever
-  // the audio layer did while opening.
-  std::fesetround(FE_TONEAREST);
   if (Opened) {
     SoundAvailable = SfxOn = MusicOn = true;
     LoadSamples();
     TraceStartup("effects");
-    SetItem(SoundFXItem(), true, true);
-    SetItem(MusicItem(), true, true);
+    SetItem(vcSoundFX, true, true);
+    SetItem(vcMusic, true, true);
     SoundDevice().SetSfxVolume(Volume);
     LoadMusic();
     TraceStartup("tune");
   } else {
     ShowMessage("ERROR: Unable to allocate sound channels - sound disabled");
     SoundAvailable = SfxOn = MusicOn = false;
-    SetItem(SoundFXItem(), false, false);
-    SetItem(MusicItem(), false, false);
+    SetItem(vcSoundFX, false, false);
+    SetItem(vcMusic, false, false);
   }
 }
 
@@ -109,26 +101,24 @@ void UnpauseMusic() {
 }
 
 void SoundFX1Click() {
-  // The check mark decides; without a window it follows the switch.
-  TMenuItem* Item = SoundFXItem();
-  if (Item ? Item->Checked() : SfxOn) {
+  // The check mark decides; without a view it follows the switch.
+  if (View ? View->Checked(vcSoundFX) : SfxOn) {
     SfxOn = false;
-    SetCheck(Item, false);
+    SetCheck(vcSoundFX, false);
   } else if (SoundAvailable) {
     SfxOn = true;
-    SetCheck(Item, true);
+    SetCheck(vcSoundFX, true);
   }
 }
 
 void Music1Click() {
-  TMenuItem* Item = MusicItem();
-  if (Item ? Item->Checked() : MusicOn) {
+  if (View ? View->Checked(vcMusic) : MusicOn) {
     MusicOn = false;
-    SetCheck(Item, false);
+    SetCheck(vcMusic, false);
     StopMusic();
   } else if (SoundAvailable) {
     MusicOn = true;
-    SetCheck(Item, true);
+    SetCheck(vcMusic, true);
     PlayMusic();
   }
 }

@@ -6,7 +6,6 @@
 #include "vmSound.h"
 #include "vmconstvar.h"
 #include "vmprocs.h"
-#include "vmscores.h"
 
 #include <QMenuBar>
 #include <QThread>
@@ -47,6 +46,8 @@ TMenuItem* Item(QMenu* Menu, const std::string& Caption, std::function<void()> H
 
 }  // namespace
 
+TForm1* Form1 = nullptr;
+
 TForm1::TForm1(QWidget* Parent) : TForm1(Parent, TCreate::Now) {}
 
 std::unique_ptr<TForm1> TForm1::CreateShown() {
@@ -64,7 +65,7 @@ std::unique_ptr<TForm1> TForm1::CreateShown() {
 }
 
 TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
-  SetCaption("Velmora");
+  SetCaption(AppTitle);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   QFont FormFont("DejaVu Sans");
@@ -95,13 +96,14 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   TraceStartup("menus");
 
   OnPaint = [this](QPainter& Painter) { FormPaint(Painter); };
-  SetClientSize(792, 515);
-  move(192, 107);
+  SetClientSize(ClientWidth, ClientHeight);
+  move(WindowLeft, WindowTop);
 
   // A window manager takes the icon whenever it comes.
-  WhenShown([this] { SetDesktopIdentity(VM_APP_ID, ExeDir() + "images/velmora.png"); });
+  WhenShown([this] { SetDesktopIdentity(VM_APP_ID, DataDir() + "images/velmora.png"); });
 
   Form1 = this;
+  View = this;
   if (When == TCreate::Later) return;
   BuildClient();
   Guarded([this] { FormCreate(); });
@@ -110,7 +112,7 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
 
 void TForm1::BuildClient() {
   QWidget* Client = this->Client();
-  PaintBox1 = new TPaintBox(Client, 19, 19, 525, 495);
+  PaintBox1 = new TPaintBox(Client, 19, 19, FieldWidth, FieldHeight);
   // The field changes on every tick of play. Its own window comes once the
   // title is on the screen, which it would otherwise delay.
   WhenShown([this] { PaintBox1->DrawDirectly(); });
@@ -151,6 +153,7 @@ void TForm1::FormDestroy() {
   Destroyed = true;
   Application.OnIdle = nullptr;
   FreeGame();
+  if (View == this) View = nullptr;
   if (Form1 == this) Form1 = nullptr;
 }
 
@@ -165,15 +168,7 @@ void TForm1::Exit1Click() {
   close();
 }
 
-void TForm1::Pause1Click() {
-  if (Game.GameMode == gmPlaying) {
-    PauseGame();
-    Pause1->SetChecked(true);
-  } else if (Game.GameMode == gmPaused) {
-    ResumeGame();
-    Pause1->SetChecked(false);
-  }
-}
+void TForm1::Pause1Click() { ::Pause1Click(); }
 
 void TForm1::SoundFX1Click() { ::SoundFX1Click(); }
 
@@ -189,14 +184,7 @@ void TForm1::NormPaddle1Click() { SetPaddle(pkNormal); }
 
 void TForm1::LargePaddle1Click() { SetPaddle(pkLarge); }
 
-void TForm1::HighScores1Click() {
-  // Play stands still while the table is open, as it does behind the game's
-  // own message boxes.
-  const bool WasPlaying = Game.GameMode == gmPlaying;
-  if (WasPlaying) Game.GameMode = gmPaused;
-  ShowHighScores();
-  if (WasPlaying && Game.GameMode == gmPaused) Game.GameMode = gmPlaying;
-}
+void TForm1::HighScores1Click() { ::HighScores1Click(); }
 
 void TForm1::PaintBox1MouseDown(TMouseButton Button, int X, int Y) {
   ::PaintBox1MouseDown(Button, X, Y);
@@ -214,4 +202,29 @@ void TForm1::FormPaint(QPainter& Painter) {
   if (HudReady) DrawBitmap(Painter, 0, 0, *HudImage);
   static bool First = true;
   if (std::exchange(First, false)) TraceStartup("background painted");
+}
+
+void TForm1::SetFieldSize(int Width, int Height) {
+  PaintBox1->SetWidth(Width);
+  PaintBox1->SetHeight(Height);
+}
+
+void TForm1::ShowHud(const THudTexts& Texts) {
+  HudLevel->SetCaption(Texts.Level);
+  HudScore->SetCaption(Texts.Score);
+  HudLives->SetCaption(Texts.Lives);
+  HUDFlips->SetCaption(Texts.Flips);
+  HUDPupEffect->SetCaption(Texts.Effect);
+}
+
+TMenuItem* TForm1::CheckItem(TViewCheck Item) const {
+  switch (Item) {
+    case vcPause:
+      return Pause1;
+    case vcSoundFX:
+      return SoundFX1;
+    case vcMusic:
+      return Music1;
+  }
+  return Pause1;
 }

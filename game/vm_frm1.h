@@ -1,16 +1,17 @@
 // The game's main window: the play field, the heads-up labels and the
-// three menus. It builds the form and forwards every event to the game
-// procedures; it draws nothing itself but the heads-up picture behind the
-// labels.
+// three menus. It builds the form, forwards every event to the game
+// procedures and is the game's view (vmview.h), through which they draw and
+// write; it draws nothing itself but the heads-up picture behind the labels.
 #pragma once
 
 #include "Forms.h"
+#include "vmview.h"
 
 #include <QMenu>
 
 #include <memory>
 
-class TForm1 : public TForm {
+class TForm1 : public TForm, public TGameView {
  public:
   // Builds the window and runs FormCreate; an error raised there is shown
   // by the default error display and the window is built all the same.
@@ -67,9 +68,24 @@ class TForm1 : public TForm {
   void PaintBox1Paint();
   void FormPaint(QPainter& Painter);
 
+  // The game's view.
+  TCanvas& FieldCanvas() override { return PaintBox1->Canvas(); }
+  void SetFieldSize(int Width, int Height) override;
+  void RepaintField() override { PaintBox1->Repaint(); }
+  void ShowHud(const THudTexts& Texts) override;
+  void SetCaption(const std::string& Text) override { TForm::SetCaption(Text); }
+  bool Checked(TViewCheck Item) const override { return CheckItem(Item)->Checked(); }
+  void SetChecked(TViewCheck Item, bool Value) override { CheckItem(Item)->SetChecked(Value); }
+  void SetEnabled(TViewCheck Item, bool Value) override { CheckItem(Item)->SetEnabled(Value); }
+  void WhenShown(std::function<void()> Step) override { TForm::WhenShown(std::move(Step)); }
+
  private:
+  TMenuItem* CheckItem(TViewCheck Item) const;
   enum class TCreate { Now, Later };
   TForm1(QWidget* Parent, TCreate When);
   void BuildClient();
   bool Destroyed = false;
 };
+
+// The game's window while it exists.
+extern TForm1* Form1;

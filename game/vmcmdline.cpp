@@ -34,7 +34,7 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
   const QCommandLineOption HelpOption = Parser.addHelpOption();
   const QCommandLineOption LevelsOption(
       QStringLiteral("levels"),
-      QStringLiteral("Plays the levels of <folder> instead of those beside the game."),
+      QStringLiteral("Plays the levels of <folder> instead of the game's own."),
       QStringLiteral("folder"));
   const QCommandLineOption NewOption(QStringLiteral("new"),
                                      QStringLiteral("Starts a new game at once."));

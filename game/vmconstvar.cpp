@@ -2,6 +2,7 @@
 
 TGameState Game;
 TBall Ball;
+std::uint32_t PlayRound = 0;
 
 TRect FieldRect;
 TBrick Bricks[BrickCols][BrickRows];
@@ -31,4 +32,4 @@ bool SoundAvailable = false;
 bool SfxOn = false;
 bool MusicOn = false;
 
-TForm1* Form1 = nullptr;
+TGameView* View = nullptr;

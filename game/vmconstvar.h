@@ -1,30 +1,54 @@
-// All the global variables that store the internal state of the game.
+// All the global variables that store the internal state of the game, and
+// the figures the game is built on.
 //
 // There are no objects owning this state: the window handlers, the start-up
 // and the game procedures read and write these variables directly, all on
-// the window thread.
+// the window thread. The procedures reach the window only through View.
 #pragma once
 
+#include "LevelFile.h"
 #include "vmtypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
-class TForm1;
+class TGameView;
+
+// --- Figures ---
+
+// The program's name, and the window caption outside a level.
+inline const std::string AppTitle = "Velmora";
+
+// The bricks and the play field are the level file's: 15 x 30 bricks of
+// 35 x 15 pixels, and the band below them where the paddle moves.
+using LevelFile::BrickHeight;
+using LevelFile::BrickWidth;
+using LevelFile::FieldHeight;
+using LevelFile::FieldWidth;
+constexpr int BrickCols = LevelFile::Columns;
+constexpr int BrickRows = LevelFile::Rows;
+
+// The window's client area: the field with a frame of 19 pixels on the left
+// and top, and the heads-up display on the right. Its picture (hud.bmp)
+// fills it, and no start-up picture may be larger.
+constexpr int ClientWidth = 792;
+constexpr int ClientHeight = 515;
+// Where the window first stands on the screen, as it was designed.
+constexpr int WindowLeft = 192;
+constexpr int WindowTop = 107;
 
 // The colour that marks transparent pixels in the sprite pictures and in
 // the game-over banner.
 constexpr TColor KeyColor = 0x008080;
 
-constexpr int BrickCols = 15;
-constexpr int BrickRows = 30;
-
 // --- The game ---
 extern TGameState Game;  // play state, score, level, lives, speed, flips, paddle kind, effect
 extern TBall Ball;       // the ball's square, its steps, and whether it flies
+extern std::uint32_t PlayRound;  // games and levels begun: a tick may outwait its own
 
 // --- The field ---
-extern TRect FieldRect;                      // (0, 0, 525, 495): walls, ceiling and floor
+extern TRect FieldRect;  // (0, 0, FieldWidth, FieldHeight): walls, ceiling and floor
 extern TBrick Bricks[BrickCols][BrickRows];  // [column][row]
 extern TPaddle Paddles[4];                   // indexed by TPaddleKind
 extern TCapsule Capsule;                     // the one falling capsule
@@ -45,7 +69,7 @@ extern std::unique_ptr<TBitmap> CapsuleMask;
 extern bool HudReady;  // the pictures are loaded: the window may paint its background
 
 // --- Folders and the level's title ---
-extern std::string AppDir;      // the executable's folder, with a trailing separator
+extern std::string AppDir;      // DataDir(): where levels/, images/ and sounds/ are
 extern std::string LevelsDir;   // AppDir + "levels/"
 extern std::string SoundsDir;   // AppDir + "sounds/"
 extern std::string ImagesDir;   // AppDir + "images/"
@@ -56,5 +80,5 @@ extern bool SoundAvailable;  // the sound device opened at start-up
 extern bool SfxOn;           // effects are played
 extern bool MusicOn;         // the music may play
 
-// --- The window, for the procedures that reach its components ---
-extern TForm1* Form1;
+// --- The window ---
+extern TGameView* View;  // the one the procedures draw and write through; none without a window

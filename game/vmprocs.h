@@ -1,9 +1,12 @@
 // The game procedures: start-up, levels, the tick, the paddle and the mouse,
-// bricks and scoring, capsules, and everything drawn on the play field.
+// bricks and scoring, capsules, and everything drawn on the play field. Each
+// section below is one file, named in its title.
 //
 // Called by the window (vm_frm1) from its menu, mouse, paint and idle
-// handlers, and by each other. They act on the globals of vmconstvar and
-// reach the window only through Form1's components.
+// handlers, and by each other. They act on the globals of vmconstvar, play
+// sounds through vmSound, keep the hall of fame through vmscores, and reach
+// the window only through the game's view (vmview.h), never the window
+// itself.
 #pragma once
 
 #include "Forms.h"
@@ -12,27 +15,32 @@
 #include <cstdint>
 #include <string>
 
-// --- Start-up ---
+// --- Start-up and shutdown (vmstartup.cpp) ---
 // Starts decoding the start-up pictures on a worker thread, for InitGame to
 // take when it loads them; InitGame works the same without it.
 void PrefetchPictures();
 // The pictures, the masks and the field are ready when it returns; the
 // audio is opened, and the music started, once the window is on screen
-// (TForm::WhenShown).
+// (TGameView::WhenShown).
 void InitGame();
 void BuildMasks();
 // Frees what InitGame created and closes the audio (the window's
 // destruction runs it).
 void FreeGame();
 
-// --- Window-side operations ---
+// --- Play states and the heads-up display (vmprogress.cpp) ---
 void PauseGame();
 void ResumeGame();
 void EndGame();
+// Game > Pause: pauses a game in play, resumes a paused one, and sets the
+// item's check mark to match; does nothing otherwise.
+void Pause1Click();
+// Game > High Scores: the table, with play standing still while it is open.
+void HighScores1Click();
 void UpdateHud();
 std::string PadNumber(std::int32_t Value, std::int32_t Width);
 
-// --- Levels ---
+// --- Levels (vmlevels.cpp) ---
 // 0: loaded; 2: there is no file for Level. A damaged file raises.
 std::uint8_t LoadLevel();
 TColor BrickColor(std::uint8_t Code);
@@ -43,16 +51,16 @@ std::string CaptionTitle(const std::string& Title);
 // file name, with no folder, drive or "..".
 bool IsPlainFileName(const std::string& Name);
 
-// --- The tick ---
+// --- The tick and the ball (vmtick.cpp) ---
 void GameTick(bool& Done);
 bool VertOverlap(const TRect& A, const TRect& B);
 bool HorzOverlap(const TRect& A, const TRect& B);
 std::int32_t NegAbs(std::int32_t X);
 // The sideways step the paddle gives a ball striking it Offset pixels from
-// its centre (Offset != 0).
+// its centre (Offset != 0): 6 - 4/|Offset| rounded, with Offset's sign.
 std::int32_t PaddleDeflection(std::int32_t Offset);
 
-// --- Paddle and mouse ---
+// --- The paddle and the mouse (vmpaddle.cpp) ---
 void PaintBox1MouseMove(int X, int Y);
 void PaintBox1MouseDown(TMouseButton Button, int X, int Y);
 void DoFlip();
@@ -60,20 +68,20 @@ void SetPaddle(TPaddleKind Kind);
 // Puts the ball on the current paddle's top edge, centred.
 void PlaceBallOnPaddle();
 
-// --- Bricks, scoring and levels ---
+// --- Bricks, scoring and levels in play (vmprogress.cpp) ---
 void HitBrick(std::int32_t Column, std::int32_t Row);
 void NewGame();
 void LevelCompleted();
 void ch_NextLevelClick();
 
-// --- Capsules ---
+// --- Capsules (vmcapsules.cpp) ---
 void TrySpawnCapsule(std::int32_t Column, std::int32_t Row);
 void UpdateCapsule();
 void EndEffect(std::uint8_t Kind);
 std::string EffectLetter(std::uint8_t Kind);
 void CollectA1Click();
 
-// --- Drawing ---
+// --- Drawing (vmdraw.cpp) ---
 void DrawBrick(std::int32_t Column, std::int32_t Row);
 void DrawPaddle();
 void DrawBall();
@@ -86,6 +94,8 @@ void EraseFloorLine();
 // Copies all of BackLayer onto FieldLayer and FrameLayer, draws every brick,
 // shows the frame, then the paddle and the ball.
 void RebuildField();
+// Paints the field for the view: the logo while idle, else the frame, with
+// the paused or game-over banner over it.
 void PaintBox1Paint();
 // Where the paused and game-over pictures lie on the field: centred on
 // x = 262, their top at y = 165.

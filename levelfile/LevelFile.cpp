@@ -14,7 +14,7 @@ const char* const ColourNames[11] = {"Orange", "Red",  "Blue",    "Yellow", "Lim
 }  // namespace
 
 bool IsBackgroundSize(int Width, int Height) {
-  return Width == PictureWidth && (Height == FieldPictureHeight || Height == EditorPictureHeight);
+  return Width == FieldWidth && (Height == FieldHeight || Height == EditorPictureHeight);
 }
 
 bool IsPlainFileName(const std::string& Name) {

@@ -35,10 +35,14 @@ constexpr int DefaultSpeed = 14;
 // The background name that stands for the game's own backdrop.
 inline const std::string DefaultBackground = "defback.jpg";
 
-// A background picture the game shows: a whole field of 525 x 495, or the
-// level editor's 525 x 405, which lies at the top of the field.
-constexpr int PictureWidth = 525;
-constexpr int FieldPictureHeight = 495;
+// A brick, and the game's play field: the bricks' 30 rows (450 pixels) and
+// below them the band where the paddle moves.
+constexpr int BrickWidth = 35;
+constexpr int BrickHeight = 15;
+constexpr int FieldWidth = Columns * BrickWidth;  // 525
+constexpr int FieldHeight = 495;
+// A background picture the game shows: a whole field, or the level
+// editor's picture, which lies at the top of the field.
 constexpr int EditorPictureHeight = 405;
 bool IsBackgroundSize(int Width, int Height);
 // Whether line 2 may be looked up in the levels folder: a plain file name,

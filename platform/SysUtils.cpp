@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <limits>
 #include <sys/stat.h>
 #include <thread>
@@ -283,6 +284,23 @@ std::string ExeDir() {
 void SetExeDirForTesting(const std::string& Dir) {
   ExeDirOverride() = Dir.empty() || Dir.back() == '/' ? Dir : Dir + "/";
 }
+
+std::string DataDirFor(const std::string& ProgramDir, const std::string& DataFromPrograms) {
+  struct stat St {};
+  const std::string Beside = ProgramDir + "levels";
+  if (DataFromPrograms.empty() || (::stat(Beside.c_str(), &St) == 0 && S_ISDIR(St.st_mode)))
+    return ProgramDir;
+  // The program's folder is a real path (/proc/self/exe resolves links), so
+  // its ".." steps can be taken by name.
+  std::string Dir =
+      std::filesystem::path(ProgramDir + DataFromPrograms).lexically_normal().string();
+  if (Dir.back() != '/') Dir += '/';
+  return Dir;
+}
+
+std::string DataDir() { return DataDirFor(ExeDir(), VM_DATA_FROM_PROGRAMS); }
+
+bool DataBesidePrograms() { return DataDir() == ExeDir(); }
 
 // ---------------------------------------------------------------------------
 // Random numbers

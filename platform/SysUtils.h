@@ -80,6 +80,20 @@ std::string ExtractFileName(const std::string& FileName);
 // may point it elsewhere with SetExeDirForTesting.
 std::string ExeDir();
 void SetExeDirForTesting(const std::string& Dir);
+// The folder of the programs' data (levels/, images/, sounds/), with a
+// trailing separator: DataDirFor(ExeDir(), the data folder the build was
+// configured with).
+std::string DataDir();
+// Beside the programs when a levels/ folder is there, as in the build tree
+// and a `cmake --install` prefix. Otherwise the configured data folder, named
+// relative to the programs' folder (for /usr/games, "../share/games/velmora"),
+// where a distribution installs the data apart from the commands; with none
+// configured, beside the programs all the same.
+std::string DataDirFor(const std::string& ProgramDir, const std::string& DataFromPrograms);
+// Whether DataDir() is beside the programs, which then keep their own names
+// (Velmora, vmLevEdit); apart from it, they are the commands themselves
+// (velmora, vmlevedit).
+bool DataBesidePrograms();
 
 // The program's single random generator: a 32-bit linear congruential
 // generator, so that a seed gives the same draws on every machine.

@@ -1,7 +1,8 @@
-# Run by `cmake --install`: writes the launchers and the menu entries for
-# the prefix being installed to, and installs them. The install rules set
-# VM_APP_ID, VM_EDITOR_APP_ID, VM_BINDIR, VM_DATADIR, VM_GAMEDIR (relative to
-# the prefix, or absolute), VM_TEMPLATES and VM_STAGE.
+# Run by `cmake --install`: writes the launchers, the menu entries and the
+# manual pages for the prefix being installed to, and installs them. The
+# install rules set VM_APP_ID, VM_EDITOR_APP_ID, VM_BINDIR, VM_COMMANDDIR,
+# VM_DATADIR, VM_MANDIR, VM_GAMEDIR (relative to the prefix, or absolute),
+# VM_VERSION, VM_TEMPLATES and VM_STAGE.
 
 function(vm_full_path Out Dir)
   if(IS_ABSOLUTE "${Dir}")
@@ -14,6 +15,7 @@ endfunction()
 vm_full_path(BinDir "${VM_BINDIR}")
 vm_full_path(GameDir "${VM_GAMEDIR}")
 vm_full_path(DataDir "${VM_DATADIR}")
+vm_full_path(ManDir "${VM_MANDIR}")
 
 # Written in the build tree, in a folder of its own per destination that is
 # removed at the end, so that installing to one prefix as root leaves
@@ -23,16 +25,21 @@ set(Stage "${VM_STAGE}/${Key}")
 file(REMOVE_RECURSE "${Stage}")
 file(MAKE_DIRECTORY "${Stage}")
 
-# Launchers: relative links to the programs, which find their data beside
-# their own file however they are started.
-foreach(Launcher velmora:Velmora vmlevedit:vmLevEdit)
-  string(REPLACE ":" ";" Pair "${Launcher}")
-  list(GET Pair 0 Name)
-  list(GET Pair 1 Program)
-  file(RELATIVE_PATH Target "${BinDir}" "${GameDir}/${Program}")
-  file(CREATE_LINK "${Target}" "${Stage}/${Name}" SYMBOLIC)
-endforeach()
-file(INSTALL "${Stage}/velmora" "${Stage}/vmlevedit" DESTINATION "${BinDir}")
+if(VM_COMMANDDIR)
+  # The programs are the commands themselves.
+  vm_full_path(BinDir "${VM_COMMANDDIR}")
+else()
+  # Launchers: relative links to the programs, which find their data beside
+  # their own file however they are started.
+  foreach(Launcher velmora:Velmora vmlevedit:vmLevEdit)
+    string(REPLACE ":" ";" Pair "${Launcher}")
+    list(GET Pair 0 Name)
+    list(GET Pair 1 Program)
+    file(RELATIVE_PATH Target "${BinDir}" "${GameDir}/${Program}")
+    file(CREATE_LINK "${Target}" "${Stage}/${Name}" SYMBOLIC)
+  endforeach()
+  file(INSTALL "${Stage}/velmora" "${Stage}/vmlevedit" DESTINATION "${BinDir}")
+endif()
 
 # Menu entries start the launchers by their full path: a player's own
 # ~/.local/bin is often not on the desktop session's search path. Exec
@@ -49,4 +56,13 @@ vm_write_entry(velmora.desktop.in "${VM_APP_ID}" velmora)
 vm_write_entry(vmlevedit.desktop.in "${VM_EDITOR_APP_ID}" vmlevedit)
 file(INSTALL "${Stage}/${VM_APP_ID}.desktop" "${Stage}/${VM_EDITOR_APP_ID}.desktop"
      DESTINATION "${DataDir}/applications")
+
+# The manual pages name the folder of the game's data: the page format's
+# escape character is written as it asks, and spaces as a part of the name.
+string(REPLACE "\\" "\\e" VM_DATA_PATH "${GameDir}")
+string(REPLACE " " "\\ " VM_DATA_PATH "${VM_DATA_PATH}")
+foreach(Page velmora.6 vmlevedit.6)
+  configure_file("${VM_TEMPLATES}/${Page}.in" "${Stage}/${Page}" @ONLY)
+endforeach()
+file(INSTALL "${Stage}/velmora.6" "${Stage}/vmlevedit.6" DESTINATION "${ManDir}/man6")
 file(REMOVE_RECURSE "${Stage}")

@@ -38,7 +38,7 @@ class EditorToGameTest : public GameFixture {
 TEST_F(EditorToGameTest, APaintedLevelPlaysAsPainted) {
   // A background, a speed and every palette entry, down to the last row the
   // editor shows.
-  QImage Picture(525, 405, QImage::Format_RGB32);
+  QImage Picture(LevelFile::FieldWidth, LevelFile::EditorPictureHeight, QImage::Format_RGB32);
   Picture.fill(QColor(30, 160, 90));
   ASSERT_TRUE(Picture.save(QString::fromStdString(Root + "levels/meadow.jpg"), "JPG", 100));
   Ed::Form1->rbCustBack->SetChecked(true);

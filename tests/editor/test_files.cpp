@@ -195,11 +195,14 @@ TEST_F(FilesTest, SpeedsOpenAndSaveBack) {
 // Line 2 on opening: the name is kept, and its picture shown when it lies
 // beside the level in a size the game shows.
 TEST_F(FilesTest, BackgroundNamesAreReadBack) {
-  SavePicture(Levels() + "pic.jpg", 525, 405, QColor(0, 200, 0));
-  SavePicture(Levels() + "full.bmp", 525, 495, QColor(200, 0, 0), "BMP");
+  SavePicture(Levels() + "pic.jpg", LevelFile::FieldWidth, LevelFile::EditorPictureHeight,
+              QColor(0, 200, 0));
+  SavePicture(Levels() + "full.bmp", LevelFile::FieldWidth, LevelFile::FieldHeight,
+              QColor(200, 0, 0), "BMP");
   SavePicture(Levels() + "small.jpg", 100, 100, QColor(0, 0, 200));
   WriteFile(Levels() + "text.jpg", "no picture");
-  SavePicture(Root + "outside.jpg", 525, 405, QColor(0, 0, 200));
+  SavePicture(Root + "outside.jpg", LevelFile::FieldWidth, LevelFile::EditorPictureHeight,
+              QColor(0, 0, 200));
   const TColor Green = 0x00C800, Red = 0x0000C8;
   // What a save says of the picture: the file beside the level is the one
   // the level names, wherever it could be read from.

@@ -35,7 +35,7 @@ class HistoryTest : public EditorFixture {
             F.seGameSpeed->Enabled(),
             F.Caption()};
     for (int Y = 0; Y < 345; Y++)
-      for (int X = 0; X < 525; X++) V.Grid.push_back(GridPixel(X, Y));
+      for (int X = 0; X < LevelFile::FieldWidth; X++) V.Grid.push_back(GridPixel(X, Y));
     return V;
   }
   std::string UndoText() { return Form1->Undo1->text().toStdString(); }
@@ -51,7 +51,8 @@ class HistoryTest : public EditorFixture {
 
 TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneAsItWasSeen) {
   const std::string Sky = Root + "levels/sky.jpg";
-  SavePicture(Sky, 525, 405, QColor(40, 90, 200), "JPG", QColor(30, 160, 60));
+  SavePicture(Sky, LevelFile::FieldWidth, LevelFile::EditorPictureHeight, QColor(40, 90, 200),
+              "JPG", QColor(30, 160, 60));
   std::vector<std::pair<std::string, TView>> Steps{{"", View()}};
   const auto Did = [&](const std::string& Caption) {
     Steps.emplace_back(Caption, View());

@@ -50,7 +50,8 @@ class PlayTest : public EditorFixture {
   }
   // A level with a custom picture and speed, all unsaved.
   void Paint() {
-    SavePicture(Root + "levels/dusk.jpg", 525, 405, QColor(200, 80, 40), "JPG", QColor(20, 20, 90));
+    SavePicture(Root + "levels/dusk.jpg", LevelFile::FieldWidth, LevelFile::EditorPictureHeight,
+                QColor(200, 80, 40), "JPG", QColor(20, 20, 90));
     Form1->rbCustBack->SetChecked(true);
     Dialogs.Answers.push_back(Root + "levels/dusk.jpg");
     Form1->butBackSelect->Click();

@@ -281,7 +281,8 @@ TEST_F(WindowTest, DrawCellPaintsBevelCrossAndDiagonal) {
   DrawCell(2, 3);
   for (int Y = T; Y < B; Y++)
     for (int X = L; X < Rt; X++) ASSERT_EQ(GridImage->Pixel(X, Y), clWhite) << X << "," << Y;
-  SavePicture(Root + "levels/sky.bmp", 525, 405, QColor(0, 0, 255), "BMP");
+  SavePicture(Root + "levels/sky.bmp", LevelFile::FieldWidth, LevelFile::EditorPictureHeight,
+              QColor(0, 0, 255), "BMP");
   BackImage->LoadFromFile(Root + "levels/sky.bmp");
   BackImage->SetPixel(L + 5, T + 5, 0x00FF00);
   Cells[2][3] = {0, 1, Red};
@@ -358,7 +359,8 @@ TEST_F(WindowTest, CurrentCellRulesStampTheBrush) {
 
   // The grid on screen is GridImage, cell for cell.
   for (int Y = 0; Y < 345; Y += 3)
-    for (int X = 0; X < 525; X += 5) ASSERT_EQ(GridPixel(X, Y), GridImage->Pixel(X, Y));
+    for (int X = 0; X < LevelFile::FieldWidth; X += 5)
+      ASSERT_EQ(GridPixel(X, Y), GridImage->Pixel(X, Y));
 }
 
 // Every stamp paints its cell whole, even with the brick it already holds:

@@ -24,7 +24,7 @@
 
 namespace {
 
-std::string LevelFile;
+std::string LevelPath;
 
 void CopyFiles(const QString& From, const QString& To, const QStringList& Patterns) {
   for (const QString& Name : QDir(From).entryList(Patterns, QDir::Files))
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   CopyFiles(Seeds + "/jpeg", Dir.path() + "/levels", {"*"});
 
   const std::string Root = Dir.path().toStdString() + "/";
-  LevelFile = Root + "levels/level1.dat";
+  LevelPath = Root + "levels/level1.dat";
   SetExeDirForTesting(Root);
   // The game lives until the harness ends.
   static TMessageRecorder* Messages = new TMessageRecorder;
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-  WriteInputFile(LevelFile, Data, Size);
+  WriteInputFile(LevelPath, Data, Size);
   Game.Level = 1;
   Game.GameMode = gmIdle;
   try {

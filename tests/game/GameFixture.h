@@ -1,12 +1,13 @@
-// A game with its window on the offscreen platform, started from a
-// temporary program folder: the built pictures, level files the test
-// writes, and a data folder of its own. Message boxes and sounds are
-// recorded, sleeping is skipped and the random generator is seeded.
+// A game with its window on the offscreen platform, or on a recording view,
+// started from a temporary program folder: the built pictures, level files
+// the test writes, and a data folder of its own. Message boxes and sounds
+// are recorded, sleeping is skipped and the random generator is seeded.
 #pragma once
 
 #include "Dialogs.h"
 #include "SoundRecorder.h"
 #include "SysUtils.h"
+#include "ViewRecorder.h"
 #include "vm_frm1.h"
 #include "vmconstvar.h"
 #include "vmprocs.h"
@@ -60,6 +61,10 @@ class GameFixture : public testing::Test {
 
   void TearDown() override {
     Window.reset();
+    if (Recorder) {
+      FreeGame();
+      Recorder.reset();
+    }
     SetSleepForTesting(nullptr);
     SetExeDirForTesting("");
     SetHighScoresFolderForTesting("");
@@ -70,6 +75,14 @@ class GameFixture : public testing::Test {
   void Start() {
     Window = std::make_unique<TForm1>();
     Window->RunWhenShown();
+    RandSeed = 12345;
+  }
+
+  // The same on a recording view, with no window at all.
+  void StartOnView() {
+    Recorder = std::make_unique<TViewRecorder>();
+    InitGame();
+    Recorder->Show();
     RandSeed = 12345;
   }
 
@@ -90,7 +103,10 @@ class GameFixture : public testing::Test {
     return Done;
   }
 
-  TColor ScreenPixel(int X, int Y) { return Form1->PaintBox1->Canvas().Pixel(X, Y); }
+  // The field as the player sees it: in the window, or on the recording view.
+  TColor ScreenPixel(int X, int Y) {
+    return (Window ? Window->PaintBox1->Canvas() : Recorder->Field.Canvas()).Pixel(X, Y);
+  }
 
   QTemporaryDir Dir;
   std::string Root;
@@ -98,4 +114,5 @@ class GameFixture : public testing::Test {
   TMessageRecorder Messages;
   TSoundRecorder Sounds;
   std::unique_ptr<TForm1> Window;
+  std::unique_ptr<TViewRecorder> Recorder;
 };

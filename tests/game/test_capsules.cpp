@@ -50,7 +50,7 @@ class CapsuleTest : public PlayFixture {
                   {"screen", Form1->PaintBox1->Canvas()}};
     for (const auto& L : Layers)
       for (int y : {493, 494})
-        for (int x = 0; x < 525; x++) {
+        for (int x = 0; x < FieldWidth; x++) {
           const TColor Want = Colour ? *Colour : BackLayer->Pixel(x, y);
           if (L.Canvas.Pixel(x, y) != Want)
             return ::testing::AssertionFailure() << L.Name << " (" << x << ", " << y << ")";

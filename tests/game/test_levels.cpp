@@ -1,5 +1,6 @@
 // Reading level files: the error table, the brick characters, the speed,
-// the background picture and the files the level editor writes.
+// the background picture and the files the level editor writes. The game
+// runs on a recording view: the caption is what it told the window.
 #include "GameFixture.h"
 #include "Hostile.h"
 
@@ -13,10 +14,10 @@ class LevelTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    Start();
+    StartOnView();
     Game.Level = 1;
     Game.TickDelay = 77;
-    BackLayer->SetSize(525, 495);
+    BackLayer->SetSize(FieldWidth, FieldHeight);
   }
   // Loads level 1 from Text; returns the error's text, or "" when it loaded.
   std::string Load(const std::string& Text) {
@@ -48,10 +49,10 @@ TEST_F(LevelTest, DamagedFilesRaiseTheirErrorsAfterWhatWasAlreadyDone) {
       {Full, "", "Velmora - Title", 20},
   };
   for (const auto& R : Rows) {
-    Form1->SetCaption("Velmora");
+    Recorder->Caption = "Velmora";
     Game.TickDelay = 77;
     EXPECT_EQ(Load(R.Text), R.Error) << R.Text;
-    EXPECT_EQ(Form1->Caption(), R.Caption) << R.Text;
+    EXPECT_EQ(Recorder->Caption, R.Caption) << R.Text;
     EXPECT_EQ(Game.TickDelay, R.TickDelay) << R.Text;
   }
 }
@@ -85,7 +86,7 @@ TEST_F(LevelTest, OversizedAndEndlessFilesCannotBeOpened) {
       WriteLevel(1, Good);
       ASSERT_EQ(::truncate(File.c_str(), R.Size), 0);
     }
-    Form1->SetCaption("Velmora");
+    Recorder->Caption = "Velmora";
     Game.TickDelay = 77;
     std::string Error;
     try {
@@ -95,11 +96,11 @@ TEST_F(LevelTest, OversizedAndEndlessFilesCannotBeOpened) {
     }
     if (*R.Error) {
       EXPECT_EQ(Error, R.Error + File);
-      EXPECT_EQ(Form1->Caption(), "Velmora");
+      EXPECT_EQ(Recorder->Caption, "Velmora");
       EXPECT_EQ(Game.TickDelay, 77);
     } else {
       EXPECT_EQ(Error, "");
-      EXPECT_EQ(Form1->Caption(), "Velmora - Big");
+      EXPECT_EQ(Recorder->Caption, "Velmora - Big");
       EXPECT_EQ(Bricks[0][0].Hits, 1);
     }
   }
@@ -222,7 +223,7 @@ TEST_F(LevelTest, ALongTitleIsShortenedOnlyInTheCaption) {
   const std::string Title = std::string(200, 'T') + std::string(100000, 'x');
   ASSERT_EQ(Load(LevelText(Title, "20", {})), "");
   EXPECT_EQ(LevelTitle, Title);
-  EXPECT_EQ(Form1->Caption(), "Velmora - " + std::string(200, 'T'));
+  EXPECT_EQ(Recorder->Caption, "Velmora - " + std::string(200, 'T'));
 }
 
 TEST(LevelNameTest, OnlyPlainFileNamesAreLookedUp) {
@@ -244,18 +245,19 @@ TEST_F(LevelTest, BackgroundPictures) {
     B.LoadFromFile(ImagesDir + "backdrop.bmp");
     return B.Pixel(200, 100);
   }();
-  SavePicture("levels/full.bmp", 525, 495, QColor(10, 20, 30), "BMP");
-  SavePicture("levels/full.jpg", 525, 495, QColor(200, 40, 40), "JPG");
-  SavePicture("levels/editor.jpg", 525, 405, QColor(40, 200, 40), "JPG");
+  const int W = FieldWidth, H = FieldHeight, EditorH = LevelFile::EditorPictureHeight;
+  SavePicture("levels/full.bmp", W, H, QColor(10, 20, 30), "BMP");
+  SavePicture("levels/full.jpg", W, H, QColor(200, 40, 40), "JPG");
+  SavePicture("levels/editor.jpg", W, EditorH, QColor(40, 200, 40), "JPG");
   SavePicture("levels/small.bmp", 100, 100, QColor(1, 2, 3), "BMP");
-  SavePicture("images/outside.bmp", 525, 495, QColor(9, 9, 9), "BMP");
+  SavePicture("images/outside.bmp", W, H, QColor(9, 9, 9), "BMP");
   WriteFile("levels/broken.jpg", "\xFF\xD8\xFF\xE0 not really a picture");
   WriteFile("levels/text.bmp", "BM but not a picture at all");
   // Hostile files: headers claiming 60000 x 60000 and 5600 x 5600 pixels, a
   // full-field picture padded past 16 MiB, and a file that never ends.
   WriteFile("levels/huge.jpg", HostileFile("huge-progressive.jpg"));
   WriteFile("levels/huge.bmp", HostileFile("huge-rle.bmp"));
-  SavePicture("levels/big.bmp", 525, 495, QColor(10, 20, 30), "BMP");
+  SavePicture("levels/big.bmp", W, H, QColor(10, 20, 30), "BMP");
   ASSERT_EQ(::truncate((LevelsDir + "big.bmp").c_str(), (off_t(16) << 20) + 1), 0);
   ASSERT_EQ(::symlink("/proc/self/pagemap", (LevelsDir + "endless.bmp").c_str()), 0);
 

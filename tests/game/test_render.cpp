@@ -97,11 +97,11 @@ TEST_F(RenderTest, PicturesLargerThanTheWindowOrNotFilesAreRefused) {
   const struct {
     const char* Name;
     int Width, Height;  // 0: the hostile 5600 x 5600 header; -1: a FIFO
-  } Rows[] = {{"logo.bmp", 793, 10},
-              {"hud.bmp", 792, 516},
+  } Rows[] = {{"logo.bmp", ClientWidth + 1, 10},
+              {"hud.bmp", ClientWidth, ClientHeight + 1},
               {"ball.bmp", 0, 0},
               {"pup1.bmp", -1, -1},
-              {"hud.bmp", 792, 515}};
+              {"hud.bmp", ClientWidth, ClientHeight}};
   for (const auto& R : Rows) {
     SCOPED_TRACE(std::string(R.Name) + " " + std::to_string(R.Width));
     TearDown();
@@ -121,9 +121,9 @@ TEST_F(RenderTest, PicturesLargerThanTheWindowOrNotFilesAreRefused) {
     TFifoGuard Guard(Path);
     Start();
     EXPECT_FALSE(Guard.Fired()) << "waited on the FIFO";
-    if (R.Width == 792 && R.Height == 515) {
+    if (R.Width == ClientWidth && R.Height == ClientHeight) {
       EXPECT_TRUE(Messages.Shown.empty());
-      EXPECT_EQ(HudImage->Width(), 792);
+      EXPECT_EQ(HudImage->Width(), ClientWidth);
       continue;
     }
     ASSERT_EQ(Messages.Shown.size(), 1u);
@@ -185,7 +185,7 @@ TEST_F(RenderTest, PaintShowsWhatTheStateCallsFor) {
   Window->New1Click();
   // Something on the frame that a repaint must bring back.
   Box.Canvas().Brush.Color = clLime;
-  Box.Canvas().FillRect(Rect(0, 0, 525, 495));
+  Box.Canvas().FillRect(Rect(0, 0, FieldWidth, FieldHeight));
   Box.Repaint();
   EXPECT_EQ(ScreenPixel(17, 7), BrickColor(2));
 

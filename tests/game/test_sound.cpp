@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <string>
 #include <vector>
 
@@ -33,7 +32,6 @@ class SoundTest : public GameFixture {
 };
 
 TEST_F(SoundTest, StartUpOpensLoadsInOrderAndStartsTheMusic) {
-  std::fesetround(FE_UPWARD);
   Start();
   const std::string Dir = Root + "sounds/";
   EXPECT_THAT(
@@ -48,8 +46,6 @@ TEST_F(SoundTest, StartUpOpensLoadsInOrderAndStartsTheMusic) {
   EXPECT_TRUE(SoundAvailable && SfxOn && MusicOn);
   ExpectItems(true, true);
   EXPECT_THAT(Messages.Shown, IsEmpty());
-  // The paddle deflection needs ties rounded to even from here on.
-  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }
 
 TEST_F(SoundTest, NoDeviceShowsTheErrorOnceAndKeepsEverythingSilent) {
@@ -219,11 +215,11 @@ TEST_F(SoundTest, ClosingFreesInLoadOrderThenTheMusicThenTheDevice) {
   EXPECT_FALSE(Device.IsOpen);
 }
 
-// The module also works with no window, on its switches alone.
+// The module also works with no view, on its switches alone.
 TEST(SoundWithoutWindow, SwitchesWorkAndReloadingFreesTheOldTune) {
   TMessageRecorder Messages;
   TSoundRecorder Device;
-  ASSERT_EQ(Form1, nullptr);
+  ASSERT_EQ(View, nullptr);
   SoundsDir = "snd/";
   InitSound();
   EXPECT_TRUE(SoundAvailable && SfxOn && MusicOn);

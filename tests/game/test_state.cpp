@@ -50,6 +50,76 @@ TEST_F(StateTest, StartUpLeavesTheLogoAndTheFormsLabels) {
   EXPECT_EQ(ScreenPixel(262, 200), LogoImage->Pixel(262, 200));
 }
 
+// The window is the game's view: each thing the game tells it lands on its
+// own component, and the view goes with the window.
+TEST_F(StateTest, TheWindowShowsWhatTheGameTellsItsView) {
+  StartWithLevel();
+  ASSERT_EQ(View, static_cast<TGameView*>(Window.get()));
+  TGameView& V = *View;
+  V.ShowHud({.Level = "L", .Score = "S", .Lives = "V", .Flips = "F", .Effect = "E"});
+  EXPECT_EQ(W().HudLevel->Caption(), "L");
+  EXPECT_EQ(W().HudScore->Caption(), "S");
+  EXPECT_EQ(W().HudLives->Caption(), "V");
+  EXPECT_EQ(W().HUDFlips->Caption(), "F");
+  EXPECT_EQ(W().HUDPupEffect->Caption(), "E");
+  V.SetCaption("Velmora - Told");
+  EXPECT_EQ(W().Caption(), "Velmora - Told");
+
+  const struct {
+    TViewCheck Item;
+    TMenuItem* Menu;
+  } Items[] = {{vcPause, W().Pause1}, {vcSoundFX, W().SoundFX1}, {vcMusic, W().Music1}};
+  for (const auto& I : Items) V.SetChecked(I.Item, false);
+  for (const auto& I : Items) {
+    V.SetChecked(I.Item, true);
+    V.SetEnabled(I.Item, false);
+    for (const auto& Other : Items) {
+      EXPECT_EQ(Other.Menu->Checked(), &Other == &I) << Other.Menu->text().toStdString();
+      EXPECT_EQ(Other.Menu->Enabled(), &Other != &I) << Other.Menu->text().toStdString();
+      EXPECT_EQ(V.Checked(Other.Item), &Other == &I);
+    }
+    V.SetChecked(I.Item, false);
+    V.SetEnabled(I.Item, true);
+  }
+
+  EXPECT_EQ(&V.FieldCanvas(), &W().PaintBox1->Canvas());
+  V.SetFieldSize(100, 50);
+  EXPECT_EQ(W().PaintBox1->Width(), 100);
+  EXPECT_EQ(W().PaintBox1->Height(), 50);
+  Window.reset();
+  EXPECT_EQ(View, nullptr);
+}
+
+// With no window at all the game plays on a recording view, which is told
+// all the player would see.
+TEST_F(StateTest, AGameNeedsNoWindowOnlyAView) {
+  WriteLevel(1, LevelText("Opening", "20", OneRow));
+  StartOnView();
+  EXPECT_EQ(Recorder->Field.Width(), FieldWidth);
+  EXPECT_EQ(Recorder->Field.Height(), FieldHeight);
+  NewGame();
+  ASSERT_EQ(Game.GameMode, gmPlaying);
+  EXPECT_EQ(Recorder->Caption, "Velmora - Opening");
+  EXPECT_EQ(
+      Recorder->Hud,
+      (THudTexts{
+          .Level = "001", .Score = "00000000", .Lives = "05", .Flips = "Flips: 05", .Effect = ""}));
+  EXPECT_EQ(ScreenPixel(17, 7), BrickColor(1));
+
+  const int Repaints = Recorder->Repaints;
+  Pause1Click();
+  EXPECT_EQ(Game.GameMode, gmPaused);
+  EXPECT_TRUE(Recorder->Marks[vcPause]);
+  EXPECT_EQ(Recorder->Repaints, Repaints + 1);
+  EXPECT_EQ(ScreenPixel(262, 175), PausedImage->Pixel(PausedImage->Width() / 2, 10));
+  Pause1Click();
+  EXPECT_EQ(Game.GameMode, gmPlaying);
+  EXPECT_FALSE(Recorder->Marks[vcPause]);
+  Pause1Click();
+  NewGame();
+  EXPECT_FALSE(Recorder->Marks[vcPause]);
+}
+
 TEST_F(StateTest, PauseActsOnlyWhilePlayingOrPaused) {
   StartWithLevel();
   W().Pause1Click();  // idle

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <cfenv>
+#include <climits>
 #include <functional>
 
 namespace {
@@ -45,6 +47,22 @@ INSTANTIATE_TEST_SUITE_P(TickOffsets, TickDeflection,
                                          TDeflection{-7, -5}, TDeflection{8, 6},
                                          TDeflection{-8, -6}, TDeflection{20, 6},
                                          TDeflection{-20, -6}));
+
+// The deflection is computed in whole numbers: the same under every
+// rounding mode the process may be left in (the audio library may change
+// it), the halfway value going to the even neighbour, and no overflow at
+// the ends of the range.
+TEST(PaddleDeflectionTest, SameUnderEveryRoundingMode) {
+  const TDeflection Rows[] = {
+      {1, 2},  {2, 4},    {3, 5},         {7, 5},   {8, 6},   {-8, -6}, {9, 6},    {-9, -6},
+      {20, 6}, {1000, 6}, {INT32_MAX, 6}, {-1, -2}, {-3, -5}, {-7, -5}, {-20, -6}, {INT32_MIN, -6}};
+  for (int Mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    ASSERT_EQ(std::fesetround(Mode), 0);
+    for (const TDeflection& D : Rows)
+      EXPECT_EQ(PaddleDeflection(D.Offset), D.DX) << "offset " << D.Offset << ", mode " << Mode;
+  }
+  std::fesetround(FE_TONEAREST);
+}
 
 TEST_F(TickTest, DeadCentreKeepsBallDXAndTheGlueDoesNotHold) {
   Play(KeeperOnly);

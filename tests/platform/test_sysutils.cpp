@@ -335,6 +335,35 @@ TEST(FileNameTest, ExeDirIsTheProgramsFolder) {
   EXPECT_EQ(ExeDir(), Real);
 }
 
+// Where the programs look for their data, in each layout they are found in.
+TEST(FileNameTest, DataDirIsBesideTheProgramsOrTheConfiguredFolder) {
+  QTemporaryDir Dir;
+  const std::string Root = Dir.path().toStdString() + "/";
+  for (const char* Folder : {"build/levels", "prefix/share/velmora/levels", "usr/games",
+                             "usr/share/games/velmora/levels", "odd/games"})
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Root + Folder)));
+  std::ofstream(Root + "odd/games/levels") << "not a folder";
+  const std::string Debian = "../share/games/velmora";
+  struct TCase {
+    const char* Layout;
+    std::string ProgramDir, DataFromPrograms, Want;
+  } Cases[] = {
+      {"build tree", "build/", "", "build/"},
+      {"build tree configured for a distribution", "build/", Debian, "build/"},
+      {"cmake --install prefix", "prefix/share/velmora/", "", "prefix/share/velmora/"},
+      {"distribution", "usr/games/", Debian, "usr/share/games/velmora/"},
+      {"distribution, trailing separator", "usr/games/", Debian + "/", "usr/share/games/velmora/"},
+      {"no data anywhere, none configured", "usr/games/", "", "usr/games/"},
+      {"a file named levels beside the program", "odd/games/", "../data", "odd/data/"},
+  };
+  for (const TCase& C : Cases)
+    EXPECT_EQ(DataDirFor(Root + C.ProgramDir, C.DataFromPrograms), Root + C.Want) << C.Layout;
+
+  // The build tree has its data beside the programs.
+  EXPECT_EQ(DataDir(), ExeDir());
+  EXPECT_TRUE(DataBesidePrograms());
+}
+
 TEST(RandomTest, SameSeedSameDraws) {
   RandSeed = 12345;
   const int Ranges[] = {100, 100, 100, 7, 1000, 2147483647};

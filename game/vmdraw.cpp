@@ -1,0 +1,160 @@
+// Drawing the field: the bricks, the sprites, the floor line and the
+// field's paint, in three layers (vmconstvar.h) and on the view's canvas.
+#include "vmprocs.h"
+
+#include "vmshared.h"
+
+namespace {
+
+// A sprite is put down in two raster operations: the mask punches a black
+// hole where the sprite is opaque, the sprite is then or-ed into it.
+void ComposeSprite(TBitmap& Sprite, TBitmap& Mask, const TRect& D) {
+  TCanvas& Frame = FrameLayer->Canvas();
+  const TRect S = Sprite.Canvas().ClipRect();
+  Frame.CopyMode = SRCAND;
+  Frame.CopyRect(D, Mask.Canvas(), S);
+  Frame.CopyMode = SRCPAINT;
+  Frame.CopyRect(D, Sprite.Canvas(), S);
+}
+
+}  // namespace
+
+TCanvas& ScreenCanvas() { return View->FieldCanvas(); }
+
+void DrawBrick(std::int32_t Column, std::int32_t Row) {
+  const TBrick& B = Bricks[Column][Row];
+  const TRect Cell = B.Bounds;
+  const int L = Cell.Left, T = Cell.Top, R = Cell.Right, Bt = Cell.Bottom;
+  TCanvas& Field = FieldLayer->Canvas();
+  if (B.Hits != -1 || B.Solid) {
+    Field.Pen.Color = B.Color;
+    Field.Brush.Color = B.Color;
+    Field.Rectangle(L, T, R, Bt);
+    // The bevel: dark inside the right and bottom edges, light on the top
+    // and left.
+    Field.Pen.Color = clBlack;
+    Field.MoveTo(R - 1, T);
+    Field.LineTo(R - 1, Bt - 1);
+    Field.LineTo(L, Bt - 1);
+    Field.Pen.Color = clWhite;
+    Field.MoveTo(R, T);
+    Field.LineTo(L, T);
+    Field.LineTo(L, Bt);
+    if (B.Solid) {
+      Field.Pen.Width = 2;
+      Field.Pen.Color = clWhite;
+      Field.MoveTo(L, T);
+      Field.LineTo(R, Bt);
+      Field.MoveTo(R, T);
+      Field.LineTo(L, Bt);
+      Field.Pen.Width = 1;
+    }
+  } else {
+    Field.CopyRect(Cell, BackLayer->Canvas(), Cell);
+  }
+  FrameLayer->Canvas().CopyRect(Cell, Field, Cell);
+  ScreenCanvas().CopyRect(Cell, Field, Cell);
+}
+
+void DrawPaddle() {
+  TPaddle& P = CurrentPaddle();
+  const TRect D = P.Bounds;
+  ComposeSprite(*P.Sprite, *P.Mask, D);
+  FrameLayer->Canvas().CopyMode = SRCCOPY;
+  ScreenCanvas().CopyRect(D, FrameLayer->Canvas(), D);
+}
+
+void DrawBall() {
+  const TRect D = Ball.BallRect;
+  ComposeSprite(*BallSprite, *BallMask, D);
+  ScreenCanvas().CopyRect(D, FrameLayer->Canvas(), D);
+}
+
+void DrawCapsule(const TCapsule& C) {
+  const TCapsule Copy = C;
+  const TRect D = Copy.Bounds;
+  ComposeSprite(*CapsuleSprite, *CapsuleMask, D);
+  const std::string Letter = EffectLetter(Copy.Kind);
+  TCanvas& Frame = FrameLayer->Canvas();
+  Frame.Brush.Color = clBlue;
+  Frame.Font.Name = "Arial";
+  Frame.Font.Color = clBlack;
+  Frame.Font.Bold = Frame.Font.Italic = Frame.Font.Underline = Frame.Font.StrikeOut = false;
+  Frame.Font.Size = 8;
+  const int TW = Frame.TextWidth(Letter);
+  const int TH = Frame.TextHeight(Letter);
+  // Centred on the capsule picture's own size, placed at the capsule's corner.
+  const int W = CapsuleSprite->Width(), H = CapsuleSprite->Height();
+  Frame.TextOut(W / 2 - TW / 2 + D.Left, H / 2 - TH / 2 + D.Top, Letter);
+  ScreenCanvas().CopyRect(D, Frame, D);
+}
+
+void EraseRect(const TRect& R) {
+  const TRect Copy = R;
+  TCanvas& Frame = FrameLayer->Canvas();
+  Frame.CopyMode = SRCCOPY;
+  Frame.CopyRect(Copy, FieldLayer->Canvas(), Copy);
+  ScreenCanvas().CopyRect(Copy, Frame, Copy);
+}
+
+void ErasePaddle() { EraseRect(CurrentPaddle().Bounds); }
+
+void EraseBall() { EraseRect(Ball.BallRect); }
+
+void DrawFloorLine() {
+  const int FB = FieldRect.Bottom, FR = FieldRect.Right;
+  for (TCanvas* C : {&FieldLayer->Canvas(), &FrameLayer->Canvas(), &ScreenCanvas()}) {
+    C->Pen.Color = clSilver;
+    C->MoveTo(0, FB - 1);
+    C->LineTo(FR, FB - 1);
+    C->MoveTo(0, FB - 2);
+    C->LineTo(FR, FB - 2);
+  }
+}
+
+void EraseFloorLine() {
+  const TRect R = Rect(0, FieldRect.Bottom - 2, FieldRect.Right, FieldRect.Bottom);
+  for (TCanvas* C : {&FieldLayer->Canvas(), &FrameLayer->Canvas(), &ScreenCanvas()})
+    C->CopyRect(R, BackLayer->Canvas(), R);
+}
+
+void RebuildField() {
+  const TRect All = FieldRect;
+  FieldLayer->Canvas().CopyRect(All, BackLayer->Canvas(), All);
+  FrameLayer->Canvas().CopyRect(All, BackLayer->Canvas(), All);
+  for (int r = 0; r < BrickRows; r++)
+    for (int c = 0; c < BrickCols; c++) DrawBrick(c, r);
+  ScreenCanvas().CopyRect(All, FrameLayer->Canvas(), All);
+  DrawPaddle();
+  DrawBall();
+}
+
+void PaintBox1Paint() {
+  TCanvas& Screen = ScreenCanvas();
+  const TRect C = Screen.ClipRect();
+  auto Banner = [&](TBitmap& Picture) {
+    const TRect R = BannerRect(Picture);
+    Screen.Draw(R.Left, R.Top, Picture);
+  };
+  switch (Game.GameMode) {
+    case gmIdle:
+      if (LogoImage) Screen.CopyRect(C, LogoImage->Canvas(), C);
+      break;
+    case gmPlaying:
+      Screen.CopyRect(C, FrameLayer->Canvas(), C);
+      break;
+    case gmPaused:
+      Screen.CopyRect(C, FrameLayer->Canvas(), C);
+      Banner(*PausedImage);
+      break;
+    case gmGameOver:
+      Screen.CopyRect(C, FrameLayer->Canvas(), C);
+      Banner(*GameOverImage);
+      break;
+  }
+}
+
+TRect BannerRect(const TBitmap& Picture) {
+  const int Left = FieldWidth / 2 - Picture.Width() / 2, Top = 165;
+  return Rect(Left, Top, Left + Picture.Width(), Top + Picture.Height());
+}

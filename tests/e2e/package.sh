@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The Debian package on this machine, as a player meets it: installed with
+# apt, both programs started from their menu entries' command lines in the
+# root folder (the game plays level 1 from /usr/share/games/velmora; the
+# editor tries a level in the game with F9) and ended with Exit; then purged,
+# after which no file and no folder of the package is left. Needs root, and
+# leaves a velmora package that is installed already alone.
+# Usage: package.sh <velmora .deb> <folder for screenshots> <close tool>
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/editor_lib.sh"
+DEB=$(readlink -f "$1")
+E2E_NAME=package
+skip() {
+  echo "SKIP [package]: $*"
+  exit 0
+}
+[ "$(id -u)" -eq 0 ] || skip "installing a package needs root"
+dpkg-query -W -f='${Status}' velmora 2>/dev/null | grep -q "ok installed" &&
+  skip "velmora is installed on this machine already, and is left as it is"
+[ -f "$DEB" ] || fail "no package at $1"
+
+GAMES=/usr/games
+DATA=/usr/share/games/velmora
+APP_ID=io.github.velmora.Velmora
+EDITOR_ID=$APP_ID.LevelEditor
+GAME_ENTRY=/usr/share/applications/$APP_ID.desktop
+EDITOR_ENTRY=/usr/share/applications/$EDITOR_ID.desktop
+
+# The package's paths, and which of them (shared folders) are there before.
+PATHS=$(dpkg-deb --fsys-tarfile "$DEB" | tar -t | sed 's:^\./:/:; s:/$::' | grep -v '^\.\?$')
+BEFORE=$(while read -r p; do [ -e "$p" ] && echo "$p"; done <<<"$PATHS")
+purge() { dpkg-query -W velmora >/dev/null 2>&1 && apt-get -qq -o DPkg::Lock::Timeout=300 purge -y velmora; }
+
+# --- Installation ----------------------------------------------------------
+export DEBIAN_FRONTEND=noninteractive
+apt-get -q -o DPkg::Lock::Timeout=300 install -y "$DEB" >/tmp/vm-package-install.log 2>&1 ||
+  { purge >/dev/null 2>&1; fail "apt-get install failed: $(tail -n 5 /tmp/vm-package-install.log)"; }
+# From here on a failed run takes the package away again.
+e2e_init package "$GAMES/velmora" "$2" "$3"
+trap 'e2e_cleanup; purge >/dev/null 2>&1' EXIT
+mv /tmp/vm-package-install.log "$TMP/install.log"
+dpkg -L velmora | grep -vx '/\.' | sort >"$TMP/listed"
+note "installed $(basename "$DEB"): $(wc -l <"$TMP/listed") paths"
+
+# The layout: the commands in /usr/games, the data apart from them.
+for cmd in velmora vmlevedit; do
+  file -b "$GAMES/$cmd" | grep -q '^ELF' || fail "$GAMES/$cmd is not a program: $(file -b "$GAMES/$cmd")"
+done
+[ "$(cd "$DATA" && LC_ALL=C ls | tr '\n' ' ')" = "images levels sounds " ] ||
+  fail "$DATA holds: $(ls "$DATA" | tr '\n' ' ')"
+for f in "$DATA/levels/level1.dat" "$DATA/images/logo.bmp" "$DATA/sounds/andante.mod" \
+  "$GAME_ENTRY" "$EDITOR_ENTRY" "/usr/share/metainfo/$APP_ID.metainfo.xml" \
+  "/usr/share/icons/hicolor/48x48/apps/$APP_ID.png" "/usr/share/icons/hicolor/scalable/apps/$EDITOR_ID.svg" \
+  /usr/share/doc/velmora/copyright; do
+  [ -f "$f" ] || fail "$f is missing"
+done
+dpkg-query -W -f='${Depends}' velmora | grep -q 'libsdl2-mixer' ||
+  fail "the package does not depend on the mixer: $(dpkg-query -W -f='${Depends}' velmora)"
+
+# Each option the game lists is in its manual page.
+for cmd in velmora vmlevedit; do
+  man -l "/usr/share/man/man6/$cmd.6.gz" >"$TMP/$cmd.man" 2>"$TMP/man.err" || fail "man $cmd: $(cat "$TMP/man.err")"
+done
+for opt in $(env QT_QPA_PLATFORM=offscreen "$GAMES/velmora" --help 2>/dev/null | grep -oE '(^| )--?[a-z][a-z-]*'); do
+  grep -qE -- "(^|[ ,])$opt([ ,]|$)" "$TMP/velmora.man" || fail "velmora --help lists $opt, which its manual page does not"
+done
+note "layout: commands in $GAMES, data in $DATA; menu entries, icons, manual pages"
+
+# --- Starting from the menu ------------------------------------------------
+key() { sed -n "s/^$2=//p" "$1"; }
+# launch <menu entry>: starts the entry's command line from the root folder,
+# as a desktop does, for a player whose home is a new folder.
+launch() {
+  local exec
+  exec=$(key "$1" Exec | sed 's/\\\\/\\/g')
+  eval "set -- $exec" 2>/dev/null || fail "cannot read Exec=$exec"
+  [ "$1" = "$GAMES/$(basename "$1")" ] || fail "Exec=$exec does not start a command in $GAMES"
+  GAME_LOG=$TMP/game.log
+  (cd / && exec env HOME="$TMP/home" XDG_DATA_HOME= XDG_CONFIG_HOME= QT_QPA_PLATFORM=xcb \
+    XDG_RUNTIME_DIR="$TMP/run" SDL_AUDIODRIVER=dummy "$@" >"$GAME_LOG" 2>&1) &
+  GAME_PID=$!
+  E2E_PIDS+=("$GAME_PID")
+}
+mkdir -p "$TMP/home"
+start_xvfb
+
+# The game: New plays level 1, read from the data folder.
+launch "$GAME_ENTRY"
+attach_main_window
+[ "$(window_name "$WIN")" = Velmora ] || fail "window name '$(window_name "$WIN")'"
+keys alt+g n
+wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - First Light" ]' ||
+  fail "after New the window name is '$(window_name "$WIN")'"
+save_shot package_level1
+exit_game
+
+# The editor: a level of one brick, tried in the game beside it with F9.
+launch "$EDITOR_ENTRY"
+wait_for 20 find_editor_window >/dev/null || fail "the editor's window did not appear"
+WIN=$(find_editor_window)
+MENU_H=$(($(window_height "$WIN") - 515))
+ED_WIN=$WIN ED_PID=$GAME_PID
+xdotool windowfocus --sync "$WIN"
+click_at 700 18
+xdotool key ctrl+a type --delay 15 Packaged
+click_palette 0 2
+click_cell 7 0
+xdotool key F9
+attach_main_window
+wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - Packaged" ]' ||
+  fail "the game's window name is '$(window_name "$WIN")'"
+GAME_PID=$(xdotool getwindowpid "$WIN") || fail "the game's window names no process"
+[ "$(readlink -f "/proc/$GAME_PID/exe")" = "$GAMES/velmora" ] ||
+  fail "the editor started $(readlink -f "/proc/$GAME_PID/exe")"
+save_shot package_testplay
+t0=$(ms_now)
+"$CLOSE_TOOL" "$WIN" || fail "could not ask the game's window to close"
+wait_for 2 eval '! running "$GAME_PID"' || fail "the game still runs 2 s after its close box"
+note "the editor's F9 played the level in $GAMES/velmora, closed $(($(ms_now) - t0)) ms after its close box"
+# Saved where the designer chooses, a folder of the player's; then Exit.
+WIN=$ED_WIN GAME_PID=$ED_PID
+mkdir "$TMP/home/my-levels"
+xdotool windowfocus --sync "$WIN" key ctrl+s
+answer_dialog "Save Level As" "$TMP/home/my-levels/level1.dat"
+wait_for 5 eval '[ "$(window_name "$WIN")" = "Velmora Level Editor - level1.dat" ]' ||
+  fail "after Save the editor's window name is '$(window_name "$WIN")'"
+grep -q '^Packaged' "$TMP/home/my-levels/level1.dat" || fail "the level was not saved"
+xdotool windowfocus --sync "$WIN" key alt+f
+wait_for 5 eval '[ "$(editor_windows | wc -l)" -ge 2 ]' || fail "the File menu did not open"
+xdotool key x
+game_ends "the editor's File > Exit" "$(ms_now)"
+note "left in the player's home: $(cd "$TMP/home" && find . -mindepth 1 | tr '\n' ' ')"
+
+# --- Purge -----------------------------------------------------------------
+apt-get -q -o DPkg::Lock::Timeout=300 purge -y velmora >"$TMP/purge.log" 2>&1 ||
+  fail "apt-get purge failed: $(tail -n 5 "$TMP/purge.log")"
+while read -r p; do
+  [ -e "$p" ] || [ -L "$p" ] || continue
+  grep -Fxq -- "$p" <<<"$BEFORE" || fail "left after the purge: $p"
+done <"$TMP/listed"
+for d in "$DATA" /usr/share/doc/velmora; do
+  [ ! -e "$d" ] || fail "left after the purge: $d"
+done
+note "purged: none of the $(wc -l <"$TMP/listed") paths is left but the shared folders that were there before"
+echo "PASS [package]"
