@@ -87,10 +87,9 @@ start_xvfb
 # The game: New plays level 1, read from the data folder.
 launch "$GAME_ENTRY"
 attach_main_window
-[ "$(window_name "$WIN")" = Velmora ] || fail "window name '$(window_name "$WIN")'"
+expect 5 "the game's window is not named Velmora" name_is "$WIN" Velmora
 keys alt+g n
-wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - First Light" ]' ||
-  fail "after New the window name is '$(window_name "$WIN")'"
+expect 10 "New did not play level 1" name_is "$WIN" "Velmora - First Light"
 save_shot package_level1
 exit_game
 
@@ -98,7 +97,7 @@ exit_game
 launch "$EDITOR_ENTRY"
 wait_for 20 find_editor_window >/dev/null || fail "the editor's window did not appear"
 WIN=$(find_editor_window)
-MENU_H=$(($(window_height "$WIN") - 515))
+attach_menu_height "$WIN" 515
 ED_WIN=$WIN ED_PID=$GAME_PID
 xdotool windowfocus --sync "$WIN"
 click_at 700 18
@@ -107,8 +106,7 @@ click_palette 0 2
 click_cell 7 0
 xdotool key F9
 attach_main_window
-wait_for 10 eval '[ "$(window_name "$WIN")" = "Velmora - Packaged" ]' ||
-  fail "the game's window name is '$(window_name "$WIN")'"
+expect 10 "the game does not play the designer's level" name_is "$WIN" "Velmora - Packaged"
 GAME_PID=$(xdotool getwindowpid "$WIN") || fail "the game's window names no process"
 [ "$(readlink -f "/proc/$GAME_PID/exe")" = "$GAMES/velmora" ] ||
   fail "the editor started $(readlink -f "/proc/$GAME_PID/exe")"
@@ -122,11 +120,10 @@ WIN=$ED_WIN GAME_PID=$ED_PID
 mkdir "$TMP/home/my-levels"
 xdotool windowfocus --sync "$WIN" key ctrl+s
 answer_dialog "Save Level As" "$TMP/home/my-levels/level1.dat"
-wait_for 5 eval '[ "$(window_name "$WIN")" = "Velmora Level Editor - level1.dat" ]' ||
-  fail "after Save the editor's window name is '$(window_name "$WIN")'"
-grep -q '^Packaged' "$TMP/home/my-levels/level1.dat" || fail "the level was not saved"
+expect 5 "Save did not name the window after the file" name_is "$WIN" "Velmora Level Editor - level1.dat"
+expect 5 "the level was not saved" line_matches "$TMP/home/my-levels/level1.dat" 1 '^Packaged$'
 xdotool windowfocus --sync "$WIN" key alt+f
-wait_for 5 eval '[ "$(editor_windows | wc -l)" -ge 2 ]' || fail "the File menu did not open"
+expect 5 "the File menu did not open" windows_at_least 2 editor_windows
 xdotool key x
 game_ends "the editor's File > Exit" "$(ms_now)"
 note "left in the player's home: $(cd "$TMP/home" && find . -mindepth 1 | tr '\n' ' ')"
