@@ -43,6 +43,10 @@ e2e_cleanup() {
 
 fail() {
   echo "FAIL [$E2E_NAME]: $*" >&2
+  # The last screenshot a check took, to see what it saw.
+  if [ -n "${TMP:-}" ] && [ -n "${OUT:-}" ] && [ -s "$TMP/s.png" ] && cp "$TMP/s.png" "$OUT/${E2E_NAME}_failed.png" 2>/dev/null; then
+    echo "--- the last screenshot: $OUT/${E2E_NAME}_failed.png" >&2
+  fi
   if [ -n "${GAME_LOG:-}" ] && [ -s "$GAME_LOG" ]; then
     echo "--- game output:" >&2
     tail -n 20 "$GAME_LOG" >&2
