@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
-#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <QtGui/qtgui-config.h>
 
@@ -110,18 +109,17 @@ TX11Display TX11Surface::DisplayOf(const QWidget* Widget) {
 std::unique_ptr<TX11Surface> TX11Surface::Open(QWidget* Widget) {
   xcb_connection_t* C = AppConnection();
   if (!C) return nullptr;
-  // The widget alone gets a window: its parent and siblings stay drawn
-  // through the top-level window.
+  // The toolkit takes a window's place in its parent's window for the
+  // widget's place in its parent widget, and back: the two agree only when
+  // the parent has a window too. So the widget's ancestors get windows
+  // (the client area, in a main window); their other children do not.
+  // With the parent left without one, the field's window was once put a
+  // menu bar's height below its place, after a move of the window had
+  // been taken back as the widget's own position.
   QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-  Widget->setAttribute(Qt::WA_DontCreateNativeAncestors);
   Widget->setAttribute(Qt::WA_NativeWindow);
   const auto Window = static_cast<xcb_window_t>(Widget->winId());
   if (!Window) return nullptr;
-  // Made for a widget already on the screen, the window is placed by the
-  // widget's position in its parent; it belongs at the widget's place in
-  // the nearest widget with a window of its own.
-  if (QWidget* Native = Widget->nativeParentWidget(); Native && Widget->windowHandle())
-    Widget->windowHandle()->setGeometry(QRect(Widget->mapTo(Native, QPoint()), Widget->size()));
 
   // The toolkit gives a child window the root visual; should it not, the
   // window is checked the same way as the display was.

@@ -15,11 +15,12 @@ field_path() {
   SAW=$(sed -n 's/^startup [0-9.]* paint box //p' "$GAME_LOG" | head -n 1)
   [ -n "$SAW" ]
 }
-# child_windows <n>: the main window holds n windows of its own.
-child_windows() {
+# field_windows <n>: the main window holds n windows of the field's size
+# (at any depth: the field's own window is inside the client area's).
+field_windows() {
   local n
-  n=$(xwininfo -children -id "$WIN" | awk '$1 ~ /^0x[0-9a-f]+$/ { n++ } END { print n + 0 }')
-  SAW="$n windows inside the main window"
+  n=$(xwininfo -tree -id "$WIN" | grep -c ' 525x495+')
+  SAW="$n windows of the field's size inside the main window"
   [ "$n" -eq "$1" ]
 }
 # start_on <what the trace must say> <windows in the main window> [VAR=value ...]
@@ -29,7 +30,7 @@ start_on() {
   start_game SDL_AUDIODRIVER=dummy VM_STARTUP_TRACE=1 "$@"
   expect 10 "the game did not tell how the field is drawn" field_path
   [ "$SAW" = "$path" ] || fail "the field is $SAW, expected: $path"
-  expect 5 "the field is not as many windows of its own as expected ($windows)" child_windows "$windows"
+  expect 5 "the field is not as many windows of its own as expected ($windows)" field_windows "$windows"
   note "the field is $path; $SAW"
 }
 
