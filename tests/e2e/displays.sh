@@ -75,24 +75,17 @@ field_is() {
   [ "$n" -eq 0 ] && [ "$BLOCKS" -eq 0 ]
 }
 
-# How long the field may take to show a state. One look at it (a screenshot
-# and the comparisons) costs a few seconds of a busy machine's time, and the
-# sanitizer build's game, scaled, is slow to paint there: with two cores
-# shared by a dozen busy processes, 10 s allowed only one or two looks, the
-# first of them before the game had painted.
-PATIENCE=30
-
 LOGO=$GAME_DIR/images/logo.bmp
 BG=$(level_background "$GAME_DIR" 1)
 # title_then_play <name>: the title shows the logo; after New, with the
 # mouse at field x 300, level 1 as the reference shows it.
 title_then_play() {
-  expect "$PATIENCE" "the title's field is not the logo" field_is "$LOGO"
+  expect 10 "the title's field is not the logo" field_is "$LOGO"
   keep_shot "displays_${1}_title"
   keys alt+g n
   expect 10 "New did not load level 1" name_is "$WIN" "Velmora - First Light"
   mouse_field 300 300
-  expect "$PATIENCE" "the field in play is not the game's picture" field_is "$REF"
+  expect 10 "the field in play is not the game's picture" field_is "$REF"
   keep_shot "displays_${1}_play"
   note "$1: the logo at the title and level 1 in play, pixel for pixel"
   exit_game
@@ -105,11 +98,11 @@ resting_at() { settled "$(field_geom 0 0 525 495)" && rests_on "$1" "$BG"; }
 DEPTH=24
 start_xvfb 2048x1536x24
 start_on "drawn directly" 1
-expect "$PATIENCE" "the title's field is not the logo" field_is "$LOGO"
+expect 10 "the title's field is not the logo" field_is "$LOGO"
 keys alt+g n
 expect 10 "New did not load level 1" name_is "$WIN" "Velmora - First Light"
 mouse_field 300 300
-expect "$PATIENCE" "the paddle and the ball do not rest at field x 300" resting_at 300
+expect 10 "the paddle and the ball do not rest at field x 300" resting_at 300
 keep_shot displays_24bit_play
 REF=$TMP/reference.png
 convert "$SHOT" -crop "$(field_geom 0 0 525 495)" +repage "$REF"

@@ -67,7 +67,7 @@ paused_shown() {
 }
 t0=$(ms_now)
 keys F3
-wait_for 2 paused_shown || fail "Pause during the wait: the banner differs from paused.bmp in $DIFF pixels"
+within 2 paused_shown || fail "Pause during the wait: the banner differs from paused.bmp in $DIFF pixels"
 keep_shot exit_slow_paused
 note "Pause during the wait: the banner is shown $(($(ms_now) - t0)) ms after F3"
 keys F3

@@ -34,7 +34,7 @@ boxes() { velmora_windows | while read -r w; do [ "$(window_width "$w")" != 792 
 # with Return.
 answer_box() {
   local name=$1 box
-  wait_for 2 eval '[ -n "$(boxes)" ]' || fail "$CASE: no message box within 2 s"
+  wait_for 2 eval '[ -n "$(boxes)" ]' || fail "$CASE: no message box came"
   box=$(boxes | head -n 1)
   sleep 0.2
   import -window "$box" "$OUT/$name.png" || fail "$CASE: screenshot of the message box failed"
@@ -77,10 +77,13 @@ new_answers() {
   started() { name_seen "Velmora - Hostile"; }
   level_shown() { shot && [ "$(region_sig "$TMP/s.png" "$(hud_geom HudLevel)")" != "$LEVEL_AT_TITLE" ]; }
   case $want in
-    level) expect 2 "$CASE: New did not start the level within 2 s" name_is "$WIN" "Velmora - Hostile" ;;
-    box) wait_for 2 eval '[ -n "$(boxes)" ]' || fail "$CASE: New showed no message box within 2 s" ;;
+    level)
+      SAW=
+      within 2 name_is "$WIN" "Velmora - Hostile" || fail "$CASE: New did not start the level within 2 s (last seen: $SAW)"
+      ;;
+    box) within 2 eval '[ -n "$(boxes)" ]' || fail "$CASE: New showed no message box within 2 s" ;;
     either)
-      wait_for 2 eval 'started || [ -n "$(boxes)" ]' || level_shown ||
+      within 2 eval 'started || [ -n "$(boxes)" ]' || level_shown ||
         fail "$CASE: New gave neither a level nor a message within 2 s ($SAW; no level number shown)"
       ;;
   esac

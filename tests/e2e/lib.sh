@@ -60,9 +60,23 @@ fail() {
 
 note() { echo "[$E2E_NAME +$((SECONDS - E2E_START))s] $*"; }
 
-# Polls a command until it succeeds or the seconds run out (counted in
-# milliseconds: never less than asked).
+# How many times longer than the seconds a wait names it goes on. Those
+# seconds are what a state takes on a quiet machine, with room to spare; on
+# two cores shared by a dozen busy processes the sanitizer build, the X
+# server and the screenshot tools each get a small share, and a state came
+# there several times later than on a quiet machine. A wait that is met
+# ends at once, so the room costs a passing run nothing.
+PATIENCE=${VM_E2E_PATIENCE:-4}
+
+# Polls a command until it succeeds or PATIENCE times the seconds run out
+# (counted in milliseconds: never less than asked).
 wait_for() {
+  within $(($1 * PATIENCE)) "${@:2}"
+}
+
+# within <seconds> <command> [args...]: as wait_for, for what must happen
+# in that time on any machine (a figure the game promises).
+within() {
   local end=$(($(ms_now) + $1 * 1000))
   shift
   until "$@"; do
@@ -241,7 +255,7 @@ game_alive() { running "$GAME_PID"; }
 # clean-up after a failed run does this; a game is ended as a player does.
 stop_pid() {
   kill "$1" 2>/dev/null
-  wait_for 2 eval '! running '"$1"
+  within 2 eval '! running '"$1"
   kill -9 "$1" 2>/dev/null
   wait "$1" 2>/dev/null
   forget_pid "$1"

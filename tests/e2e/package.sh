@@ -113,7 +113,7 @@ GAME_PID=$(xdotool getwindowpid "$WIN") || fail "the game's window names no proc
 save_shot package_testplay
 t0=$(ms_now)
 "$CLOSE_TOOL" "$WIN" || fail "could not ask the game's window to close"
-wait_for 2 eval '! running "$GAME_PID"' || fail "the game still runs 2 s after its close box"
+within 2 eval '! running "$GAME_PID"' || fail "the game still runs 2 s after its close box"
 note "the editor's F9 played the level in $GAMES/velmora, closed $(($(ms_now) - t0)) ms after its close box"
 # Saved where the designer chooses, a folder of the player's; then Exit.
 WIN=$ED_WIN GAME_PID=$ED_PID
