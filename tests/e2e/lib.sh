@@ -325,14 +325,29 @@ idle_cpu() {
   note "$1: $CPU_MS ms of processor time in $2 s"
 }
 
-# Sends keys to the focused window, e.g. `keys alt+g n`.
+# Sends keys to the focused window, e.g. `keys alt+g n`. A menu opened
+# with alt+<letter> is awaited before the next key: sent sooner, that key
+# may reach the window instead of the menu.
 keys() {
   xdotool windowfocus --sync "$WIN"
-  local k
+  local k before
   for k in "$@"; do
+    before=$(shown_windows)
     xdotool key "$k"
-    sleep 0.15
+    case $k in
+      alt+?) expect 5 "the menu of $k did not open" more_shown_than "$before" ;;
+      *) sleep 0.15 ;;
+    esac
   done
+}
+# The windows shown on the display's root: the programs' windows (or their
+# frames) and open menus.
+shown_windows() { xdotool search --maxdepth 1 --onlyvisible --class '' 2>/dev/null | wc -l; }
+more_shown_than() {
+  local n
+  n=$(shown_windows)
+  SAW="$n windows shown, $1 before"
+  [ "$n" -gt "$1" ]
 }
 
 # Moves the mouse to a play-field position.
