@@ -35,6 +35,11 @@ void EndGame();
 // Game > Pause: pauses a game in play, resumes a paused one, and sets the
 // item's check mark to match; does nothing otherwise.
 void Pause1Click();
+// Every command of the "." menu calls it first: a game in play or paused
+// (between levels too) becomes a practice game, until the next New. On the
+// title screen or after a game is over nothing counts, so nothing is
+// marked.
+void UsePracticeCommand();
 // Game > High Scores: the table, with play standing still while it is open.
 void HighScores1Click();
 void UpdateHud();
@@ -70,6 +75,7 @@ void PlaceBallOnPaddle();
 
 // --- Bricks, scoring and levels in play (vmprogress.cpp) ---
 void HitBrick(std::int32_t Column, std::int32_t Row);
+// Starts a game at StartLevel, no longer practice by the "." menu.
 void NewGame();
 void LevelCompleted();
 void ch_NextLevelClick();
