@@ -11,13 +11,7 @@ source "$(dirname "$0")/halloffame_lib.sh"
 e2e_init practice "$1" "$2" "$3"
 command -v xclip >/dev/null || fail "xclip is not installed"
 
-COPY=$TMP/game
-mkdir -p "$COPY/levels"
-cp "$GAME" "$COPY/Velmora" && cp -r "$GAME_DIR/images" "$GAME_DIR/sounds" "$COPY/" ||
-  fail "cannot copy the game to $COPY"
-quick_loss_level "$COPY/levels"
-GAME=$COPY/Velmora
-GAME_DIR=$COPY
+quick_loss_game "$TMP/game"
 DATA=$TMP/data
 TABLE=$DATA/Velmora/highscores.txt
 
