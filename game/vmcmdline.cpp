@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "vm_frm1.h"
 #include "vmconstvar.h"
+#include "vmprocs.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -138,7 +139,7 @@ void ApplyCommandLine(const TCommandLine& Options) {
   // there before New.
   StartLevel = Options.Level > 0 ? Options.Level : 1;
   if (Options.Level > 0 && FolderUsable) {
-    const std::string File = LevelsDir + "level" + IntToStr(StartLevel) + ".dat";
+    const std::string File = LevelFileName(StartLevel);
     const std::string Problem = LevelFileProblem(File);
     if (!Problem.empty()) {
       ShowMessage("The level file " + File + " (--level " + IntToStr(StartLevel) +

@@ -48,6 +48,8 @@ std::string PadNumber(std::int32_t Value, std::int32_t Width);
 // --- Levels (vmlevels.cpp) ---
 // 0: loaded; 2: there is no file for Level. A damaged file raises.
 std::uint8_t LoadLevel();
+// The file of level Level in the levels folder: levels/level<Level>.dat.
+std::string LevelFileName(std::int32_t Level);
 TColor BrickColor(std::uint8_t Code);
 // What the window caption shows of a level title: its first 200 characters
 // (UTF-8 characters when the title is valid UTF-8, else bytes).

@@ -142,7 +142,7 @@ void NewGame() {
   }
   if (Result == 2) {
     BackToTitle();
-    const std::string File = LevelsDir + "level" + IntToStr(StartLevel) + ".dat";
+    const std::string File = LevelFileName(StartLevel);
     ShowMessage("Cannot start a game: " +
                 (StartLevel == 1 ? "the first level, " + File
                                  : "level " + IntToStr(StartLevel) + ", " + File) +
