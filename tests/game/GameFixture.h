@@ -52,6 +52,8 @@ class GameFixture : public testing::Test {
     // The hall of fame is kept in the test's folder, never the player's.
     SetHighScoresFolderForTesting(Root + "data/");
     Game = TGameState{};
+    StartLevel = 1;
+    PracticeCommandUsed = false;
     Ball = TBall{};
     Capsule = TCapsule{};
     FieldRect = TRect{};
