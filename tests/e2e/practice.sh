@@ -41,7 +41,7 @@ answer_box() {
   TEXT=
   wait_for 10 eval '[ -n "$(boxes)" ]' || fail "no message box within 10 s (waiting for '$want')"
   box=$(boxes | head -n 1)
-  [ "$(window_name "$box")" = Velmora ] || fail "a window '$(window_name "$box")' came instead of a message box"
+  wait_for 5 eval '[ "$(window_name "$box")" = Velmora ]' || fail "a window '$(window_name "$box")' came instead of a message box"
   wait_for 5 eval 'box_text "$box"; [ "$TEXT" = "$want" ]' ||
     fail "the message box does not say '$want'; it says '$TEXT'"
   cp "$TMP/box.png" "$OUT/$name.png"
