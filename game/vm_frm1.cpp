@@ -327,6 +327,8 @@ void TForm1::FullScreen1Click() {
   Client()->setMinimumSize(0, 0);
   Client()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   const QPoint At((Area.width() - ClientWidth * Z) / 2, (Area.height() - ClientHeight * Z) / 2);
   ShowZoom(Z, At);
   FullScreen1->SetChecked(true);

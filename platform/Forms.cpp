@@ -189,11 +189,11 @@ QPaintEngine* TPaintBox::paintEngine() const {
 
 void TPaintBox::PutDrawn() {
   if (!EverPainted) return;
-  const QRegion R = std::exchange(Drawn, QRegion());
-  // Until its window is exposed nothing put on it would show; the expose
-  // paints it whole.
+  // Until its window is exposed nothing put on it would show: what was drawn
+  // waits for it.
   const QWindow* Window = windowHandle();
-  if (R.isEmpty() || !Window || !Window->isExposed()) return;
+  if (Drawn.isEmpty() || !Window || !Window->isExposed()) return;
+  const QRegion R = std::exchange(Drawn, QRegion());
   Surface->Put(Picture.Bits(), Picture.Width(), Picture.Height(), R, ZoomFactor);
 }
 
@@ -207,6 +207,8 @@ QRect TPaintBox::PictureRect(const QRect& W) const {
 void TPaintBox::SetZoom(int Zoom, int Left, int Top) {
   ZoomFactor = std::max(Zoom, 1);
   setGeometry(Left, Top, Picture.Width() * ZoomFactor, Picture.Height() * ZoomFactor);
+  // A window of its own is put whole at its new place and size.
+  if (Surface && EverPainted) Drawn += QRect(0, 0, Picture.Width(), Picture.Height());
   update();
 }
 

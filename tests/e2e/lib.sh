@@ -8,6 +8,7 @@
 set -uo pipefail
 
 E2E_PIDS=()
+ZOOM=1 E2E_WM=
 
 e2e_init() {
   E2E_NAME=$1
@@ -92,9 +93,10 @@ start_xvfb() {
 
 # A window manager on the display, for what only one gives: window frames,
 # focus, and where dialogs go. It is up once it names itself on the root.
-# The finders below assume none: under it the programs' windows are found
-# by their process (xdotool search --pid).
+# Under it the game's windows are found by its process (xdotool search
+# --pid): the root's children are then their frames.
 start_wm() {
+  E2E_WM=1
   command -v openbox >/dev/null || fail "openbox is not installed"
   openbox --sm-disable >"$TMP/wm.log" 2>&1 &
   E2E_PIDS+=("$!")
@@ -110,14 +112,20 @@ top_windows() {
     while read -r h; do printf '%d\n' "$h"; done
 }
 velmora_windows() {
+  if [ -n "$E2E_WM" ]; then
+    xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null
+    return
+  fi
   xdotool search --onlyvisible --class '^Velmora$' 2>/dev/null | grep -Fx -f <(top_windows)
 }
 
-# The main window is the only one of its width; a message box is narrower.
+# The main window is the only one of its width (792 times its zoom); a
+# message box is narrower.
 find_main_window() {
-  local w
+  local w width
   for w in $(velmora_windows); do
-    if [ "$(window_width "$w")" = 792 ]; then
+    width=$(window_width "$w")
+    if [ -n "$width" ] && [ $((width % 792)) = 0 ] && [ "$width" -gt 0 ]; then
       echo "$w"
       return 0
     fi
@@ -133,21 +141,24 @@ window_name() { xdotool getwindowname "$1" 2>/dev/null; }
 # given environment and waits for its main window.
 start_game() {
   GAME_LOG=$TMP/game.log
-  env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" "$@" "$GAME" >"$GAME_LOG" 2>&1 &
+  env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" XDG_CONFIG_HOME="$TMP/config" "$@" "$GAME" \
+    >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
   E2E_PIDS+=("$GAME_PID")
   attach_main_window
 }
 
-# Sets WIN, MENU_H and the field origin FX, FY (window coordinates); gives
-# the window the keyboard focus, which bare Xvfb hands out only on request.
+# Sets WIN, its ZOOM, MENU_H and the field origin FX, FY (window
+# coordinates); gives the window the keyboard focus, which bare Xvfb hands
+# out only on request.
 attach_main_window() {
   wait_for 20 find_main_window >/dev/null || fail "the game window did not appear"
   WIN=$(find_main_window)
-  MENU_H=$(($(window_height "$WIN") - 515))
+  ZOOM=$(($(window_width "$WIN") / 792))
+  MENU_H=$(($(window_height "$WIN") - 515 * ZOOM))
   [ "$MENU_H" -ge 10 ] && [ "$MENU_H" -le 40 ] || fail "unexpected window height $(window_height "$WIN")"
-  FX=19
-  FY=$((MENU_H + 19))
+  FX=$((19 * ZOOM))
+  FY=$((MENU_H + 19 * ZOOM))
   xdotool windowfocus --sync "$WIN" || fail "could not focus the game window"
 }
 
@@ -242,8 +253,8 @@ keys() {
   done
 }
 
-# Moves the mouse to a play-field position.
-mouse_field() { xdotool mousemove --window "$WIN" $((FX + $1)) $((FY + $2)); }
+# Moves the mouse to a play-field position (in field pixels, at any zoom).
+mouse_field() { xdotool mousemove --window "$WIN" $((FX + $1 * ZOOM)) $((FY + $2 * ZOOM)); }
 
 # Takes a screenshot of the window into $TMP/s.png.
 shot() { import -window "$WIN" "$TMP/s.png" || fail "screenshot of the window failed"; }
