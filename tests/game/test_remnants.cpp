@@ -5,6 +5,9 @@
 
 #include <QDir>
 
+#include <functional>
+#include <tuple>
+
 namespace {
 
 class RemnantTest : public PlayFixture {};
@@ -16,6 +19,36 @@ TEST_F(RemnantTest, ASolidBrickInTheLastRowKeepsItsCrossInItsCell) {
   Play(Cells({{0, 0, '1'}, {7, 29, 'T'}, {14, 29, 'T'}}));
   EXPECT_TRUE(FieldIsBackgroundAndBricks());
   EXPECT_TRUE(FrameIsFieldAndSprites());
+}
+
+// Paddles of odd width or not 15 pixels high are drawn at different sizes
+// by the mouse and by a change of kind, but each erase covers what the
+// draw before it covered.
+TEST_F(RemnantTest, PaddlesOfAnySizeAreErasedWhole) {
+  for (const auto& [File, W, H] : {std::tuple{"paddle1.bmp", 91, 13}, {"paddle2.bmp", 41, 17}}) {
+    TBitmap P;
+    P.SetSize(W, H);
+    P.Canvas().Brush.Color = clRed;
+    P.Canvas().FillRect(Rect(0, 0, W, H));
+    P.SaveToFile(Root + "images/" + File);
+  }
+  Play(KeeperOnly);
+  const std::function<void()> Steps[] = {
+      [] { SetPaddle(pkSmall); },
+      [this] { Window->PaintBox1MouseMove(100, 0); },
+      [] { SetPaddle(pkNormal); },
+      [this] { Window->PaintBox1MouseMove(401, 0); },
+      [] { SetPaddle(pkNormal); },
+      [] { SetPaddle(pkLarge); },
+      [this] { Window->PaintBox1MouseMove(3, 0); },
+      [] { SetPaddle(pkSmall); },
+  };
+  int N = 0;
+  for (const auto& Step : Steps) {
+    Step();
+    ASSERT_TRUE(FrameIsFieldAndSprites()) << "step " << N;
+    N++;
+  }
 }
 
 // Seeded games of the real level set, the paddle following the ball but
