@@ -114,13 +114,13 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))});
   FullScreen1 = Item(Options1, "&Full Screen", [this] { FullScreen1Click(); });
   FullScreen1->setShortcut(QKeySequence(Qt::Key_F11));
-  // Esc leaves full screen; it is the window's alone, so dialogs keep theirs.
-  auto* Leave = new QAction(this);
-  Leave->setShortcut(QKeySequence(Qt::Key_Escape));
-  connect(Leave, &QAction::triggered, this, [this] {
-    if (isFullScreen()) LeaveFullScreen();
-  });
-  addAction(Leave);
+  // Esc leaves full screen: the window takes it only then, and dialogs keep
+  // theirs.
+  LeaveFullScreen1 = new QAction(this);
+  LeaveFullScreen1->setShortcut(QKeySequence(Qt::Key_Escape));
+  LeaveFullScreen1->setEnabled(false);
+  connect(LeaveFullScreen1, &QAction::triggered, this, [this] { LeaveFullScreen(); });
+  addAction(LeaveFullScreen1);
   N3 = Bar->addMenu(".");
   ch_NextLevel = Item(N3, "Next Level", [this] { ch_NextLevelClick(); });
   CollectA1 = Item(N3, "Collect A", [this] { CollectA1Click(); });
@@ -332,12 +332,14 @@ void TForm1::FullScreen1Click() {
   const QPoint At((Area.width() - ClientWidth * Z) / 2, (Area.height() - ClientHeight * Z) / 2);
   ShowZoom(Z, At);
   FullScreen1->SetChecked(true);
+  LeaveFullScreen1->setEnabled(true);
   showFullScreen();
 }
 
 void TForm1::LeaveFullScreen() {
   showNormal();
   FullScreen1->SetChecked(false);
+  LeaveFullScreen1->setEnabled(false);
   SetClientSize(ClientWidth * WindowZoom, ClientHeight * WindowZoom);
   ShowZoom(WindowZoom, QPoint());
 }

@@ -55,6 +55,7 @@ class TForm1 : public TForm, public TGameView {
   TMenuItem* ZoomIn1;
   TMenuItem* ZoomOut1;
   TMenuItem* FullScreen1;
+  QAction* LeaveFullScreen1;  // Esc, while full screen
 
   void FormCreate();
   void FormDestroy();

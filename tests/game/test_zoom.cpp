@@ -67,6 +67,25 @@ TEST_F(ZoomTest, TheChosenZoomIsKeptForTheNextRun) {
   EXPECT_EQ(SavedZoom(), TForm1::MaxZoom);
 }
 
+TEST_F(ZoomTest, FullScreenShowsTheFittingZoomAndEscLeavesIt) {
+  Start();
+  Window->SetZoom(2);
+  Window->show();
+  Window->FullScreen1->trigger();
+  EXPECT_TRUE(Window->FullScreen());
+  EXPECT_TRUE(Window->FullScreen1->Checked());
+  EXPECT_TRUE(Window->LeaveFullScreen1->isEnabled());
+  // The offscreen screen is 800 x 600: the content fits at 1x, centred.
+  EXPECT_EQ(Window->PaintBox1->Zoom(), 1);
+  EXPECT_EQ(Window->PaintBox1->x(), (800 - ClientWidth) / 2 + 19);
+  Window->LeaveFullScreen1->trigger();
+  EXPECT_FALSE(Window->FullScreen());
+  EXPECT_FALSE(Window->LeaveFullScreen1->isEnabled());
+  EXPECT_EQ(Window->PaintBox1->Zoom(), 2);
+  EXPECT_EQ(Window->PaintBox1->pos(), QPoint(38, 38));
+  EXPECT_EQ(SavedZoom(), 2);  // what full screen shows is not kept
+}
+
 TEST_F(ZoomTest, TheFirstZoomIsTheLargestFittingTwoThirdsOfTheScreen) {
   const QSize Frame(10, 50);
   const struct {
