@@ -18,8 +18,9 @@ options_popup() {
   keys Escape
   wait_for 5 eval '[ "$(velmora_windows | wc -l)" -eq 1 ]' || fail "the Options menu did not close"
 }
-# Enabled items are written in black; disabled ones in grey.
-options_text_dark() { count_pixels "$TMP/options.png" "$(identify -format '%wx%h+0+0' "$TMP/options.png")" 'r + g + b < 150'; }
+# Enabled items are written in black; disabled ones in grey. Sound FX and
+# Music are the menu's first two items, in its top 40 rows.
+options_text_dark() { count_pixels "$TMP/options.png" "$(identify -format '%w' "$TMP/options.png")x40+0+0" 'r + g + b < 150'; }
 
 new_game_works() {
   keys alt+g n
