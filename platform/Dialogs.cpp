@@ -37,8 +37,8 @@ std::vector<TMessageRecorder*>& Recorders() {
   return R;
 }
 
-void Show(TMsgKind Kind, const std::string& Text) {
-  const TShownMessage Message{Kind, ApplicationTitle(), Text};
+void Show(TMsgKind Kind, const std::string& Text, const TRect& InView = {}) {
+  const TShownMessage Message{Kind, ApplicationTitle(), Text, {}, InView};
   if (!Recorders().empty()) {
     TMessageRecorder& R = *Recorders().back();
     R.Shown.push_back(Message);
@@ -54,6 +54,7 @@ void Show(TMsgKind Kind, const std::string& Text) {
   QMessageBox Box(Kind == TMsgKind::mkError ? QMessageBox::Critical : QMessageBox::NoIcon,
                   ProgramTextToQt(Message.Caption), ProgramTextToQt(Message.Text), QMessageBox::Ok,
                   ParentFor(nullptr));
+  PlaceDialog(Box, DialogOwner(), InView);
   Box.exec();
 }
 
@@ -67,7 +68,9 @@ void SetDialogOwner(QWidget* NewOwner) { Owner() = NewOwner; }
 
 QWidget* DialogOwner() { return Owner(); }
 
-void ShowMessage(const std::string& Text) { Show(TMsgKind::mkPlain, Text); }
+void ShowMessage(const std::string& Text, const TRect& InView) {
+  Show(TMsgKind::mkPlain, Text, InView);
+}
 
 std::string ErrorDisplayText(const std::string& Message) {
   if (Message.empty() || Message.back() == '.') return Message;

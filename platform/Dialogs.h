@@ -24,6 +24,7 @@ struct TShownMessage {
   std::string Caption;
   std::string Text;
   std::vector<TModalResult> Buttons = {};  // those of a question box
+  TRect InView = {};                       // the part of the dialog owner it leaves in view
 };
 
 // The application title: the caption of every message box.
@@ -43,7 +44,9 @@ void SetDialogOwner(QWidget* Owner);
 QWidget* DialogOwner();
 
 // The plain message box: the text, an OK button, the application title.
-void ShowMessage(const std::string& Text);
+// InView, when given, is a part of the dialog owner the box leaves in view,
+// as InputQuery's.
+void ShowMessage(const std::string& Text, const TRect& InView = {});
 
 // The default error display: the error's text with a full stop added when
 // it lacks one, the error icon, an OK button.
