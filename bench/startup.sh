@@ -16,8 +16,10 @@
 # from exec, with the map and the completed title among them (median of the
 # runs).
 #
-# Usage: bench/startup.sh [-n RUNS] [-s SECONDS] [-p game|editor|bare] [-b BUILD] [-t] PROGRAM
+# Usage: bench/startup.sh [-n RUNS] [-s SECONDS] [-p game|editor|bare] [-b BUILD] [-z ZOOM] [-t] PROGRAM
 #   RUNS      how many runs (default 7)
+#   ZOOM      the game's zoom, as if chosen in Options (default 1); the
+#             settings are kept in the run's own folder either way
 #   SECONDS   length of each processor-time window (default 5)
 #   profile   what "title complete" and "play" mean; by default from the
 #             program's name (Velmora: game, vmLevEdit: editor)
@@ -33,13 +35,14 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/e2e/lib.sh"
 
-RUNS=7 SECS=5 PROFILE= BUILD= TRACE=
-while getopts n:s:p:b:t opt; do
+RUNS=7 SECS=5 PROFILE= BUILD= TRACE= ZOOM=1
+while getopts n:s:p:b:z:t opt; do
   case $opt in
     n) RUNS=$OPTARG ;;
     s) SECS=$OPTARG ;;
     p) PROFILE=$OPTARG ;;
     b) BUILD=$OPTARG ;;
+    z) ZOOM=$OPTARG ;;
     t) TRACE=1 ;;
     *) exit 2 ;;
   esac
@@ -68,13 +71,16 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # when it has no such state). Both run with WIN, GAME_PID and MENU_H set.
 
 game_checks() {
-  local rgb=$TMP/logo.rgb
-  [ -s "$rgb" ] || convert "$GAME_DIR/images/logo.bmp" -depth 8 "rgb:$rgb" || fail "cannot read logo.bmp"
-  # The field shows the logo pixel for pixel, and each heads-up label its text.
-  echo --client-height 515 --same 19 19 525 495 "$rgb"
-  local label
+  local rgb=$TMP/logo.rgb z=$ZOOM
+  [ -s "$rgb" ] || convert "$GAME_DIR/images/logo.bmp" -filter point -resize "$((100 * z))%" \
+    -depth 8 "rgb:$rgb" || fail "cannot read logo.bmp"
+  # The field shows the logo pixel for pixel (each a z x z block), and each
+  # heads-up label its text.
+  echo --client-height $((515 * z)) --same $((19 * z)) $((19 * z)) $((525 * z)) $((495 * z)) "$rgb"
+  local label g
   for label in Label2 HudLevel Label3 HudLives HUDFlips Label1 HudScore; do
-    echo --label ${HUD[$label]}
+    read -r -a g <<<"${HUD[$label]}"
+    echo --label $((g[0] * z)) $((g[1] * z)) $((g[2] * z)) $((g[3] * z))
   done
 }
 
@@ -178,7 +184,9 @@ RESULTS=$TMP/results
 : >"$RESULTS"
 # The program's output (the probe passes it on), kept after each run.
 GAME_LOG=$TMP/prog.log.err
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$TMP/run XDG_DATA_HOME=$TMP/data
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$TMP/run XDG_DATA_HOME=$TMP/data XDG_CONFIG_HOME=$TMP/config
+mkdir -p "$XDG_CONFIG_HOME/Velmora"
+printf '[General]\nZoom=%d\n' "$ZOOM" >"$XDG_CONFIG_HOME/Velmora/Velmora.ini"
 
 one_run() {
   local r=$1 bare_ms checks=() ct cp=("-" "-")
@@ -202,8 +210,8 @@ one_run() {
     probe "$TMP/prog.log" "${checks[@]}" -- "$PROGRAM"
   fi
   local map=$MAP_MS title=$TITLE_MS
-  attach_menu_height "$WIN" 515
-  FX=19 FY=$((MENU_H + 19))
+  attach_menu_height "$WIN" $((515 * ZOOM))
+  FX=$((19 * ZOOM)) FY=$((MENU_H + 19 * ZOOM))
   sleep 1
   ct=($(cpu_window "$SECS"))
   if "${PROFILE}_play"; then
@@ -223,12 +231,13 @@ one_run() {
     "$r" "$bare_ms" "$map" "$ratio" "$title" "${ct[0]}" "${ct[1]}" "${cp[0]}" "${cp[1]}" "$hwm" >&2
 }
 
-start_xvfb
+# A zoomed window needs a screen it fits on.
+if [ "$ZOOM" -gt 1 ]; then start_xvfb "$((800 * ZOOM + 200))x$((540 * ZOOM + 200))x24"; else start_xvfb; fi
 ! declare -F "${PROFILE}_prepare" >/dev/null || "${PROFILE}_prepare"
 for ((run = 1; run <= RUNS; run++)); do one_run "$run"; done
 
 echo
-echo "$(basename "$PROGRAM") ($PROFILE), $RUNS runs, median [min .. max]; CPU over $SECS s, % of one core"
+echo "$(basename "$PROGRAM") ($PROFILE, zoom $ZOOM), $RUNS runs, median [min .. max]; CPU over $SECS s, % of one core"
 awk -v n="$RUNS" '
   BEGIN {
     split("bare Qt window mapped (ms)|window mapped (ms)|mapped / bare|title complete (ms)|title after map (ms)|CPU at title, process (%)|CPU at title, window thread (%)|CPU in play, process (%)|CPU in play, window thread (%)|peak memory VmHWM (MB)", name, "|")

@@ -6,10 +6,15 @@
 #include "vmSound.h"
 #include "vmconstvar.h"
 #include "vmprocs.h"
+#include "vmsettings.h"
 
+#include <QActionGroup>
+#include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QThread>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -87,6 +92,35 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   Options1 = Bar->addMenu("&Options");
   SoundFX1 = Item(Options1, "Sound FX", [this] { SoundFX1Click(); });
   Music1 = Item(Options1, "Music", [this] { Music1Click(); });
+
+  // The zoom: three radio items, stepped through with Ctrl+Plus and
+  // Ctrl+Minus (Ctrl+= for keyboards whose plus needs Shift).
+  Options1->addSeparator();
+  auto* Zooms = new QActionGroup(this);
+  TMenuItem** ZoomItems[MaxZoom] = {&Zoom1, &Zoom2, &Zoom3};
+  for (int Z = 1; Z <= MaxZoom; Z++) {
+    TMenuItem* I = Item(Options1, "Zoom &" + std::to_string(Z) + "x", [this, Z] { SetZoom(Z); });
+    I->setCheckable(true);
+    Zooms->addAction(I);
+    *ZoomItems[Z - 1] = I;
+  }
+  ZoomIn1 = Item(Options1, "Zoom &In", [this] { SetZoom(std::min(WindowZoom + 1, MaxZoom)); });
+  ZoomIn1->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+       QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))});
+  ZoomOut1 = Item(Options1, "Zoom &Out", [this] { SetZoom(std::max(WindowZoom - 1, 1)); });
+  ZoomOut1->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+       QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))});
+  FullScreen1 = Item(Options1, "&Full Screen", [this] { FullScreen1Click(); });
+  FullScreen1->setShortcut(QKeySequence(Qt::Key_F11));
+  // Esc leaves full screen: the window takes it only then, and dialogs keep
+  // theirs.
+  LeaveFullScreen1 = new QAction(this);
+  LeaveFullScreen1->setShortcut(QKeySequence(Qt::Key_Escape));
+  LeaveFullScreen1->setEnabled(false);
+  connect(LeaveFullScreen1, &QAction::triggered, this, [this] { LeaveFullScreen(); });
+  addAction(LeaveFullScreen1);
   N3 = Bar->addMenu(".");
   ch_NextLevel = Item(N3, "Next Level", [this] { ch_NextLevelClick(); });
   CollectA1 = Item(N3, "Collect A", [this] { CollectA1Click(); });
@@ -96,7 +130,16 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   TraceStartup("menus");
 
   OnPaint = [this](QPainter& Painter) { FormPaint(Painter); };
-  SetClientSize(ClientWidth, ClientHeight);
+  const int Saved = SavedZoom();
+  if (Saved >= 1 && Saved <= MaxZoom) {
+    WindowZoom = Saved;
+  } else if (const QScreen* Screen = screen()) {
+    WindowZoom =
+        FittingZoom(Screen->availableGeometry().size(), QSize(0, menuBar()->sizeHint().height()));
+  }
+  ZoomItems[WindowZoom - 1][0]->setChecked(true);
+  ShownZoom = WindowZoom;
+  SetClientSize(ClientWidth * WindowZoom, ClientHeight * WindowZoom);
   move(WindowLeft, WindowTop);
 
   // A window manager takes the icon whenever it comes.
@@ -123,6 +166,7 @@ void TForm1::BuildClient() {
   // pictures they know where to leave in view.
   SetDialogOwner(PaintBox1);
 
+  Places.push_back({PaintBox1, QRect(19, 19, FieldWidth, FieldHeight), 0});
   Label2 = HudLabel(Client, 568, 48, 201, 41, 32, "Level:");
   HudLevel = HudLabel(Client, 568, 96, 201, 41, 32, "000");
   HUDPupEffect = HudLabel(Client, 623, 162, 94, 23, 19, "");
@@ -131,6 +175,9 @@ void TForm1::BuildClient() {
   HUDFlips = HudLabel(Client, 621, 330, 98, 32, 19, "Flips: 00");
   Label1 = HudLabel(Client, 568, 376, 201, 41, 32, "Score:");
   HudScore = HudLabel(Client, 568, 424, 201, 41, 32, "00000000");
+  for (TLabel* L : {Label2, HudLevel, HUDPupEffect, Label3, HudLives, HUDFlips, Label1, HudScore})
+    Places.push_back({L, L->geometry(), L->font().pixelSize()});
+  if (ShownZoom != 1) ShowZoom(ShownZoom, Origin);
   // Children added to a window already on the screen are shown by hand.
   if (Client->isVisible())
     for (QWidget* W : std::initializer_list<QWidget*>{PaintBox1, Label2, HudLevel, HUDPupEffect,
@@ -217,7 +264,14 @@ void TForm1::PaintBox1Paint() {
 }
 
 void TForm1::FormPaint(QPainter& Painter) {
-  if (HudReady) DrawBitmap(Painter, 0, 0, *HudImage);
+  if (isFullScreen()) Painter.fillRect(Client()->rect(), Qt::black);
+  if (HudReady) {
+    Painter.translate(Origin);
+    Painter.scale(ShownZoom, ShownZoom);
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    DrawBitmap(Painter, 0, 0, *HudImage);
+    Painter.resetTransform();
+  }
   static bool First = true;
   if (std::exchange(First, false)) TraceStartup("background painted");
 }
@@ -233,6 +287,79 @@ void TForm1::ShowHud(const THudTexts& Texts) {
   HudLives->SetCaption(Texts.Lives);
   HUDFlips->SetCaption(Texts.Flips);
   HUDPupEffect->SetCaption(Texts.Effect);
+}
+
+// --- The zoom ---
+
+int TForm1::FittingZoom(QSize Available, QSize Extra) {
+  int Z = MaxZoom;
+  while (Z > 1 && ((ClientWidth * Z + Extra.width()) * 3 > Available.width() * 2 ||
+                   (ClientHeight * Z + Extra.height()) * 3 > Available.height() * 2))
+    Z--;
+  return Z;
+}
+
+void TForm1::SetZoom(int Zoom) {
+  Zoom = std::clamp(Zoom, 1, MaxZoom);
+  (Zoom == 1 ? Zoom1 : Zoom == 2 ? Zoom2 : Zoom3)->setChecked(true);
+  const bool Changed = Zoom != WindowZoom;
+  WindowZoom = Zoom;
+  if (Changed) SaveZoom(Zoom);
+  if (isFullScreen()) {
+    LeaveFullScreen();
+    return;
+  }
+  if (Zoom == ShownZoom) return;
+  SetClientSize(ClientWidth * Zoom, ClientHeight * Zoom);
+  ShowZoom(Zoom, QPoint());
+}
+
+void TForm1::ShowZoom(int Zoom, QPoint At) {
+  ShownZoom = Zoom;
+  Origin = At;
+  for (const THudPlace& P : Places) {
+    const QRect B(At + P.Bounds.topLeft() * Zoom, P.Bounds.size() * Zoom);
+    if (P.Widget == PaintBox1) {
+      PaintBox1->SetZoom(Zoom, B.left(), B.top());
+      continue;
+    }
+    // Labels are laid out anew at the size they are shown, so they stay sharp.
+    P.Widget->setGeometry(B);
+    QFont F = P.Widget->font();
+    F.setPixelSize(P.FontHeight * Zoom);
+    P.Widget->setFont(F);
+  }
+  Client()->update();
+}
+
+void TForm1::FullScreen1Click() {
+  if (isFullScreen()) {
+    LeaveFullScreen();
+    return;
+  }
+  const QScreen* Screen = screen();
+  if (!Screen) return;
+  // The menu bar stays: the player reaches the menus as in the window.
+  const QSize Area = Screen->geometry().size() - QSize(0, menuBar()->sizeHint().height());
+  const int Z = std::max(1, std::min(Area.width() / ClientWidth, Area.height() / ClientHeight));
+  Client()->setMinimumSize(0, 0);
+  Client()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const QPoint At((Area.width() - ClientWidth * Z) / 2, (Area.height() - ClientHeight * Z) / 2);
+  ShowZoom(Z, At);
+  FullScreen1->SetChecked(true);
+  LeaveFullScreen1->setEnabled(true);
+  showFullScreen();
+}
+
+void TForm1::LeaveFullScreen() {
+  showNormal();
+  FullScreen1->SetChecked(false);
+  LeaveFullScreen1->setEnabled(false);
+  SetClientSize(ClientWidth * WindowZoom, ClientHeight * WindowZoom);
+  ShowZoom(WindowZoom, QPoint());
 }
 
 TMenuItem* TForm1::CheckItem(TViewCheck Item) const {

@@ -8,8 +8,10 @@
 #include "vmview.h"
 
 #include <QMenu>
+#include <QRect>
 
 #include <memory>
+#include <vector>
 
 class TForm1 : public TForm, public TGameView {
  public:
@@ -47,6 +49,13 @@ class TForm1 : public TForm, public TGameView {
   TMenuItem* NormPaddle1;
   TMenuItem* LargePaddle1;
   TMenuItem* HighScores1;
+  TMenuItem* Zoom1;
+  TMenuItem* Zoom2;
+  TMenuItem* Zoom3;
+  TMenuItem* ZoomIn1;
+  TMenuItem* ZoomOut1;
+  TMenuItem* FullScreen1;
+  QAction* LeaveFullScreen1;  // Esc, while full screen
 
   void FormCreate();
   void FormDestroy();
@@ -63,6 +72,7 @@ class TForm1 : public TForm, public TGameView {
   void NormPaddle1Click();
   void LargePaddle1Click();
   void HighScores1Click();
+  void FullScreen1Click();
   void PaintBox1MouseDown(TMouseButton Button, int X, int Y);
   void PaintBox1MouseMove(int X, int Y);
   void PaintBox1Paint();
@@ -79,7 +89,31 @@ class TForm1 : public TForm, public TGameView {
   void SetEnabled(TViewCheck Item, bool Value) override { CheckItem(Item)->SetEnabled(Value); }
   void WhenShown(std::function<void()> Step) override { TForm::WhenShown(std::move(Step)); }
 
+  // --- The zoom: every pixel of the field and the heads-up display shown
+  // as a Zoom x Zoom block. ---
+  static constexpr int MaxZoom = 3;
+  int Zoom() const { return WindowZoom; }
+  // The zoom the player chose (1..MaxZoom), shown at once and remembered.
+  void SetZoom(int Zoom);
+  // The zoom the game starts at before the player has chosen one: the
+  // largest whose window fits in two thirds of a screen of Available
+  // pixels, with Extra the frame and menu bar around the client area.
+  static int FittingZoom(QSize Available, QSize Extra);
+  bool FullScreen() const { return isFullScreen(); }
+
  private:
+  struct THudPlace {
+    QWidget* Widget;
+    QRect Bounds;    // at 1x
+    int FontHeight;  // 0 for the field
+  };
+  std::vector<THudPlace> Places;
+  int WindowZoom = 1;  // the chosen zoom, that of the window when not full screen
+  int ShownZoom = 1;   // the zoom on the screen now
+  QPoint Origin;       // the content's top-left corner in the client area
+  void ShowZoom(int Zoom, QPoint At);
+  void LeaveFullScreen();
+
   TMenuItem* CheckItem(TViewCheck Item) const;
   enum class TCreate { Now, Later };
   TForm1(QWidget* Parent, TCreate When);

@@ -27,6 +27,10 @@ void DrawBrick(std::int32_t Column, std::int32_t Row) {
   const int L = Cell.Left, T = Cell.Top, R = Cell.Right, Bt = Cell.Bottom;
   TCanvas& Field = FieldLayer->Canvas();
   if (B.Hits != -1 || B.Solid) {
+    // The lines reach past the cell (the bevel's top line by a pixel, the
+    // wide cross by a row and a column); only the cell is the brick's, and
+    // nothing is drawn later below the last row to cover what falls there.
+    Field.SetClipRect(Cell);
     Field.Pen.Color = B.Color;
     Field.Brush.Color = B.Color;
     Field.Rectangle(L, T, R, Bt);
@@ -49,9 +53,13 @@ void DrawBrick(std::int32_t Column, std::int32_t Row) {
       Field.LineTo(L, Bt);
       Field.Pen.Width = 1;
     }
+    Field.ResetClipRect();
   } else {
     Field.CopyRect(Cell, BackLayer->Canvas(), Cell);
   }
+  // A capsule released earlier in the same brick scan leaves the frame in
+  // SRCPAINT; the cell must replace what the frame held, not mix with it.
+  FrameLayer->Canvas().CopyMode = SRCCOPY;
   FrameLayer->Canvas().CopyRect(Cell, Field, Cell);
   ScreenCanvas().CopyRect(Cell, Field, Cell);
 }

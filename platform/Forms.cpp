@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -165,7 +166,8 @@ TPaintBox::TPaintBox(QWidget* Parent, int Left, int Top, int Width, int Height) 
     if (!EverPainted) return;
     QRect Q(R.Left, R.Top, R.Width(), R.Height());
     Drawn += Q;
-    if (!Painting && !Surface) update(Q);
+    const int Z = ZoomFactor;
+    if (!Painting && !Surface) update(QRect(Q.topLeft() * Z, Q.size() * Z));
   };
 }
 
@@ -197,22 +199,37 @@ QPaintEngine* TPaintBox::paintEngine() const {
 
 void TPaintBox::PutDrawn() {
   if (!EverPainted) return;
-  const QRegion R = std::exchange(Drawn, QRegion());
-  // Until its window is exposed nothing put on it would show; the expose
-  // paints it whole.
+  // Until its window is exposed nothing put on it would show: what was drawn
+  // waits for it.
   const QWindow* Window = windowHandle();
-  if (R.isEmpty() || !Window || !Window->isExposed()) return;
-  Surface->Put(Picture.Bits(), Picture.Width(), Picture.Height(), R);
+  if (Drawn.isEmpty() || !Window || !Window->isExposed()) return;
+  const QRegion R = std::exchange(Drawn, QRegion());
+  Surface->Put(Picture.Bits(), Picture.Width(), Picture.Height(), R, ZoomFactor);
+}
+
+QRect TPaintBox::PictureRect(const QRect& W) const {
+  // Rounded down, also left of and above the box (the mouse held outside).
+  const int Z = ZoomFactor;
+  auto Down = [Z](int V) { return V >= 0 ? V / Z : -((-V + Z - 1) / Z); };
+  return QRect(QPoint(Down(W.left()), Down(W.top())), QPoint(Down(W.right()), Down(W.bottom())));
+}
+
+void TPaintBox::SetZoom(int Zoom, int Left, int Top) {
+  ZoomFactor = std::max(Zoom, 1);
+  setGeometry(Left, Top, Picture.Width() * ZoomFactor, Picture.Height() * ZoomFactor);
+  // A window of its own is put whole at its new place and size.
+  if (Surface && EverPainted) Drawn += QRect(0, 0, Picture.Width(), Picture.Height());
+  update();
 }
 
 void TPaintBox::SetWidth(int NewWidth) {
   Picture.SetWidth(NewWidth);
-  resize(NewWidth, height());
+  resize(NewWidth * ZoomFactor, height());
 }
 
 void TPaintBox::SetHeight(int NewHeight) {
   Picture.SetHeight(NewHeight);
-  resize(width(), NewHeight);
+  resize(width(), NewHeight * ZoomFactor);
 }
 
 void TPaintBox::RunOnPaint(const TRect& R) {
@@ -233,20 +250,23 @@ void TPaintBox::Repaint() {
 void TPaintBox::paintEvent(QPaintEvent* Event) {
   // Parts the program has drawn since the last paint are already on the
   // picture; the rest was exposed and is painted by the handler.
-  const QRegion Exposed = Event->region() - Drawn;
+  QRegion Region;
+  for (const QRect& Q : Event->region()) Region += PictureRect(Q);
+  const QRegion Exposed = Region - Drawn;
   for (const QRect& Q : Exposed) RunOnPaint(Rect(Q.left(), Q.top(), Q.right() + 1, Q.bottom() + 1));
   EverPainted = true;
   if (Surface) {
     // Put when the loop is about to wait: a window's first expose comes as
     // two paint events, and the field is sent once.
-    Drawn += Event->region();
+    Drawn += Region;
     return;
   }
   Drawn = QRegion();
   QPainter Painter(this);
   Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QImage Image = Picture.AsQImage();
-  for (const QRect& Q : Event->region()) Painter.drawImage(Q, Image, Q);
+  const int Z = ZoomFactor;
+  for (const QRect& Q : Region) Painter.drawImage(QRect(Q.topLeft() * Z, Q.size() * Z), Image, Q);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* Event) {
@@ -264,12 +284,12 @@ void TPaintBox::mousePressEvent(QMouseEvent* Event) {
     default:
       return;
   }
-  const QPoint P = Event->position().toPoint();
+  const QPoint P = PictureRect(QRect(Event->position().toPoint(), QSize(1, 1))).topLeft();
   if (OnMouseDown) Guarded([&] { OnMouseDown(Button, P.x(), P.y()); });
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* Event) {
-  const QPoint P = Event->position().toPoint();
+  const QPoint P = PictureRect(QRect(Event->position().toPoint(), QSize(1, 1))).topLeft();
   if (OnMouseMove) Guarded([&] { OnMouseMove(P.x(), P.y()); });
 }
 

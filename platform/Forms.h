@@ -95,8 +95,9 @@ class TForm : public QMainWindow {
 
 // A paint box whose canvas is a picture of its own. Drawing on the canvas
 // shows on screen; an expose, or Repaint(), runs OnPaint for the exposed
-// part with the canvas's clip rectangle set to it. The picture is shown one
-// to one, and scaled without smoothing on a high-density screen.
+// part with the canvas's clip rectangle set to it. The picture is shown
+// Zoom() screen pixels to one, each pixel a square block (and scaled without
+// smoothing on a high-density screen); the mouse is told in picture pixels.
 class TPaintBox : public QWidget {
  public:
   TPaintBox(QWidget* Parent, int Left, int Top, int Width, int Height);
@@ -106,6 +107,10 @@ class TPaintBox : public QWidget {
   int Height() const { return Picture.Height(); }
   void SetWidth(int NewWidth);
   void SetHeight(int NewHeight);
+  int Zoom() const { return ZoomFactor; }
+  // Shows the picture Zoom times as large, its top-left corner at Left, Top
+  // of the parent.
+  void SetZoom(int Zoom, int Left, int Top);
   // Runs OnPaint over the whole box at once and shows the result.
   void Repaint();
   // On an unscaled X11 display of 24 or 32 bits the box becomes a window of
@@ -129,11 +134,14 @@ class TPaintBox : public QWidget {
  private:
   void RunOnPaint(const TRect& R);
   void PutDrawn();
+  // The picture's pixels that a part of the widget shows.
+  QRect PictureRect(const QRect& WidgetRect) const;
   TBitmap Picture;
   std::unique_ptr<TX11Surface> Surface;  // set when drawing directly
   QRegion Drawn;  // changed by the program since the last paint event (or put)
   bool Painting = false;
   bool EverPainted = false;
+  int ZoomFactor = 1;
 };
 
 // A one-line text label. Setting the text it already shows does nothing.

@@ -1,5 +1,6 @@
 #include "QueryDialogs.h"
 
+#include "Forms.h"
 #include "QtText.h"
 
 #include <QDialogButtonBox>
@@ -135,8 +136,12 @@ void PlaceDialog(QDialog& Box, QWidget* Owner, const TRect& InView) {
   const QWidget* Window = Owner->window();
   const QRect Outer = Window->frameGeometry(), Inner = Window->geometry();
   const int FrameW = Outer.width() - Inner.width(), FrameH = Outer.height() - Inner.height();
-  const QPoint At = Owner->mapToGlobal(QPoint(InView.Left, InView.Top));
-  const TRect Keep = Rect(At.x(), At.y(), At.x() + InView.Width(), At.y() + InView.Height());
+  // A zoomed paint box shows each of its pixels as a block.
+  const auto* Field = dynamic_cast<const TPaintBox*>(Owner);
+  const int Z = Field ? Field->Zoom() : 1;
+  const QPoint At = Owner->mapToGlobal(QPoint(InView.Left * Z, InView.Top * Z));
+  const TRect Keep =
+      Rect(At.x(), At.y(), At.x() + InView.Width() * Z, At.y() + InView.Height() * Z);
   const QRect Screen = Owner->screen()->availableGeometry();
   const TRect Area = Rect(Screen.left(), Screen.top(), Screen.left() + Screen.width(),
                           Screen.top() + Screen.height());

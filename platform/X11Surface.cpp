@@ -152,25 +152,39 @@ TX11Surface::~TX11Surface() {
   xcb_free_gc(Xcb(Connection), Gc);
 }
 
-void TX11Surface::Put(const std::uint32_t* Bits, int Width, int Height, const QRegion& R) {
+void TX11Surface::Put(const std::uint32_t* Bits, int Width, int Height, const QRegion& R,
+                      int Zoom) {
   xcb_connection_t* C = Xcb(Connection);
   constexpr std::size_t Header = sizeof(xcb_put_image_request_t);
+  const int Z = std::max(Zoom, 1);
   for (const QRect& Q : R& QRect(0, 0, Width, Height)) {
-    const int W = Q.width();
+    const int W = Q.width() * Z;  // on the screen
     const std::size_t RowBytes = std::size_t(W) * 4;
-    const int RowsPerPut = int(std::max<std::size_t>(1, (MaxRequestBytes - Header) / RowBytes));
+    // Whole picture rows per request, each sent as Z screen rows.
+    const int RowsPerPut =
+        int(std::max<std::size_t>(1, (MaxRequestBytes - Header) / (RowBytes * std::size_t(Z))));
     for (int Y = Q.top(); Y <= Q.bottom(); Y += RowsPerPut) {
       const int N = std::min(RowsPerPut, Q.bottom() + 1 - Y);
       const std::uint32_t* Data = Bits + std::size_t(Y) * Width + Q.left();
-      if (W != Width) {
+      if (Z > 1) {
+        Rows.resize(std::size_t(W) * N * Z);
+        std::uint32_t* To = Rows.data();
+        for (int K = 0; K < N; ++K) {
+          const std::uint32_t* From = Data + std::size_t(K) * Width;
+          std::uint32_t* First = To;
+          for (int X = 0; X < Q.width(); ++X) To = std::fill_n(To, Z, From[X]);
+          for (int Again = 1; Again < Z; ++Again) To = std::copy_n(First, W, To);
+        }
+        Data = Rows.data();
+      } else if (W != Width) {
         Rows.resize(std::size_t(W) * N);
         for (int K = 0; K < N; ++K)
           std::memcpy(Rows.data() + std::size_t(K) * W, Data + std::size_t(K) * Width, RowBytes);
         Data = Rows.data();
       }
-      xcb_put_image(C, XCB_IMAGE_FORMAT_Z_PIXMAP, Window, Gc, std::uint16_t(W), std::uint16_t(N),
-                    std::int16_t(Q.left()), std::int16_t(Y), 0, Depth,
-                    std::uint32_t(RowBytes * std::size_t(N)),
+      xcb_put_image(C, XCB_IMAGE_FORMAT_Z_PIXMAP, Window, Gc, std::uint16_t(W),
+                    std::uint16_t(N * Z), std::int16_t(Q.left() * Z), std::int16_t(Y * Z), 0, Depth,
+                    std::uint32_t(RowBytes * std::size_t(N) * std::size_t(Z)),
                     reinterpret_cast<const std::uint8_t*>(Data));
     }
   }
@@ -188,6 +202,6 @@ TX11Display TX11Surface::DisplayOf(const QWidget* Widget) {
 
 std::unique_ptr<TX11Surface> TX11Surface::Open(QWidget*) { return nullptr; }
 TX11Surface::~TX11Surface() = default;
-void TX11Surface::Put(const std::uint32_t*, int, int, const QRegion&) {}
+void TX11Surface::Put(const std::uint32_t*, int, int, const QRegion&, int) {}
 
 #endif

@@ -45,8 +45,9 @@ class TX11Surface {
   TX11Surface& operator=(const TX11Surface&) = delete;
 
   // Sends the parts R of a picture of Width x Height pixels (rows of Width
-  // words) to the window's same place, and flushes the connection.
-  void Put(const std::uint32_t* Bits, int Width, int Height, const QRegion& R);
+  // words) to the window's same place, each pixel as a Zoom x Zoom block
+  // (at Zoom times the place), and flushes the connection.
+  void Put(const std::uint32_t* Bits, int Width, int Height, const QRegion& R, int Zoom = 1);
 
  private:
   TX11Surface(void* Connection, std::uint32_t Window, std::uint32_t Gc, std::uint8_t Depth,
@@ -56,5 +57,5 @@ class TX11Surface {
   std::uint32_t Gc;
   std::uint8_t Depth;
   std::size_t MaxRequestBytes;
-  std::vector<std::uint32_t> Rows;  // a rectangle's rows, when narrower than the picture
+  std::vector<std::uint32_t> Rows;  // a rectangle's rows, when narrower than the picture or zoomed
 };

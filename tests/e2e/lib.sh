@@ -8,9 +8,11 @@
 set -uo pipefail
 
 E2E_PIDS=()
-# Device pixels per window pixel: the game's QT_SCALE_FACTOR. Window sizes,
-# field and client geometries and mouse positions below follow it.
-SCALE=1
+# Device pixels per window pixel: the game's QT_SCALE_FACTOR. Menu bars
+# follow it; the window's content follows it times the game's zoom (ZOOM,
+# found from the main window's width). Window sizes, field and client
+# geometries and mouse positions below follow both.
+SCALE=1 ZOOM=1 E2E_WM=
 
 e2e_init() {
   E2E_NAME=$1
@@ -175,9 +177,10 @@ start_xvfb() {
 
 # A window manager on the display, for what only one gives: window frames,
 # focus, and where dialogs go. It is up once it names itself on the root.
-# The finders below assume none: under it the programs' windows are found
-# by their process (xdotool search --pid).
+# Under it the game's windows are found by its process (xdotool search
+# --pid): the root's children are then their frames.
 start_wm() {
+  E2E_WM=1
   command -v openbox >/dev/null || fail "openbox is not installed"
   openbox --sm-disable >"$TMP/wm.log" 2>&1 &
   E2E_PIDS+=("$!")
@@ -194,14 +197,20 @@ top_windows() {
     while read -r h; do printf '%d\n' "$h"; done
 }
 velmora_windows() {
+  if [ -n "$E2E_WM" ]; then
+    xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null
+    return
+  fi
   xdotool search --onlyvisible --class '^Velmora$' 2>/dev/null | grep -Fx -f <(top_windows)
 }
 
-# The main window is the only one of its width; a message box is narrower.
+# The main window is the only one of its width (792 times its zoom); a
+# message box is narrower.
 find_main_window() {
-  local w
+  local w width
   for w in $(velmora_windows); do
-    if [ "$(window_width "$w")" = $((792 * SCALE)) ]; then
+    width=$(window_width "$w")
+    if [ -n "$width" ] && [ "$width" -gt 0 ] && [ $((width % (792 * SCALE))) = 0 ]; then
       echo "$w"
       return 0
     fi
@@ -217,21 +226,23 @@ window_name() { xdotool getwindowname "$1" 2>/dev/null; }
 # given environment and waits for its main window.
 start_game() {
   GAME_LOG=$TMP/game.log
-  env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" "$@" "$GAME" >"$GAME_LOG" 2>&1 &
+  env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" XDG_CONFIG_HOME="$TMP/config" "$@" "$GAME" \
+    >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
   E2E_PIDS+=("$GAME_PID")
   attach_main_window
 }
 
-# Sets WIN, MENU_H and the field origin FX, FY (window coordinates, in
-# device pixels); gives the window the keyboard focus, which bare Xvfb hands
+# Sets WIN, its ZOOM, MENU_H and the field origin FX, FY (window
+# coordinates, in device pixels); gives the window the keyboard focus, which bare Xvfb hands
 # out only on request.
 attach_main_window() {
   wait_for 20 find_main_window >/dev/null || fail "the game window did not appear"
   WIN=$(find_main_window)
-  attach_menu_height "$WIN" 515
-  FX=$((19 * SCALE))
-  FY=$((MENU_H + 19 * SCALE))
+  ZOOM=$(($(window_width "$WIN") / (792 * SCALE)))
+  attach_menu_height "$WIN" $((515 * ZOOM))
+  FX=$((19 * SCALE * ZOOM))
+  FY=$((MENU_H + 19 * SCALE * ZOOM))
   xdotool windowfocus --sync "$WIN" || fail "could not focus the game window"
 }
 
@@ -350,8 +361,8 @@ more_shown_than() {
   [ "$n" -gt "$1" ]
 }
 
-# Moves the mouse to a play-field position.
-mouse_field() { xdotool mousemove --window "$WIN" $((FX + $1 * SCALE)) $((FY + $2 * SCALE)); }
+# Moves the mouse to a play-field position (in field pixels, at any zoom).
+mouse_field() { xdotool mousemove --window "$WIN" $((FX + $1 * SCALE * ZOOM)) $((FY + $2 * SCALE * ZOOM)); }
 
 # Takes a screenshot of the window into $TMP/s.png.
 shot() { import -window "$WIN" "$TMP/s.png" || fail "screenshot of the window failed"; }
@@ -372,8 +383,14 @@ save_shot() {
 
 # Geometries in window (device) pixels for a client rectangle and a field
 # rectangle.
-client_geom() { echo "$(($3 * SCALE))x$(($4 * SCALE))+$(($1 * SCALE))+$((MENU_H + $2 * SCALE))"; }
-field_geom() { echo "$(($3 * SCALE))x$(($4 * SCALE))+$((FX + $1 * SCALE))+$((FY + $2 * SCALE))"; }
+client_geom() {
+  local k=$((SCALE * ZOOM))
+  echo "$(($3 * k))x$(($4 * k))+$(($1 * k))+$((MENU_H + $2 * k))"
+}
+field_geom() {
+  local k=$((SCALE * ZOOM))
+  echo "$(($3 * k))x$(($4 * k))+$((FX + $1 * k))+$((FY + $2 * k))"
+}
 
 # Heads-up labels: client rectangles.
 declare -A HUD=(

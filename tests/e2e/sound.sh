@@ -20,14 +20,17 @@ options_popup() {
   keys Escape
   wait_for 5 eval '[ "$(velmora_windows | wc -l)" -eq 1 ]' || fail "the Options menu did not close"
 }
+# Enabled items are written in black; disabled ones in grey. Sound FX and
+# Music are the menu's first two items, in its top 40 rows; the zoom items
+# below them are always enabled.
 options_look() {
   import -window "$POPUP" "$TMP/options.png" || return 1
-  local w h dark grey light
-  read -r w h < <(identify -format '%w %h' "$TMP/options.png")
+  local w h=40 dark grey light
+  w=$(identify -format '%w' "$TMP/options.png")
   dark=$(count_pixels "$TMP/options.png" "${w}x$h+0+0" 'r + g + b < 150')
   grey=$(count_pixels "$TMP/options.png" "${w}x$h+0+0" 'r + g + b >= 300 && r + g + b < 600')
   light=$(count_pixels "$TMP/options.png" "${w}x$h+0+0" 'r + g + b >= 600')
-  SAW="$dark dark, $grey grey and $light light pixels of $((w * h))"
+  SAW="$dark dark, $grey grey and $light light pixels of $((w * h)) in the top $h rows"
   # Painted: a light background under the text (the first item may be
   # highlighted).
   [ $((3 * light)) -gt $((w * h)) ] || return 1

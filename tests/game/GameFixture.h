@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,8 @@ class GameFixture : public testing::Test {
     SetSleepForTesting([this](int Ms) { Slept.push_back(Ms); });
     // The hall of fame is kept in the test's folder, never the player's.
     SetHighScoresFolderForTesting(Root + "data/");
+    // So are the options.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir.path() + "/config");
     Game = TGameState{};
     StartLevel = 1;
     PracticeCommandUsed = false;

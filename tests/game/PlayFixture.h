@@ -4,6 +4,8 @@
 
 #include "GameFixture.h"
 
+#include <sstream>
+
 struct TCell {
   int Column, Row;
   char Code;
@@ -40,6 +42,44 @@ class PlayFixture : public GameFixture {
     Ball.BallDX = DX;
     Ball.BallDY = DY;
     Ball.BallLaunched = true;
+  }
+
+  static bool Inside(const TRect& R, int X, int Y) {
+    return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
+  }
+
+  // The first pixel where Shown differs from Wanted, leaving out those
+  // Allowed may differ.
+  template <typename TAllowed>
+  static ::testing::AssertionResult SameBut(const char* ShownName, const TBitmap& Shown,
+                                            const TBitmap& Wanted, TAllowed Allowed) {
+    for (int y = 0; y < FieldHeight; y++)
+      for (int x = 0; x < FieldWidth; x++) {
+        const std::size_t I = std::size_t(y) * FieldWidth + x;
+        if (Shown.Bits()[I] == Wanted.Bits()[I] || Allowed(x, y)) continue;
+        std::ostringstream S;
+        S << ShownName << " (" << x << ", " << y << ") is " << std::hex << Shown.Pixel(x, y)
+          << ", not " << Wanted.Pixel(x, y);
+        return ::testing::AssertionFailure() << S.str();
+      }
+    return ::testing::AssertionSuccess();
+  }
+
+  // The frame is the field with the sprites on it.
+  static ::testing::AssertionResult FrameIsFieldAndSprites() {
+    return SameBut("frame", *FrameLayer, *FieldLayer, [](int x, int y) {
+      return Inside(Ball.BallRect, x, y) || Inside(Paddles[Game.PaddleKind].Bounds, x, y) ||
+             (Capsule.Active && Inside(Capsule.Bounds, x, y));
+    });
+  }
+
+  // The field is the background with the bricks and the floor line on it.
+  static ::testing::AssertionResult FieldIsBackgroundAndBricks() {
+    return SameBut("field", *FieldLayer, *BackLayer, [](int x, int y) {
+      const int c = x / BrickWidth, r = y / BrickHeight;
+      return (r < BrickRows && (Bricks[c][r].Hits != -1 || Bricks[c][r].Solid)) ||
+             (Game.ActiveEffect == puFloor && y >= FieldHeight - 2);
+    });
   }
 
   // How many times a message box showed Text.

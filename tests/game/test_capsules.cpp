@@ -175,6 +175,19 @@ TEST_F(CapsuleTest, ACapsuleReleasedInATickFallsInThatTick) {
   EXPECT_EQ(Capsule.Bounds.Top, 165 + 4);
 }
 
+// A capsule leaves the frame combining by OR; a second brick hit in the
+// same scan must still replace its cell on the frame, not mix with it.
+TEST_F(CapsuleTest, ABrickHitAfterAReleaseInTheSameTickLeavesNoTrace) {
+  Play(Cells({{5, 10, '1'}, {6, 10, '1'}, {0, 0, '1'}}));
+  RandSeed = Releasing;
+  EraseBall();
+  FlyTo(205, 167, 5, -5);  // under both bricks
+  Tick();
+  ASSERT_TRUE(Capsule.Active);
+  ASSERT_EQ(Bricks[6][10].Hits, -1);
+  EXPECT_TRUE(FrameIsFieldAndSprites());
+}
+
 // --- Catch and loss ---
 
 TEST_F(CapsuleTest, CatchZoneEdges) {

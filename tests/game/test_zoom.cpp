@@ -1,0 +1,102 @@
+// The zoom: the window and its content grow by whole numbers, the mouse
+// still steers in field pixels, and the chosen zoom is kept between runs.
+#include "PlayFixture.h"
+#include "vmsettings.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+class ZoomTest : public PlayFixture {
+ protected:
+  // A move of the mouse to (X, Y) of the paint box's widget, as the
+  // toolkit delivers it.
+  void MoveMouse(int X, int Y) {
+    const QPointF At(X, Y);
+    QMouseEvent Move(QEvent::MouseMove, At, Window->PaintBox1->mapToGlobal(At), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Window->PaintBox1, &Move);
+  }
+};
+
+TEST_F(ZoomTest, TheMouseSteersInFieldPixelsAtEveryZoom) {
+  Play(KeeperOnly);
+  for (int Z = 1; Z <= TForm1::MaxZoom; Z++) {
+    SCOPED_TRACE(Z);
+    Window->SetZoom(Z);
+    EXPECT_EQ(Window->Client()->width(), ClientWidth * Z);
+    EXPECT_EQ(Window->PaintBox1->geometry(),
+              QRect(19 * Z, 19 * Z, FieldWidth * Z, FieldHeight * Z));
+    EXPECT_EQ(Window->HudScore->font().pixelSize(), 32 * Z);
+    MoveMouse(100 * Z, 0);
+    // Every screen pixel of a field pixel's block is that field pixel.
+    MoveMouse(262 * Z + Z - 1, 7);
+    EXPECT_EQ(Paddles[pkNormal].Bounds, MiddlePaddle);
+  }
+}
+
+TEST_F(ZoomTest, TheFieldIsShownAsBlocksOfItsPixels) {
+  Play(Cells({{0, 0, '1'}, {3, 2, '5'}, {7, 0, 'T'}}));
+  Window->SetZoom(2);
+  const QImage Shown = Window->PaintBox1->grab().toImage();
+  TBitmap& Field = Window->PaintBox1->Screen();
+  ASSERT_EQ(Shown.size(), QSize(FieldWidth * 2, FieldHeight * 2));
+  for (int y = 0; y < FieldHeight; y += 3)
+    for (int x = 0; x < FieldWidth; x += 3)
+      for (int Corner = 0; Corner < 4; Corner++)
+        ASSERT_EQ(Shown.pixel(2 * x + Corner % 2, 2 * y + Corner / 2) & 0xFFFFFFu,
+                  ColorToPixel(Field.Pixel(x, y)) & 0xFFFFFFu)
+            << x << ", " << y;
+}
+
+TEST_F(ZoomTest, TheChosenZoomIsKeptForTheNextRun) {
+  Start();
+  EXPECT_EQ(SavedZoom(), 0);  // none chosen yet
+  Window->ZoomIn1->trigger();
+  EXPECT_EQ(Window->Zoom(), 2);
+  Window.reset();
+  Start();
+  EXPECT_EQ(Window->Zoom(), 2);
+  EXPECT_TRUE(Window->Zoom2->isChecked());
+  EXPECT_EQ(Window->Client()->width(), 2 * ClientWidth);
+  // Stepping stops at both ends.
+  for (int i = 0; i < 3; i++) Window->ZoomOut1->trigger();
+  EXPECT_EQ(Window->Zoom(), 1);
+  for (int i = 0; i < 3; i++) Window->ZoomIn1->trigger();
+  EXPECT_EQ(Window->Zoom(), TForm1::MaxZoom);
+  EXPECT_EQ(SavedZoom(), TForm1::MaxZoom);
+}
+
+TEST_F(ZoomTest, FullScreenShowsTheFittingZoomAndEscLeavesIt) {
+  Start();
+  Window->SetZoom(2);
+  Window->show();
+  Window->FullScreen1->trigger();
+  EXPECT_TRUE(Window->FullScreen());
+  EXPECT_TRUE(Window->FullScreen1->Checked());
+  EXPECT_TRUE(Window->LeaveFullScreen1->isEnabled());
+  // The offscreen screen is 800 x 600: the content fits at 1x, centred.
+  EXPECT_EQ(Window->PaintBox1->Zoom(), 1);
+  EXPECT_EQ(Window->PaintBox1->x(), (800 - ClientWidth) / 2 + 19);
+  Window->LeaveFullScreen1->trigger();
+  EXPECT_FALSE(Window->FullScreen());
+  EXPECT_FALSE(Window->LeaveFullScreen1->isEnabled());
+  EXPECT_EQ(Window->PaintBox1->Zoom(), 2);
+  EXPECT_EQ(Window->PaintBox1->pos(), QPoint(38, 38));
+  EXPECT_EQ(SavedZoom(), 2);  // what full screen shows is not kept
+}
+
+TEST_F(ZoomTest, TheFirstZoomIsTheLargestFittingTwoThirdsOfTheScreen) {
+  const QSize Frame(10, 50);
+  const struct {
+    QSize Screen;
+    int Zoom;
+  } Rows[] = {
+      {{1024, 768}, 1},  {{1920, 1080}, 1}, {{2560, 1440}, 1},
+      {{3200, 1800}, 2}, {{3840, 2160}, 2}, {{5120, 2880}, 3},
+  };
+  for (const auto& R : Rows)
+    EXPECT_EQ(TForm1::FittingZoom(R.Screen, Frame), R.Zoom) << R.Screen.width();
+}
+
+}  // namespace
