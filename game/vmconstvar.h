@@ -19,6 +19,8 @@ class TGameView;
 
 // The program's name, and the window caption outside a level.
 inline const std::string AppTitle = "Velmora";
+// The program's version: the project's, set by the build.
+inline const std::string AppVersion = VM_VERSION;
 
 // The bricks and the play field are the level file's: 15 x 30 bricks of
 // 35 x 15 pixels, and the band below them where the paddle moves.
@@ -34,6 +36,10 @@ constexpr int BrickRows = LevelFile::Rows;
 // fills it, and no start-up picture may be larger.
 constexpr int ClientWidth = 792;
 constexpr int ClientHeight = 515;
+// How fast a held arrow key moves the paddle, in pixels a second: one field
+// width, so the paddle crosses the field in about a second.
+constexpr int PaddleKeyPace = FieldWidth;
+
 // Where the window first stands on the screen, as it was designed.
 constexpr int WindowLeft = 192;
 constexpr int WindowTop = 107;

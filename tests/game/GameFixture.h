@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -49,8 +50,10 @@ class GameFixture : public testing::Test {
     }
     SetExeDirForTesting(Root);
     SetSleepForTesting([this](int Ms) { Slept.push_back(Ms); });
-    // The hall of fame is kept in the test's folder, never the player's.
+    // The hall of fame and the settings are kept in the test's folder,
+    // never the player's.
     SetHighScoresFolderForTesting(Root + "data/");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir.path() + "/config");
     Game = TGameState{};
     Ball = TBall{};
     Capsule = TCapsule{};

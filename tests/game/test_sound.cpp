@@ -293,3 +293,60 @@ TEST_F(SoundTest, AScriptedGameSoundsEachEventWhereItHappens) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaves the game and starts it again, as a player does between runs.
+class RememberedOptions : public SoundTest {
+ protected:
+  void Restart(bool DeviceFails) {
+    Window.reset();
+    Device.Calls.clear();
+    Messages.Shown.clear();
+    Device.FailOpen = DeviceFails;
+    Start();
+  }
+};
+
+TEST_F(RememberedOptions, SoundFXAndMusicStayAsLeftEvenThroughARunWithoutADevice) {
+  Start();
+  Form1->Music1->Click();
+  Restart(false);
+  EXPECT_TRUE(SfxOn);
+  EXPECT_FALSE(MusicOn);
+  EXPECT_TRUE(Form1->SoundFX1->Checked());
+  EXPECT_FALSE(Form1->Music1->Checked());
+  EXPECT_THAT(Device.Calls, testing::Not(testing::Contains("PlayMusic andante.mod")));
+
+  Form1->SoundFX1->Click();
+  Form1->Music1->Click();
+  Restart(true);
+  ExpectItems(false, false);
+  Restart(false);
+  EXPECT_FALSE(SfxOn);
+  EXPECT_TRUE(MusicOn);
+  EXPECT_FALSE(Form1->SoundFX1->Checked());
+  EXPECT_TRUE(Form1->Music1->Checked());
+  EXPECT_EQ(Device.Calls.back(), "PlayMusic andante.mod");
+}
+
+// The missing device's message offers to stay quiet; the choice holds until
+// a device opens again.
+TEST_F(RememberedOptions, TheNoDeviceMessageStaysQuietUntilADeviceOpens) {
+  Device.FailOpen = true;
+  Messages.Ticks = {false};
+  Start();
+  ASSERT_EQ(Messages.Shown.size(), 1u);
+  EXPECT_EQ(Messages.Shown[0].Offer, "Do not show this again");
+  Messages.Ticks = {true};
+  Restart(true);
+  EXPECT_EQ(Messages.Shown.size(), 1u);
+  Restart(true);
+  EXPECT_THAT(Messages.Shown, IsEmpty());
+  Restart(false);
+  EXPECT_THAT(Messages.Shown, IsEmpty());
+  Restart(true);
+  EXPECT_EQ(Messages.Shown.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// The options the game keeps between runs, in the player's settings file
+// (QSettings, beside the level editor's, under the same organisation).
+//
+// Read and written by the audio module (vmSound) and the window; tests
+// point QSettings at a folder of their own (QSettings::setPath), so they
+// never touch the player's settings.
+#pragma once
+
+namespace GameSettings {
+
+// The keys, each with the value the game has before the player chooses.
+struct TBoolKey {
+  const char* Name;
+  bool Default;
+};
+
+// --- The sound ---
+inline constexpr TBoolKey SoundFXKey = {"SoundFX", true};
+inline constexpr TBoolKey MusicKey = {"Music", true};
+// The player asked not to be told again that no sound device opened; a
+// device that opens again forgets it.
+inline constexpr TBoolKey HideNoSoundKey = {"HideNoSoundMessage", false};
+
+// --- The window ---
+// (the zoom's key)
+
+bool Read(const TBoolKey& Key);
+void Write(const TBoolKey& Key, bool Value);
+
+}  // namespace GameSettings
