@@ -120,6 +120,9 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   Options1 = Bar->addMenu("&Options");
   SoundFX1 = Item(Options1, "Sound FX", [this] { SoundFX1Click(); });
   Music1 = Item(Options1, "Music", [this] { Music1Click(); });
+  // Switched off from the start of a run, they still show their box.
+  SoundFX1->setCheckable(true);
+  Music1->setCheckable(true);
   N3 = Bar->addMenu(".");
   ch_NextLevel = Item(N3, "Next Level", [this] { ch_NextLevelClick(); });
   CollectA1 = Item(N3, "Collect A", [this] { CollectA1Click(); });
