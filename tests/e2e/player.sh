@@ -28,20 +28,12 @@ mkdir -p "$LEVELS"
 start_xvfb
 start_wm
 
-# The game's windows, found by its process; the main window is the one of
-# its width.
-game_windows() { xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null; }
-main_window() {
+# game_window <width|name> <value>: the game's first window, found by its
+# process, of that width or name; the main window is the one of its width.
+game_window() {
   local w
-  for w in $(game_windows); do
-    [ "$(window_width "$w")" = 792 ] && echo "$w" && return 0
-  done
-  return 1
-}
-named_window() {
-  local w
-  for w in $(game_windows); do
-    [ "$(window_name "$w")" = "$1" ] && echo "$w" && return 0
+  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+    [ "$(window_"$1" "$w")" = "$2" ] && echo "$w" && return 0
   done
   return 1
 }
@@ -51,8 +43,8 @@ launch() {
     SDL_AUDIODRIVER=dummy "$GAME" --levels "$LEVELS" >>"$GAME_LOG" 2>&1 &
   GAME_PID=$!
   E2E_PIDS+=("$GAME_PID")
-  wait_for 20 main_window >/dev/null || fail "the game window did not appear"
-  WIN=$(main_window)
+  wait_for 20 game_window width 792 >/dev/null || fail "the game window did not appear"
+  WIN=$(game_window width 792)
   MENU_H=$(($(window_height "$WIN") - 515))
   FX=19
   FY=$((MENU_H + 19))
@@ -240,7 +232,7 @@ note "minimised and restored: the game is paused"
 
 # F1 opens the help over the window, centred on it.
 keys F1
-wait_for 10 eval 'HELP=$(named_window "Velmora - Controls")' || fail "F1 opened no help"
+wait_for 10 eval 'HELP=$(game_window name "Velmora - Controls")' || fail "F1 opened no help"
 sleep 0.3
 import -window root "$TMP/s.png" && keep_shot player_help
 read -r _ HX HY HW HH < <(xdotool getwindowgeometry --shell "$HELP" | tr '\n' ' ' |
@@ -252,7 +244,7 @@ OFF_X=$(((HX + HW / 2) - (MX + MW / 2)))
 note "F1 opened the help, centred on the window (${HW}x$HH+$HX+$HY)"
 # The help, a modal dialog, holds the keyboard: Escape goes to it.
 xdotool key Escape
-wait_for 5 eval '! named_window "Velmora - Controls" >/dev/null' || fail "Escape did not close the help"
+wait_for 5 eval '! game_window name "Velmora - Controls" >/dev/null' || fail "Escape did not close the help"
 
 # Sound FX switched off (the Options menu opens on it) stays off.
 menu_sig() {
