@@ -19,8 +19,6 @@ class TGameView;
 
 // The program's name, and the window caption outside a level.
 inline const std::string AppTitle = "Velmora";
-// The program's version: the project's, set by the build.
-inline const std::string AppVersion = VM_VERSION;
 
 // The bricks and the play field are the level file's: 15 x 30 bricks of
 // 35 x 15 pixels, and the band below them where the paddle moves.

@@ -64,6 +64,8 @@ void PauseForHelp() {
 
 }  // namespace
 
+const std::string AppVersion = VM_VERSION;
+
 std::unique_ptr<TBitmap> CapsulePicture(std::uint8_t Kind) {
   const int W = CapsuleSprite->Width(), H = CapsuleSprite->Height();
   auto Picture = std::make_unique<TBitmap>();

@@ -86,6 +86,8 @@ std::string EffectLetter(std::uint8_t Kind);
 void CollectA1Click();
 
 // --- Help (vmhelp.cpp) ---
+// The program's version: the project's, set by the build.
+extern const std::string AppVersion;
 // Help > Controls: the mouse, the keys, and the capsules as the game draws
 // them, each with its letter and what it does. Help > About: the version,
 // the licence and where the high scores are kept. A game in play pauses
