@@ -35,11 +35,12 @@ done
 check_label "$SHOT" HUDPupEffect empty
 note "heads-up labels: red text on black, the effect label empty"
 
-# Menu bar: dark text on a light bar, in three groups ("Game", "Options", ".").
+# Menu bar: dark text on a light bar, in four groups ("Game", "Options", ".",
+# "Help").
 groups=$(pixels "$SHOT" "792x${MENU_H}+0+0" |
   awk '($3 + $4 + $5) < 450 { dark[$1] = 1 }
        END { for (x = 0; x < 792; x++) if (dark[x]) { if (x - last > 6 || !n) n++; last = x } print n + 0 }')
-[ "$groups" -eq 3 ] || fail "the menu bar shows $groups groups of text, expected 3"
+[ "$groups" -eq 4 ] || fail "the menu bar shows $groups groups of text, expected 4"
 note "menu bar shows three captions"
 
 idle_cpu "at the title screen" 3
