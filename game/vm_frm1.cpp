@@ -222,15 +222,33 @@ void TForm1::SoundFX1Click() { ::SoundFX1Click(); }
 
 void TForm1::Music1Click() { ::Music1Click(); }
 
-void TForm1::ch_NextLevelClick() { ::ch_NextLevelClick(); }
+// The "." menu: shortcuts for trying levels out, which make the game they
+// change a practice game.
 
-void TForm1::CollectA1Click() { ::CollectA1Click(); }
+void TForm1::ch_NextLevelClick() {
+  UsePracticeCommand();
+  ::ch_NextLevelClick();
+}
 
-void TForm1::SmPaddle1Click() { SetPaddle(pkSmall); }
+void TForm1::CollectA1Click() {
+  UsePracticeCommand();
+  ::CollectA1Click();
+}
 
-void TForm1::NormPaddle1Click() { SetPaddle(pkNormal); }
+void TForm1::SmPaddle1Click() {
+  UsePracticeCommand();
+  SetPaddle(pkSmall);
+}
 
-void TForm1::LargePaddle1Click() { SetPaddle(pkLarge); }
+void TForm1::NormPaddle1Click() {
+  UsePracticeCommand();
+  SetPaddle(pkNormal);
+}
+
+void TForm1::LargePaddle1Click() {
+  UsePracticeCommand();
+  SetPaddle(pkLarge);
+}
 
 void TForm1::HighScores1Click() { ::HighScores1Click(); }
 

@@ -1,15 +1,23 @@
 #include "vmcmdline.h"
 
 #include "Dialogs.h"
+#include "SysUtils.h"
 #include "vm_frm1.h"
 #include "vmconstvar.h"
+#include "vmprocs.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace {
+
+// The highest level a game may start at: the level after it must still be
+// counted.
+constexpr std::int32_t MaxStartLevel = std::numeric_limits<std::int32_t>::max() - 1;
 
 QString FromLocal(const std::string& Path) {
   return QFile::decodeName(QByteArray::fromStdString(Path));
@@ -26,6 +34,39 @@ std::string FolderProblem(std::string Folder) {
   return {};
 }
 
+// Why a level file cannot be played; empty when it can.
+std::string LevelFileProblem(const std::string& File) {
+  const QFileInfo Info(FromLocal(File));
+  if (!Info.exists()) return "it does not exist";
+  if (!Info.isFile()) return "it is not a file";
+  if (!Info.isReadable()) return "it cannot be read";
+  return {};
+}
+
+// --level's value as a level number, or 0 with Why set: written in digits
+// only, from 1 to MaxStartLevel.
+std::int32_t LevelNumber(const QString& Given, std::string& Why) {
+  long long N = 0;
+  bool Digits = !Given.isEmpty();
+  for (QChar C : Given) {
+    if (C < u'0' || C > u'9') {
+      Digits = false;
+      break;
+    }
+    N = N * 10 + (C.unicode() - u'0');
+    if (N > MaxStartLevel) N = MaxStartLevel + 1LL;
+  }
+  if (!Digits || N < 1) {
+    Why = "it is not a whole number from 1 up";
+    return 0;
+  }
+  if (N > MaxStartLevel) {
+    Why = "it is larger than any level the game can count to";
+    return 0;
+  }
+  return std::int32_t(N);
+}
+
 }  // namespace
 
 TCommandLine ParseCommandLine(const QStringList& Arguments) {
@@ -36,9 +77,16 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
       QStringLiteral("levels"),
       QStringLiteral("Plays the levels of <folder> instead of the game's own."),
       QStringLiteral("folder"));
+  const QCommandLineOption LevelOption(
+      QStringLiteral("level"),
+      QStringLiteral("Starts every new game at level <number> of the folder instead of level 1. "
+                     "A game begun after level 1 is practice: it does not enter the hall of "
+                     "fame."),
+      QStringLiteral("number"));
   const QCommandLineOption NewOption(QStringLiteral("new"),
                                      QStringLiteral("Starts a new game at once."));
   Parser.addOption(LevelsOption);
+  Parser.addOption(LevelOption);
   Parser.addOption(NewOption);
 
   TCommandLine Result;
@@ -51,6 +99,15 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
     Result.Problem = "Unexpected argument '" + Parser.positionalArguments()[0].toStdString() + "'.";
   }
   Result.NewGame = Parser.isSet(NewOption);
+  if (Parser.isSet(LevelOption)) {
+    const QString Given = Parser.value(LevelOption);
+    std::string Why;
+    Result.Level = LevelNumber(Given, Why);
+    if (Result.Level == 0)
+      Result.LevelProblem = "The level '" + Given.toStdString() +
+                            "' given with --level cannot be used: " + Why +
+                            ". New starts at level 1.";
+  }
   const QString Given = Parser.value(LevelsOption);
   if (!Given.isEmpty()) {
     const QString Folder = QDir::cleanPath(QDir::current().absoluteFilePath(Given));
@@ -63,12 +120,30 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
 void ApplyCommandLine(const TCommandLine& Options) {
   if (!Options.Problem.empty()) ShowMessage(Options.Problem);
   bool NewGame = Options.NewGame;
+  if (!Options.LevelProblem.empty()) {
+    ShowMessage(Options.LevelProblem);
+    NewGame = false;
+  }
+  bool FolderUsable = true;
   if (!Options.LevelsFolder.empty()) {
     // Kept even when unusable: New then says which level file it missed.
     LevelsDir = Options.LevelsFolder;
     const std::string Problem = FolderProblem(LevelsDir);
     if (!Problem.empty()) {
       ShowMessage("The levels folder " + LevelsDir + " cannot be used: " + Problem + ".");
+      NewGame = false;
+      FolderUsable = false;
+    }
+  }
+  // Kept as well when its file is missing: the level may yet be saved
+  // there before New.
+  StartLevel = Options.Level > 0 ? Options.Level : 1;
+  if (Options.Level > 0 && FolderUsable) {
+    const std::string File = LevelFileName(StartLevel);
+    const std::string Problem = LevelFileProblem(File);
+    if (!Problem.empty()) {
+      ShowMessage("The level file " + File + " (--level " + IntToStr(StartLevel) +
+                  ") cannot be used: " + Problem + ".");
       NewGame = false;
     }
   }

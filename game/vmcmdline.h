@@ -3,6 +3,8 @@
 //                      beside the program (a relative path is taken from the
 //                      working folder); pictures and sounds still come from
 //                      beside the program
+//   --level <number>   starts every new game of the run at that level of the
+//                      folder instead of level 1
 //   --new              starts a new game as soon as the window shows
 // Qt's own options (-platform, -display, ...) are taken by the application
 // object before these are read.
@@ -13,18 +15,22 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <string>
 
 struct TCommandLine {
   std::string LevelsFolder;  // absolute, with a trailing separator; empty: levels/ beside us
+  std::int32_t Level = 0;    // --level's number; 0: not given, or not a level number
   bool NewGame = false;
-  std::string Problem;  // what could not be understood, told to the player
+  std::string Problem;       // what could not be understood, told to the player
+  std::string LevelProblem;  // why --level's value is no level number, told too
 };
 
 // Arguments as QCoreApplication::arguments() gives them, the program first.
 TCommandLine ParseCommandLine(const QStringList& Arguments);
 
-// Says what could not be understood; points LevelsDir at the chosen folder,
-// saying so when it cannot be used (the game then stays on its title
-// screen); then starts the new game asked for.
+// Says what could not be understood; points LevelsDir at the chosen folder
+// and StartLevel at the chosen level, saying so when either cannot be used
+// (the game then stays on its title screen); then starts the new game
+// asked for.
 void ApplyCommandLine(const TCommandLine& Options);

@@ -3,6 +3,8 @@
 TGameState Game;
 TBall Ball;
 std::uint32_t PlayRound = 0;
+std::int32_t StartLevel = 1;
+bool PracticeCommandUsed = false;
 
 TRect FieldRect;
 TBrick Bricks[BrickCols][BrickRows];

@@ -82,6 +82,10 @@ std::string CaptionTitle(const std::string& Title) {
   return Title;
 }
 
+std::string LevelFileName(std::int32_t Level) {
+  return LevelsDir + "level" + IntToStr(Level) + ".dat";
+}
+
 std::uint8_t LoadLevel() {
   Ball.BallLaunched = false;
   PlaceBallOnPaddle();
@@ -91,7 +95,7 @@ std::uint8_t LoadLevel() {
   FieldLayer->Canvas().CopyMode = SRCCOPY;
   BackLayer->Canvas().CopyMode = SRCCOPY;
 
-  const std::string FileName = LevelsDir + "level" + IntToStr(Game.Level) + ".dat";
+  const std::string FileName = LevelFileName(Game.Level);
   if (!FileExists(FileName)) return 2;
 
   LevelFile::TLevelLines Lines;

@@ -36,6 +36,11 @@ void EndGame();
 // Game > Pause: pauses a game in play, resumes a paused one, and sets the
 // item's check mark to match; does nothing otherwise.
 void Pause1Click();
+// Every command of the "." menu calls it first: a game in play or paused
+// (between levels too) becomes a practice game, until the next New. On the
+// title screen or after a game is over nothing counts, so nothing is
+// marked.
+void UsePracticeCommand();
 // Game > High Scores: the table, with play standing still while it is open.
 void HighScores1Click();
 void UpdateHud();
@@ -44,6 +49,8 @@ std::string PadNumber(std::int32_t Value, std::int32_t Width);
 // --- Levels (vmlevels.cpp) ---
 // 0: loaded; 2: there is no file for Level. A damaged file raises.
 std::uint8_t LoadLevel();
+// The file of level Level in the levels folder: levels/level<Level>.dat.
+std::string LevelFileName(std::int32_t Level);
 TColor BrickColor(std::uint8_t Code);
 // What the window caption shows of a level title: its first 200 characters
 // (UTF-8 characters when the title is valid UTF-8, else bytes).
@@ -74,6 +81,7 @@ void PlaceBallOnPaddle();
 
 // --- Bricks, scoring and levels in play (vmprogress.cpp) ---
 void HitBrick(std::int32_t Column, std::int32_t Row);
+// Starts a game at StartLevel, no longer practice by the "." menu.
 void NewGame();
 void LevelCompleted();
 void ch_NextLevelClick();

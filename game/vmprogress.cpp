@@ -39,6 +39,10 @@ void EndGame() {
   View->RepaintField();
 }
 
+void UsePracticeCommand() {
+  if (Game.GameMode == gmPlaying || Game.GameMode == gmPaused) PracticeCommandUsed = true;
+}
+
 void Pause1Click() {
   if (Game.GameMode == gmPlaying) {
     PauseGame();
@@ -92,6 +96,7 @@ void HitBrick(std::int32_t Column, std::int32_t Row) {
 void NewGame() {
   Game.GameMode = gmIdle;
   PlayRound++;
+  PracticeCommandUsed = false;
   View->SetChecked(vcPause, false);
 
   BackLayer->SetSize(FieldWidth, FieldHeight);
@@ -111,7 +116,7 @@ void NewGame() {
   Game.Lives = 5;
   Game.TickDelay = LevelFile::DefaultSpeed;
   Game.ActiveEffect = 0;
-  Game.Level = 1;
+  Game.Level = StartLevel;
   Game.Flips = 5;
   Game.PaddleKind = pkNormal;
   Game.Score = 0;
@@ -137,8 +142,11 @@ void NewGame() {
   }
   if (Result == 2) {
     BackToTitle();
-    ShowMessage("Cannot start a game: the first level, " + LevelsDir +
-                "level1.dat, was not found.");
+    const std::string File = LevelFileName(StartLevel);
+    ShowMessage("Cannot start a game: " +
+                (StartLevel == 1 ? "the first level, " + File
+                                 : "level " + IntToStr(StartLevel) + ", " + File) +
+                ", was not found.");
     return;
   }
 
@@ -156,7 +164,7 @@ void LevelCompleted() {
     View->SetCaption(AppTitle);
     Game.GameMode = gmIdle;
     View->RepaintField();
-    if (CountsForHallOfFame()) RecordGameEnd(Game.Score, Game.Level - 1);
+    RecordGameEnd(Game.Score, Game.Level - 1);
     return;
   }
   PlaySfx(sfxLevelEnd);

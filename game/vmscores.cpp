@@ -304,10 +304,31 @@ TEnteredHighScore EnterHighScore(const THighScore& Entry) {
 // ---------------------------------------------------------------------------
 // The game's side
 
-bool CountsForHallOfFame() { return LevelsDir == AppDir + "levels/"; }
+std::uint8_t PracticeReasons() {
+  std::uint8_t Reasons = 0;
+  if (LevelsDir != AppDir + "levels/") Reasons |= prOtherFolder;
+  if (StartLevel > 1) Reasons |= prLaterStart;
+  if (PracticeCommandUsed) Reasons |= prPracticeCommand;
+  return Reasons;
+}
+
+std::string PracticeMessage(std::uint8_t Reasons) {
+  std::vector<std::string> Why;
+  if (Reasons & prOtherFolder) Why.push_back("its levels came from another folder");
+  if (Reasons & prLaterStart) Why.push_back("it began at level " + IntToStr(StartLevel));
+  if (Reasons & prPracticeCommand) Why.push_back("the \".\" menu was used");
+  std::string Text = "This was a practice game";
+  for (std::size_t i = 0; i < Why.size(); i++)
+    Text += (i == 0 ? ": " : i + 1 == Why.size() ? " and " : ", ") + Why[i];
+  return Text + ". Practice games are not entered in the hall of fame.";
+}
 
 void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached, const TRect& InView) {
   if (Score <= 0) return;
+  if (const std::uint8_t Reasons = PracticeReasons()) {
+    ShowMessage(PracticeMessage(Reasons), InView);
+    return;
+  }
   const TLoadedHighScores Loaded = LoadHighScores();
   if (!Loaded.Problem.empty()) ShowMessage(Loaded.Problem);
   if (!Loaded.Writable || HighScoreRank(Loaded.Table, Score) < 0) return;

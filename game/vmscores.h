@@ -128,17 +128,27 @@ TEnteredHighScore EnterHighScore(const THighScore& Entry);
 
 // --- The game's side ---
 
-// Whether the game being played may enter the table: only games of the
-// game's own levels do, so a designer trying out levels from another folder
-// (--levels, or the editor's Play) keeps it clean. A game that does not
-// count never calls RecordGameEnd.
-bool CountsForHallOfFame();
-// At the end of a game: when Score enters the table, asks for the player's
-// name (the last name used offered), enters the game and shows the table as
-// written, with the entry picked out. Cancel enters nothing. The question
-// and the table leave InView, a part of the dialog owner (the game-over
-// picture on the field), in view. Any trouble with the file is said in a
-// message box and the game goes on.
+// Why the game being played is a practice game, which never enters the
+// table; a game may have several reasons. Trying levels out (another
+// folder, a later start, the "." menu) keeps the table for whole games of
+// the game's own levels.
+enum TPracticeReason : std::uint8_t {
+  prOtherFolder = 1,      // its levels are not the game's own: --levels, or the editor's Play
+  prLaterStart = 2,       // it began after level 1: --level
+  prPracticeCommand = 4,  // a command of the "." menu changed it
+};
+// The reasons of the game being played, together; 0 when it counts.
+std::uint8_t PracticeReasons();
+// What the end of a practice game says instead of asking for a name: that
+// it is not entered, and why.
+std::string PracticeMessage(std::uint8_t Reasons);
+// At the end of a game with Score above 0. A practice game is told so once
+// and the table is not touched. Otherwise, when Score enters the table,
+// asks for the player's name (the last name used offered), enters the game
+// and shows the table as written, with the entry picked out. Cancel enters
+// nothing. The message, the question and the table leave InView, a part of
+// the dialog owner (the game-over picture on the field), in view. Any
+// trouble with the file is said in a message box and the game goes on.
 void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached, const TRect& InView = {});
 // The Game > High Scores command: the table as the file holds it.
 void ShowHighScores();

@@ -24,7 +24,7 @@ void LoseBall() {
     View->SetCaption(AppTitle);
     View->RepaintField();
     // Asked below the game-over picture; the tick stays idle meanwhile.
-    if (CountsForHallOfFame()) RecordGameEnd(Game.Score, Game.Level, BannerRect(*GameOverImage));
+    RecordGameEnd(Game.Score, Game.Level, BannerRect(*GameOverImage));
     return;
   }
   Ball.BallLaunched = false;

@@ -45,10 +45,12 @@ std::vector<TMessageRecorder*>& Recorders() {
   return R;
 }
 
-// Shows a message box, with a check box when Offer is not empty; returns
-// whether the check box was ticked.
-bool Show(TMsgKind Kind, const std::string& Text, const std::string& Offer = {}) {
-  const TShownMessage Message{Kind, ApplicationTitle(), Text, {}, Offer};
+// Shows a message box that leaves InView of the dialog owner in view, with a
+// check box when Offer is not empty; returns whether the check box was
+// ticked.
+bool Show(TMsgKind Kind, const std::string& Text, const TRect& InView = {},
+          const std::string& Offer = {}) {
+  const TShownMessage Message{Kind, ApplicationTitle(), Text, {}, InView, Offer};
   if (!Recorders().empty()) {
     TMessageRecorder& R = *Recorders().back();
     R.Shown.push_back(Message);
@@ -68,6 +70,7 @@ bool Show(TMsgKind Kind, const std::string& Text, const std::string& Offer = {})
                   ProgramTextToQt(Message.Caption), ProgramTextToQt(Message.Text), QMessageBox::Ok,
                   ParentFor(nullptr));
   if (!Offer.empty()) Box.setCheckBox(new QCheckBox(ProgramTextToQt(Offer)));
+  PlaceDialog(Box, DialogOwner(), InView);
   Box.exec();
   return Box.checkBox() && Box.checkBox()->isChecked();
 }
@@ -82,10 +85,12 @@ void SetDialogOwner(QWidget* NewOwner) { Owner() = NewOwner; }
 
 QWidget* DialogOwner() { return Owner(); }
 
-void ShowMessage(const std::string& Text) { Show(TMsgKind::mkPlain, Text); }
+void ShowMessage(const std::string& Text, const TRect& InView) {
+  Show(TMsgKind::mkPlain, Text, InView);
+}
 
 bool ShowMessageOffering(const std::string& Text, const std::string& Offer) {
-  return Show(TMsgKind::mkPlain, Text, Offer);
+  return Show(TMsgKind::mkPlain, Text, {}, Offer);
 }
 
 std::string ErrorDisplayText(const std::string& Message) {

@@ -26,6 +26,7 @@ struct TShownMessage {
   std::string Caption;
   std::string Text;
   std::vector<TModalResult> Buttons = {};  // those of a question box
+  TRect InView = {};                       // the part of the dialog owner it leaves in view
   std::string Offer = {};                  // the check box's text, when it has one
 };
 
@@ -47,7 +48,9 @@ void SetDialogOwner(QWidget* Owner);
 QWidget* DialogOwner();
 
 // The plain message box: the text, an OK button, the application title.
-void ShowMessage(const std::string& Text);
+// InView, when given, is a part of the dialog owner the box leaves in view,
+// as InputQuery's.
+void ShowMessage(const std::string& Text, const TRect& InView = {});
 
 // The plain message box with a check box below the text, labelled Offer and
 // unticked: returns whether it was ticked when the box was closed.

@@ -13,6 +13,18 @@ quick_loss_level() {
   } >"$1/level1.dat"
 }
 
+# A copy of the built game whose own one level is lost quickly, in a
+# folder of its own: only games of the game's own levels enter the table.
+# GAME and GAME_DIR then name the copy. quick_loss_game <folder>
+quick_loss_game() {
+  mkdir -p "$1/levels"
+  cp "$GAME" "$1/Velmora" && cp -r "$GAME_DIR/images" "$GAME_DIR/sounds" "$1/" ||
+    fail "cannot copy the game to $1"
+  quick_loss_level "$1/levels"
+  GAME=$1/Velmora
+  GAME_DIR=$1
+}
+
 # abs_geom <window>: "x y width height" of the window on the screen.
 abs_geom() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }

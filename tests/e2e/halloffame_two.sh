@@ -9,15 +9,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/halloffame_lib.sh"
 e2e_init halloffame_two "$1" "$2" "$3"
 
-# A copy of the built game whose own one level is lost quickly: only games
-# of the game's own levels enter the table.
-COPY=$TMP/game
-mkdir -p "$COPY/levels"
-cp "$GAME" "$COPY/Velmora" && cp -r "$GAME_DIR/images" "$GAME_DIR/sounds" "$COPY/" ||
-  fail "cannot copy the game to $COPY"
-quick_loss_level "$COPY/levels"
-GAME=$COPY/Velmora
-GAME_DIR=$COPY
+quick_loss_game "$TMP/game"
 DATA=$TMP/data
 TABLE=$DATA/Velmora/highscores.txt
 

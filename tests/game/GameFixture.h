@@ -55,6 +55,8 @@ class GameFixture : public testing::Test {
     SetHighScoresFolderForTesting(Root + "data/");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir.path() + "/config");
     Game = TGameState{};
+    StartLevel = 1;
+    PracticeCommandUsed = false;
     Ball = TBall{};
     Capsule = TCapsule{};
     FieldRect = TRect{};

@@ -612,14 +612,6 @@ TEST_F(HallOfFameTest, AScoreThatDoesNotEnterAsksNothing) {
   GameOver(0);
   EXPECT_TRUE(Messages.Inputs.empty());
   EXPECT_FALSE(fs::exists(File()));
-  Window.reset();
-  // Nor a game of levels from another folder, however good.
-  Play(KeeperOnly);
-  LevelsDir = Root + "other/";
-  LoseLastLife(340);
-  EXPECT_TRUE(Messages.Inputs.empty());
-  EXPECT_TRUE(Messages.Tables.empty());
-  EXPECT_FALSE(fs::exists(File()));
 }
 
 TEST_F(HallOfFameTest, AWonGameAsksAfterTheCongratulations) {
@@ -701,6 +693,142 @@ TEST_F(HallOfFameTest, ADamagedFileThatCannotBeSetAsideIsLeftAlone) {
   EXPECT_TRUE(Messages.Inputs.empty());
   EXPECT_EQ(ReadAll(File()), "damaged\n");
   EXPECT_EQ(Game.GameMode, gmGameOver);
+}
+
+// --- Practice games ---
+
+const std::string Entered = " Practice games are not entered in the hall of fame.";
+const std::string ByCommand = "This was a practice game: the \".\" menu was used." + Entered;
+
+// The "." menu's commands, as the player chooses them.
+TMenuItem* TForm1::*const PracticeCommands[] = {&TForm1::ch_NextLevel, &TForm1::CollectA1,
+                                                &TForm1::SmPaddle1, &TForm1::NormPaddle1,
+                                                &TForm1::LargePaddle1};
+
+// Any command of the "." menu, in play or paused, makes the game practice:
+// its end says so once, below the game-over picture, asks no name and
+// leaves the table as it was, however good the score. New starts a game
+// that counts again.
+TEST_F(HallOfFameTest, ADotMenuCommandMakesAPracticeGameThatEntersNothing) {
+  Save(TableOf({900, 100}));
+  const std::string Before = ReadAll(File());
+  for (TMenuItem* TForm1::*Command : PracticeCommands) {
+    for (const bool Paused : {false, true}) {
+      Window.reset();
+      Messages.Shown.clear();
+      Play(KeeperOnly);
+      SCOPED_TRACE((Window.get()->*Command)->text().toStdString() +
+                   (Paused ? ", paused" : ", in play"));
+      if (Paused) Window->Pause1Click();
+      (Window.get()->*Command)->Click();
+      if (Paused) Window->Pause1Click();
+      std::vector<TGameMode> ModeWhileOpen;
+      Messages.OnShow = [&](const TShownMessage&) { ModeWhileOpen.push_back(Game.GameMode); };
+      LoseLastLife(340);
+      Messages.OnShow = nullptr;
+      ASSERT_EQ(Messages.Shown.size(), 1u);
+      EXPECT_EQ(Messages.Shown[0].Text, ByCommand);
+      EXPECT_EQ(Messages.Shown[0].InView, GameOverRect());
+      EXPECT_EQ(ModeWhileOpen, std::vector<TGameMode>{gmGameOver});
+      EXPECT_TRUE(Messages.Inputs.empty());
+      EXPECT_TRUE(Messages.Tables.empty());
+      EXPECT_EQ(ReadAll(File()), Before);
+    }
+  }
+  Messages.Shown.clear();
+  Messages.InputAnswers = {"Ann"};
+  Window->New1Click();
+  LoseLastLife(340);
+  EXPECT_TRUE(Messages.Shown.empty());
+  EXPECT_EQ(Messages.Inputs.size(), 1u);
+  EXPECT_EQ(Names(LoadHighScores().Table), (std::vector<std::string>{"Old0", "Ann", "Old1"}));
+}
+
+// On the title screen and after a game is over there is no game for a
+// command to change: nothing is marked.
+TEST_F(HallOfFameTest, ADotMenuCommandOutsideAGameMarksNothing) {
+  Play(KeeperOnly);
+  Window->End1Click();
+  for (TMenuItem* TForm1::*Command : PracticeCommands) (Window.get()->*Command)->Click();
+  EXPECT_EQ(PracticeReasons(), 0);
+  Window->New1Click();
+  Messages.InputAnswers = {std::nullopt};
+  LoseLastLife(340);
+  for (TMenuItem* TForm1::*Command : PracticeCommands) (Window.get()->*Command)->Click();
+  EXPECT_EQ(PracticeReasons(), 0);
+}
+
+// Between levels, while "Level Completed!" is open, the game is still on:
+// a command chosen then marks it.
+TEST_F(HallOfFameTest, ADotMenuCommandBetweenLevelsMarksTheGame) {
+  WriteLevel(2, LevelText("Two", "20", KeeperOnly));
+  Play(KeeperOnly);
+  Bricks[0][0].Hits = -1;
+  Messages.OnShow = [&](const TShownMessage& M) {
+    if (M.Text == "Level Completed!") Window->SmPaddle1->Click();
+  };
+  Tick();
+  Messages.OnShow = nullptr;
+  EXPECT_EQ(Shown("Level Completed!"), 1);
+  EXPECT_EQ(Game.Level, 2);
+  EXPECT_EQ(PracticeReasons(), prPracticeCommand);
+}
+
+// Won through Next Level: the practice message follows the congratulations,
+// with no picture to keep in view.
+TEST_F(HallOfFameTest, AWonPracticeGameSaysSoAfterTheCongratulations) {
+  Play(KeeperOnly);
+  Game.Score = 120;
+  Window->ch_NextLevel->Click();
+  Tick();
+  ASSERT_EQ(Messages.Shown.size(), 2u);
+  EXPECT_EQ(Messages.Shown[0].Text, "Congratulations! Last Level Completed!");
+  EXPECT_EQ(Messages.Shown[1].Text, ByCommand);
+  EXPECT_EQ(Messages.Shown[1].InView, TRect{});
+  EXPECT_TRUE(Messages.Inputs.empty());
+  EXPECT_TRUE(Messages.Tables.empty());
+  EXPECT_FALSE(fs::exists(File()));
+  EXPECT_EQ(Game.GameMode, gmIdle);
+}
+
+// The message names every reason the game is practice; a practice game
+// without points says nothing, as a game that counts would ask nothing.
+TEST_F(HallOfFameTest, ThePracticeMessageSaysWhy) {
+  WriteLevel(4, LevelText("Four", "20", KeeperOnly));
+  const struct {
+    bool OtherFolder;
+    std::int32_t Start;
+    bool Command;
+    std::int32_t Score;
+    std::string Said;  // "": nothing
+  } Rows[] = {
+      {true, 1, false, 340, "This was a practice game: its levels came from another folder."},
+      {false, 4, false, 340, "This was a practice game: it began at level 4."},
+      {true, 1, true, 340,
+       "This was a practice game: its levels came from another folder and the \".\" menu was "
+       "used."},
+      {true, 4, true, 340,
+       "This was a practice game: its levels came from another folder, it began at level 4 and "
+       "the \".\" menu was used."},
+      {true, 4, true, 0, ""},
+  };
+  for (const auto& R : Rows) {
+    SCOPED_TRACE(R.Said);
+    Window.reset();
+    Messages.Shown.clear();
+    StartLevel = R.Start;
+    Play(KeeperOnly);
+    ASSERT_EQ(Game.Level, R.Start);
+    if (R.OtherFolder) LevelsDir = Root + "other/";
+    if (R.Command) Window->LargePaddle1->Click();
+    LoseLastLife(R.Score);
+    std::vector<std::string> Said;
+    for (const TShownMessage& M : Messages.Shown) Said.push_back(M.Text);
+    EXPECT_EQ(Said, R.Said.empty() ? std::vector<std::string>{}
+                                   : std::vector<std::string>{R.Said + Entered});
+    EXPECT_TRUE(Messages.Inputs.empty());
+    EXPECT_FALSE(fs::exists(File()));
+  }
 }
 
 TEST_F(HallOfFameTest, TheMenuCommandShowsTheTableWhilePlayStandsStill) {

@@ -54,6 +54,9 @@ TEST_F(DialogTest, PlainMessageIsRecordedWithTheTitle) {
   EXPECT_EQ(Recorder.Shown[0].Text, "Level Completed!");
   EXPECT_EQ(SeenWhileOpen, std::vector<std::string>{"Level Completed!"});
   EXPECT_EQ(ApplicationTitle(), "Velmora");
+  EXPECT_EQ(Recorder.Shown[0].InView, TRect{});
+  ShowMessage("Game over.", Rect(1, 2, 3, 4));
+  EXPECT_EQ(Recorder.Shown.back().InView, Rect(1, 2, 3, 4));
 }
 
 // The platform's errors are shown with their own text; anything else the
@@ -251,6 +254,18 @@ TEST(DialogPlacementTest, TheOwnersWindowHoldsTheQuestionBelowThePartKeptInView)
   });
   std::string Value;
   EXPECT_FALSE(InputQuery("Velmora", "Name:", Value, 20, Banner));
+  EXPECT_TRUE(Seen);
+
+  // A plain message keeps it in view the same way.
+  Seen = false;
+  WhenOpen<QMessageBox>([&](QMessageBox& Box) {
+    Seen = true;
+    EXPECT_EQ(Box.parentWidget(), &Window);
+    EXPECT_GE(Box.frameGeometry().top(), Kept.bottom())
+        << "the message covers the part kept in view";
+    Box.accept();
+  });
+  ShowMessage("Not entered.", Banner);
   EXPECT_TRUE(Seen);
 
   // Without a part to keep in view a box still belongs to the window.
