@@ -5,6 +5,9 @@
 #include "SoundRecorder.h"
 #include "vmSound.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -217,6 +220,9 @@ TEST_F(SoundTest, ClosingFreesInLoadOrderThenTheMusicThenTheDevice) {
 
 // The module also works with no view, on its switches alone.
 TEST(SoundWithoutWindow, SwitchesWorkAndReloadingFreesTheOldTune) {
+  // The switches are remembered in a folder of the test's own.
+  QTemporaryDir Config;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Config.path());
   TMessageRecorder Messages;
   TSoundRecorder Device;
   ASSERT_EQ(View, nullptr);
