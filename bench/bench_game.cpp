@@ -9,6 +9,8 @@
 #include "vmprocs.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -109,6 +111,9 @@ BENCHMARK(BM_LevelChange)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication App(argc, argv);
+  // The game's settings are read and written in a folder of the run's own.
+  QTemporaryDir Config;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Config.path());
   SetSoundDeviceForTesting(&Silent);
   SetSleepForTesting([](int) {});
   TMessageRecorder Messages;

@@ -4,6 +4,7 @@
 #include "Sound.h"
 #include "StartupTrace.h"
 #include "vmconstvar.h"
+#include "vmsettings.h"
 #include "vmview.h"
 
 namespace {
@@ -42,17 +43,26 @@ void InitSound() {
   const bool Opened = SoundDevice().Open(MixRate, MixChannels);
   TraceStartup("sound device");
   if (Opened) {
-    SoundAvailable = SfxOn = MusicOn = true;
+    // The player's choices stand; the message about a missing device may
+    // be shown again the next time one is missing.
+    SoundAvailable = true;
+    SfxOn = GameSettings::Read(GameSettings::SoundFXKey);
+    MusicOn = GameSettings::Read(GameSettings::MusicKey);
+    if (GameSettings::Read(GameSettings::HideNoSoundKey))
+      GameSettings::Write(GameSettings::HideNoSoundKey, false);
     LoadSamples();
     TraceStartup("effects");
-    SetItem(vcSoundFX, true, true);
-    SetItem(vcMusic, true, true);
+    SetItem(vcSoundFX, SfxOn, true);
+    SetItem(vcMusic, MusicOn, true);
     SoundDevice().SetSfxVolume(Volume);
     LoadMusic();
     TraceStartup("tune");
   } else {
-    ShowMessage("ERROR: Unable to allocate sound channels - sound disabled");
+    // The remembered choices are left as they are, for a run with a device.
     SoundAvailable = SfxOn = MusicOn = false;
+    if (!GameSettings::Read(GameSettings::HideNoSoundKey) &&
+        ShowMessageOffering(NoSoundMessage, NoSoundOffer))
+      GameSettings::Write(GameSettings::HideNoSoundKey, true);
     SetItem(vcSoundFX, false, false);
     SetItem(vcMusic, false, false);
   }
@@ -108,7 +118,10 @@ void SoundFX1Click() {
   } else if (SoundAvailable) {
     SfxOn = true;
     SetCheck(vcSoundFX, true);
+  } else {
+    return;
   }
+  GameSettings::Write(GameSettings::SoundFXKey, SfxOn);
 }
 
 void Music1Click() {
@@ -120,5 +133,8 @@ void Music1Click() {
     MusicOn = true;
     SetCheck(vcMusic, true);
     PlayMusic();
+  } else {
+    return;
   }
+  GameSettings::Write(GameSettings::MusicKey, MusicOn);
 }

@@ -4,10 +4,19 @@
 // it (CloseSound), the game procedures play effects (PlaySfx), PauseGame and
 // ResumeGame pause and resume the music, and the Options menu switches both.
 // It plays through the sound device (Sound.h) and sets the Options check
-// marks through the game's view, when there is one.
+// marks through the game's view, when there is one. The player's choices
+// are kept between runs (vmsettings).
 #pragma once
 
 #include "vmtypes.h"
+
+#include <string>
+
+// What the player is told at start-up when no sound device opens, and the
+// check box that stops it being told again.
+inline const std::string NoSoundMessage =
+    "ERROR: Unable to allocate sound channels - sound disabled";
+inline const std::string NoSoundOffer = "Do not show this again";
 
 void InitSound();
 void CloseSound();

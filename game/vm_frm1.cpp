@@ -10,6 +10,7 @@
 
 #include <QActionGroup>
 #include <QLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QThread>
@@ -41,6 +42,37 @@ TLabel* HudLabel(QWidget* Parent, int Left, int Top, int Width, int Height, int 
   L->setPalette(P);
   return L;
 }
+
+// --- The keys ---
+
+// What a key does in play. Letters stand beside the arrows for players who
+// keep a hand on the left of the keyboard.
+enum class TKeyCommand { None, Left, Right, Launch, Flip, Pause };
+
+TKeyCommand KeyCommand(int Key) {
+  switch (Key) {
+    case Qt::Key_Left:
+    case Qt::Key_A:
+      return TKeyCommand::Left;
+    case Qt::Key_Right:
+    case Qt::Key_D:
+      return TKeyCommand::Right;
+    case Qt::Key_Space:
+      return TKeyCommand::Launch;
+    case Qt::Key_Down:
+    case Qt::Key_F:
+      return TKeyCommand::Flip;
+    case Qt::Key_P:
+      return TKeyCommand::Pause;
+    default:
+      return TKeyCommand::None;
+  }
+}
+
+// How often the paddle takes a step while a steering key is held: each
+// step goes as far as the time since the last one, so the pace is steady
+// however late the timer comes.
+constexpr int SteerInterval = 10;  // milliseconds
 
 TMenuItem* Item(QMenu* Menu, const std::string& Caption, std::function<void()> Handler) {
   auto* I = new TMenuItem(Menu, Caption);
@@ -92,6 +124,9 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   Options1 = Bar->addMenu("&Options");
   SoundFX1 = Item(Options1, "Sound FX", [this] { SoundFX1Click(); });
   Music1 = Item(Options1, "Music", [this] { Music1Click(); });
+  // Switched off from the start of a run, they still show their box.
+  SoundFX1->setCheckable(true);
+  Music1->setCheckable(true);
 
   // The zoom: three radio items, stepped through with Ctrl+Plus and
   // Ctrl+Minus (Ctrl+= for keyboards whose plus needs Shift).
@@ -127,10 +162,14 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   SmPaddle1 = Item(N3, "Sm Paddle", [this] { SmPaddle1Click(); });
   NormPaddle1 = Item(N3, "Norm Paddle", [this] { NormPaddle1Click(); });
   LargePaddle1 = Item(N3, "Large Paddle", [this] { LargePaddle1Click(); });
+  Help1 = Bar->addMenu("&Help");
+  Controls1 = Item(Help1, "&Controls", [this] { Controls1Click(); });
+  Controls1->setShortcut(QKeySequence(Qt::Key_F1));
+  About1 = Item(Help1, "&About Velmora", [this] { About1Click(); });
   TraceStartup("menus");
 
   OnPaint = [this](QPainter& Painter) { FormPaint(Painter); };
-  const int Saved = SavedZoom();
+  const int Saved = GameSettings::SavedZoom();
   if (Saved >= 1 && Saved <= MaxZoom) {
     WindowZoom = Saved;
   } else if (const QScreen* Screen = screen()) {
@@ -144,6 +183,11 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
 
   // A window manager takes the icon whenever it comes.
   WhenShown([this] { SetDesktopIdentity(VM_APP_ID, DataDir() + "images/velmora.png"); });
+
+  // The keys steer only while held; between presses nothing runs.
+  SteerTimer.setInterval(SteerInterval);
+  QObject::connect(&SteerTimer, &QTimer::timeout,
+                   [this] { Guarded([this] { CatchUpSteering(); }); });
 
   Form1 = this;
   View = this;
@@ -204,7 +248,10 @@ void TForm1::FormDestroy() {
   if (Form1 == this) Form1 = nullptr;
 }
 
-void TForm1::AppIdle(bool& Done) { GameTick(Done); }
+void TForm1::AppIdle(bool& Done) {
+  GameTick(Done);
+  ShowPointer();
+}
 
 void TForm1::New1Click() { NewGame(); }
 
@@ -250,6 +297,10 @@ void TForm1::LargePaddle1Click() {
 }
 
 void TForm1::HighScores1Click() { ::HighScores1Click(); }
+
+void TForm1::Controls1Click() { ::Controls1Click(); }
+
+void TForm1::About1Click() { ::About1Click(); }
 
 void TForm1::PaintBox1MouseDown(TMouseButton Button, int X, int Y) {
   ::PaintBox1MouseDown(Button, X, Y);
@@ -304,7 +355,7 @@ void TForm1::SetZoom(int Zoom) {
   (Zoom == 1 ? Zoom1 : Zoom == 2 ? Zoom2 : Zoom3)->setChecked(true);
   const bool Changed = Zoom != WindowZoom;
   WindowZoom = Zoom;
-  if (Changed) SaveZoom(Zoom);
+  if (Changed) GameSettings::SaveZoom(Zoom);
   if (isFullScreen()) {
     LeaveFullScreen();
     return;
@@ -372,4 +423,109 @@ TMenuItem* TForm1::CheckItem(TViewCheck Item) const {
       return Music1;
   }
   return Pause1;
+}
+
+// --- The keys and the window's focus ---
+
+void TForm1::keyPressEvent(QKeyEvent* Event) {
+  // With Ctrl or Alt a key belongs to the menus.
+  if (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier) ||
+      KeyCommand(Event->key()) == TKeyCommand::None) {
+    TForm::keyPressEvent(Event);
+    return;
+  }
+  Guarded([&] {
+    CatchUpSteering();
+    FormKeyDown(Event->key(), Event->isAutoRepeat());
+  });
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* Event) {
+  if (Event->isAutoRepeat() || KeyCommand(Event->key()) == TKeyCommand::None) {
+    TForm::keyReleaseEvent(Event);
+    return;
+  }
+  Guarded([&] {
+    CatchUpSteering();
+    FormKeyUp(Event->key());
+  });
+}
+
+void TForm1::CatchUpSteering() {
+  // The time since the last step was spent holding the keys held now.
+  if (!HeldKeys.empty()) SteerByKeys(int(SteerClock.restart()));
+}
+
+void TForm1::changeEvent(QEvent* Event) {
+  TForm::changeEvent(Event);
+  // The game's own menus leave the window active; another window, the
+  // game's message boxes among them, takes the keyboard from it.
+  const bool LostKeyboard = Event->type() == QEvent::ActivationChange && !isActiveWindow();
+  const bool Minimised = Event->type() == QEvent::WindowStateChange && isMinimized();
+  if (LostKeyboard || Minimised) Guarded([this] { FormDeactivate(); });
+}
+
+void TForm1::FormKeyDown(int Key, bool Repeat) {
+  switch (KeyCommand(Key)) {
+    case TKeyCommand::Left:
+    case TKeyCommand::Right:
+      if (Repeat || std::find(HeldKeys.begin(), HeldKeys.end(), Key) != HeldKeys.end()) return;
+      if (HeldKeys.empty()) {
+        SteerClock.start();
+        SteerTimer.start();
+      }
+      HeldKeys.push_back(Key);
+      SteerOwed = 0;
+      return;
+    case TKeyCommand::Launch:
+      if (!Repeat) ::PaintBox1MouseDown(TMouseButton::mbLeft, 0, 0);
+      return;
+    case TKeyCommand::Flip:
+      if (!Repeat) ::PaintBox1MouseDown(TMouseButton::mbRight, 0, 0);
+      return;
+    case TKeyCommand::Pause:
+      if (!Repeat) Pause1Click();
+      return;
+    case TKeyCommand::None:
+      return;
+  }
+}
+
+void TForm1::FormKeyUp(int Key) {
+  const auto Held = std::find(HeldKeys.begin(), HeldKeys.end(), Key);
+  if (Held == HeldKeys.end()) return;
+  HeldKeys.erase(Held);
+  SteerOwed = 0;
+  if (HeldKeys.empty()) SteerTimer.stop();
+}
+
+void TForm1::SteerByKeys(int Ms) {
+  if (HeldKeys.empty() || Game.GameMode != gmPlaying) {
+    SteerOwed = 0;
+    return;
+  }
+  SteerOwed += double(Ms) * PaddleKeyPace / 1000;
+  const int Pixels = int(SteerOwed);
+  SteerOwed -= Pixels;
+  NudgePaddle(KeyCommand(HeldKeys.back()) == TKeyCommand::Left ? -Pixels : Pixels);
+}
+
+void TForm1::ReleaseKeys() {
+  HeldKeys.clear();
+  SteerTimer.stop();
+  SteerOwed = 0;
+}
+
+void TForm1::FormDeactivate() {
+  ReleaseKeys();
+  if (Game.GameMode == gmPlaying) Pause1Click();
+  ShowPointer();
+}
+
+void TForm1::ShowPointer() {
+  // The pointer would hide the ball and the paddle in play; elsewhere it
+  // is needed for the menus and the dialogs.
+  const bool Hidden = Game.GameMode == gmPlaying;
+  if (Hidden == (PaintBox1->cursor().shape() == Qt::BlankCursor)) return;
+  PaintBox1->setCursor(Hidden ? Qt::BlankCursor : Qt::ArrowCursor);
 }

@@ -1,5 +1,5 @@
 // The game's main window: the play field, the heads-up labels and the
-// three menus. It builds the form, forwards every event to the game
+// four menus. It builds the form, forwards every event to the game
 // procedures and is the game's view (vmview.h), through which they draw and
 // write; it draws nothing itself but the heads-up picture behind the labels.
 #pragma once
@@ -7,8 +7,10 @@
 #include "Forms.h"
 #include "vmview.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QRect>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -56,6 +58,9 @@ class TForm1 : public TForm, public TGameView {
   TMenuItem* ZoomOut1;
   TMenuItem* FullScreen1;
   QAction* LeaveFullScreen1;  // Esc, while full screen
+  QMenu* Help1;
+  TMenuItem* Controls1;
+  TMenuItem* About1;
 
   void FormCreate();
   void FormDestroy();
@@ -73,10 +78,28 @@ class TForm1 : public TForm, public TGameView {
   void LargePaddle1Click();
   void HighScores1Click();
   void FullScreen1Click();
+  void Controls1Click();
+  void About1Click();
   void PaintBox1MouseDown(TMouseButton Button, int X, int Y);
   void PaintBox1MouseMove(int X, int Y);
   void PaintBox1Paint();
   void FormPaint(QPainter& Painter);
+
+  // --- The keys and the window's focus ---
+  // A key pressed or released over the window (Qt::Key); Repeat marks the
+  // presses a held key repeats. Left, Right, A and D steer while held,
+  // Space launches, Down and F flip, P pauses and resumes.
+  void FormKeyDown(int Key, bool Repeat);
+  void FormKeyUp(int Key);
+  // Moves the paddle as far as the steering key held for Ms milliseconds
+  // takes it; the steering timer, and each key event, call it with the time
+  // since the last step while a key is held. A change of key starts anew.
+  void SteerByKeys(int Ms);
+  // Forgets the keys held, as when the window loses the keyboard.
+  void ReleaseKeys();
+  // The window lost the keyboard to another window, or was minimised: a
+  // game in play pauses.
+  void FormDeactivate();
 
   // The game's view.
   TCanvas& FieldCanvas() override { return PaintBox1->Canvas(); }
@@ -101,6 +124,11 @@ class TForm1 : public TForm, public TGameView {
   static int FittingZoom(QSize Available, QSize Extra);
   bool FullScreen() const { return isFullScreen(); }
 
+ protected:
+  void keyPressEvent(QKeyEvent* Event) override;
+  void keyReleaseEvent(QKeyEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
+
  private:
   struct THudPlace {
     QWidget* Widget;
@@ -113,6 +141,14 @@ class TForm1 : public TForm, public TGameView {
   QPoint Origin;       // the content's top-left corner in the client area
   void ShowZoom(int Zoom, QPoint At);
   void LeaveFullScreen();
+  // The steering keys held, in the order pressed: the last one steers. The
+  // part of a pixel the paddle is owed.
+  std::vector<int> HeldKeys;
+  double SteerOwed = 0;
+  QTimer SteerTimer;
+  QElapsedTimer SteerClock;
+  void CatchUpSteering();
+  void ShowPointer();
 
   TMenuItem* CheckItem(TViewCheck Item) const;
   enum class TCreate { Now, Later };

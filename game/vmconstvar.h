@@ -34,6 +34,10 @@ constexpr int BrickRows = LevelFile::Rows;
 // fills it, and no start-up picture may be larger.
 constexpr int ClientWidth = 792;
 constexpr int ClientHeight = 515;
+// How fast a held arrow key moves the paddle, in pixels a second: one field
+// width, so the paddle crosses the field in about a second.
+constexpr int PaddleKeyPace = FieldWidth;
+
 // Where the window first stands on the screen, as it was designed.
 constexpr int WindowLeft = 192;
 constexpr int WindowTop = 107;

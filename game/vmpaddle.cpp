@@ -1,5 +1,5 @@
-// The paddle and the mouse: steering, launching, flipping, and the paddle's
-// kind.
+// The paddle, the mouse and the keys: steering, launching, flipping, and
+// the paddle's kind.
 #include "vmprocs.h"
 
 #include "vmshared.h"
@@ -32,6 +32,14 @@ void PaintBox1MouseMove(int X, int) {
   if (X < OldCentre) Ball.BallDX = NegAbs(5);
   if (X > OldCentre) Ball.BallDX = 5;
   DrawBall();
+}
+
+void NudgePaddle(int Pixels) {
+  if (Pixels == 0) return;
+  const TPaddle& P = CurrentPaddle();
+  // Where the mouse would stand over the paddle as it stands now.
+  const int X = P.Bounds.Left + P.Sprite->Width() / 2;
+  PaintBox1MouseMove(X + Pixels, 0);
 }
 
 void PaintBox1MouseDown(TMouseButton Button, int, int) {

@@ -13,6 +13,7 @@
 #include "vmtypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // --- Start-up and shutdown (vmstartup.cpp) ---
@@ -67,8 +68,11 @@ std::int32_t NegAbs(std::int32_t X);
 // its centre (Offset != 0): 6 - 4/|Offset| rounded, with Offset's sign.
 std::int32_t PaddleDeflection(std::int32_t Offset);
 
-// --- The paddle and the mouse (vmpaddle.cpp) ---
+// --- The paddle, the mouse and the keys (vmpaddle.cpp) ---
 void PaintBox1MouseMove(int X, int Y);
+// Moves the paddle Pixels to the right (left when negative) from where it
+// stands, through PaintBox1MouseMove, so every rule of the mouse holds.
+void NudgePaddle(int Pixels);
 void PaintBox1MouseDown(TMouseButton Button, int X, int Y);
 void DoFlip();
 void SetPaddle(TPaddleKind Kind);
@@ -88,6 +92,18 @@ void UpdateCapsule();
 void EndEffect(std::uint8_t Kind);
 std::string EffectLetter(std::uint8_t Kind);
 void CollectA1Click();
+
+// --- Help (vmhelp.cpp) ---
+// The program's version: the project's, set by the build.
+extern const std::string AppVersion;
+// Help > Controls: the mouse, the keys, and the capsules as the game draws
+// them, each with its letter and what it does. Help > About: the version,
+// the licence and where the high scores are kept. A game in play pauses
+// first, as Game > Pause does.
+void Controls1Click();
+void About1Click();
+// The capsule of Kind as the game draws it falling, on black.
+std::unique_ptr<TBitmap> CapsulePicture(std::uint8_t Kind);
 
 // --- Drawing (vmdraw.cpp) ---
 void DrawBrick(std::int32_t Column, std::int32_t Row);

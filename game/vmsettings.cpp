@@ -4,19 +4,28 @@
 
 #include <algorithm>
 
+namespace GameSettings {
+
 namespace {
 
-const char* const SettingsOrganization = "Velmora";
-const char* const SettingsApplication = "Velmora";
+// The organisation is the level editor's, so both programs' settings lie
+// in one folder.
+const char* const Organization = "Velmora";
+const char* const Application = "Velmora";
 const char* const ZoomKey = "Zoom";
 
-QSettings Settings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, SettingsOrganization,
-                   SettingsApplication);
+QSettings Open() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, Organization, Application);
 }
 
 }  // namespace
 
-int SavedZoom() { return std::max(Settings().value(ZoomKey, 0).toInt(), 0); }
+bool Read(const TBoolKey& Key) { return Open().value(Key.Name, Key.Default).toBool(); }
 
-void SaveZoom(int Zoom) { Settings().setValue(ZoomKey, Zoom); }
+void Write(const TBoolKey& Key, bool Value) { Open().setValue(Key.Name, Value); }
+
+int SavedZoom() { return std::max(Open().value(ZoomKey, 0).toInt(), 0); }
+
+void SaveZoom(int Zoom) { Open().setValue(ZoomKey, Zoom); }
+
+}  // namespace GameSettings

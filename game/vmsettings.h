@@ -1,8 +1,32 @@
-// The game's options kept between runs, in the player's settings beside
-// the editor's (QSettings, organisation "Velmora", application "Velmora").
-// Called by the window; tests point QSettings at a folder of their own.
+// The options the game keeps between runs, in the player's settings file
+// (QSettings, beside the level editor's, under the same organisation).
+//
+// Read and written by the audio module (vmSound) and the window; tests
+// point QSettings at a folder of their own (QSettings::setPath), so they
+// never touch the player's settings.
 #pragma once
 
+namespace GameSettings {
+
+// The keys, each with the value the game has before the player chooses.
+struct TBoolKey {
+  const char* Name;
+  bool Default;
+};
+
+// --- The sound ---
+inline constexpr TBoolKey SoundFXKey = {"SoundFX", true};
+inline constexpr TBoolKey MusicKey = {"Music", true};
+// The player asked not to be told again that no sound device opened; a
+// device that opens again forgets it.
+inline constexpr TBoolKey HideNoSoundKey = {"HideNoSoundMessage", false};
+
+bool Read(const TBoolKey& Key);
+void Write(const TBoolKey& Key, bool Value);
+
+// --- The window ---
 // The zoom the player chose last, or 0 when none was chosen yet.
 int SavedZoom();
 void SaveZoom(int Zoom);
+
+}  // namespace GameSettings

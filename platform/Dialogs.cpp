@@ -4,6 +4,7 @@
 #include "QueryDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -25,10 +26,17 @@ QPointer<QWidget>& Owner() {
 }
 
 // The window a box belongs to: the owner's while it is on the screen, else
-// Fallback.
+// Fallback. A minimised owner is restored first: a box the player cannot
+// see would hold the program with nothing on the screen to say why.
 QWidget* ParentFor(QWidget* Fallback) {
   QWidget* O = Owner();
-  return O && O->isVisible() ? O->window() : Fallback;
+  if (!O || !O->isVisible()) return Fallback;
+  QWidget* W = O->window();
+  if (W->isMinimized()) {
+    W->setWindowState(W->windowState() & ~Qt::WindowMinimized);
+    W->activateWindow();
+  }
+  return W;
 }
 
 // Installed recorders, the newest last; the newest one answers.
@@ -37,25 +45,34 @@ std::vector<TMessageRecorder*>& Recorders() {
   return R;
 }
 
-void Show(TMsgKind Kind, const std::string& Text, const TRect& InView = {}) {
-  const TShownMessage Message{Kind, ApplicationTitle(), Text, {}, InView};
+// Shows a message box that leaves InView of the dialog owner in view, with a
+// check box when Offer is not empty; returns whether the check box was
+// ticked.
+bool Show(TMsgKind Kind, const std::string& Text, const TRect& InView = {},
+          const std::string& Offer = {}) {
+  const TShownMessage Message{Kind, ApplicationTitle(), Text, {}, InView, Offer};
   if (!Recorders().empty()) {
     TMessageRecorder& R = *Recorders().back();
     R.Shown.push_back(Message);
     if (R.OnShow) R.OnShow(Message);
-    return;
+    if (Offer.empty() || R.Ticks.empty()) return false;
+    const bool Ticked = R.Ticks.front();
+    R.Ticks.pop_front();
+    return Ticked;
   }
   // Without a widget application there is no box to show; the text must
   // still reach someone.
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
     std::fprintf(stderr, "%s: %s\n", Message.Caption.c_str(), Message.Text.c_str());
-    return;
+    return false;
   }
   QMessageBox Box(Kind == TMsgKind::mkError ? QMessageBox::Critical : QMessageBox::NoIcon,
                   ProgramTextToQt(Message.Caption), ProgramTextToQt(Message.Text), QMessageBox::Ok,
                   ParentFor(nullptr));
+  if (!Offer.empty()) Box.setCheckBox(new QCheckBox(ProgramTextToQt(Offer)));
   PlaceDialog(Box, DialogOwner(), InView);
   Box.exec();
+  return Box.checkBox() && Box.checkBox()->isChecked();
 }
 
 }  // namespace
@@ -70,6 +87,10 @@ QWidget* DialogOwner() { return Owner(); }
 
 void ShowMessage(const std::string& Text, const TRect& InView) {
   Show(TMsgKind::mkPlain, Text, InView);
+}
+
+bool ShowMessageOffering(const std::string& Text, const std::string& Offer) {
+  return Show(TMsgKind::mkPlain, Text, {}, Offer);
 }
 
 std::string ErrorDisplayText(const std::string& Message) {
@@ -191,5 +212,20 @@ void ShowTable(const TShownTable& Table) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
   TTableDialog Box(Table, ParentFor(QApplication::activeWindow()));
   PlaceDialog(Box, DialogOwner(), Table.InView);
+  Box.exec();
+}
+
+void ShowHelp(const TShownHelp& Help) {
+  if (!Recorders().empty()) {
+    TMessageRecorder& R = *Recorders().back();
+    R.Helps.push_back(Help);
+    if (R.OnDialog) R.OnDialog();
+    return;
+  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    std::fprintf(stderr, "%s\n", Help.Text.c_str());
+    return;
+  }
+  THelpDialog Box(Help, ParentFor(QApplication::activeWindow()));
   Box.exec();
 }

@@ -5,11 +5,13 @@
 // once, so nothing ever blocks.
 #pragma once
 
+#include "Graphics.h"
 #include "Types.h"
 
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@ struct TShownMessage {
   std::string Text;
   std::vector<TModalResult> Buttons = {};  // those of a question box
   TRect InView = {};                       // the part of the dialog owner it leaves in view
+  std::string Offer = {};                  // the check box's text, when it has one
 };
 
 // The application title: the caption of every message box.
@@ -35,7 +38,8 @@ class QWidget;
 
 // The widget the program's dialogs open over. While it is on the screen
 // every box below belongs to the owner's window, so it stays above that
-// window, and opens centred on the window; a box that names a part of the
+// window, and opens centred on the window (which is restored first when it
+// is minimised); a box that names a part of the
 // owner to keep in view opens beside that part instead (InputQuery,
 // ShowTable). Null, as at the start: a box belongs to the active window, or
 // to none, and the system places it. The owner is forgotten when it is
@@ -48,6 +52,10 @@ QWidget* DialogOwner();
 // as InputQuery's.
 void ShowMessage(const std::string& Text, const TRect& InView = {});
 
+// The plain message box with a check box below the text, labelled Offer and
+// unticked: returns whether it was ticked when the box was closed.
+bool ShowMessageOffering(const std::string& Text, const std::string& Offer);
+
 // The default error display: the error's text with a full stop added when
 // it lacks one, the error icon, an OK button.
 void ShowException(const std::exception& E);
@@ -59,6 +67,7 @@ void Guarded(const std::function<void()>& Fn);
 
 struct TShownInput;
 struct TShownTable;
+struct TShownHelp;
 
 // Message box stand-in for tests: while installed, boxes are recorded here
 // and answered at once; OnShow (if set) runs while the box is "open".
@@ -72,11 +81,15 @@ struct TMessageRecorder {
   // The answers to question boxes, in turn; with none left a question box
   // is answered with its first button.
   std::deque<TModalResult> Answers;
+  // Whether the check box of ShowMessageOffering is ticked, in turn; with
+  // none left it is not.
+  std::deque<bool> Ticks;
   // Input boxes and tables (declared below) are recorded here too.
   std::vector<TShownInput> Inputs;
   std::deque<std::optional<std::string>> InputAnswers;
   std::vector<TShownTable> Tables;
-  // Runs while an input box or a table is "open".
+  std::vector<TShownHelp> Helps;
+  // Runs while an input box, a table or a help page is "open".
   std::function<void()> OnDialog;
 };
 
@@ -127,3 +140,20 @@ struct TShownTable {
 };
 
 void ShowTable(const TShownTable& Table);
+
+// --- Help ---
+
+// A page of help: a text, then rows of a picture beside its text (a row
+// without a picture shows its text alone), in a modal box with a Close
+// button, centred on the dialog owner's window. Texts break at '\n'.
+struct THelpRow {
+  std::shared_ptr<TBitmap> Picture;
+  std::string Text;
+};
+struct TShownHelp {
+  std::string Caption;
+  std::string Text;
+  std::vector<THelpRow> Rows = {};
+};
+
+void ShowHelp(const TShownHelp& Help);

@@ -4,6 +4,7 @@
 #include "QtText.h"
 
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QScreen>
 #include <QValidator>
@@ -54,6 +55,30 @@ TInputQueryDialog::TInputQueryDialog(const TShownInput& Query, QWidget* Parent)
 std::string TInputQueryDialog::Value() const { return Edit->text().toStdString(); }
 
 // --- TTableDialog ---
+
+THelpDialog::THelpDialog(const TShownHelp& Help, QWidget* Parent) : QDialog(Parent) {
+  setWindowTitle(ProgramTextToQt(Help.Caption));
+  auto* Layout = new QVBoxLayout(this);
+  Layout->addWidget(new QLabel(ProgramTextToQt(Help.Text), this));
+  auto* Rows = new QGridLayout;
+  Rows->setColumnStretch(1, 1);
+  Rows->setHorizontalSpacing(12);
+  for (int r = 0; r < int(Help.Rows.size()); r++) {
+    const THelpRow& Row = Help.Rows[std::size_t(r)];
+    if (Row.Picture) {
+      // Twice the size, each pixel a crisp block, so the letters read.
+      auto* Picture = new QLabel(this);
+      const QImage Image = Row.Picture->AsQImage();
+      Picture->setPixmap(QPixmap::fromImage(Image.scaled(Image.size() * 2)));
+      Rows->addWidget(Picture, r, 0, Qt::AlignCenter);
+    }
+    Rows->addWidget(new QLabel(ProgramTextToQt(Row.Text), this), r, 1);
+  }
+  Layout->addLayout(Rows);
+  auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  Layout->addWidget(Buttons);
+}
 
 TTableDialog::TTableDialog(const TShownTable& Table, QWidget* Parent)
     : QDialog(Parent),

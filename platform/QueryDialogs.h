@@ -1,5 +1,5 @@
-// The Qt dialogs behind InputQuery and ShowTable (Dialogs.h), and where
-// they open. The programs reach them only through those two functions;
+// The Qt dialogs behind InputQuery, ShowTable and ShowHelp (Dialogs.h),
+// and where they open. The programs reach them only through those functions;
 // tests may build them directly, show them without waiting and look inside.
 #pragma once
 
@@ -19,6 +19,13 @@ class TInputQueryDialog : public QDialog {
   // The field's text as program text.
   std::string Value() const;
   QLineEdit* Edit;
+};
+
+// A page of help: its text, then its rows of a picture and a text, and a
+// Close button.
+class THelpDialog : public QDialog {
+ public:
+  THelpDialog(const TShownHelp& Help, QWidget* Parent = nullptr);
 };
 
 // A numbered table of text with a Close button; the highlighted row stands

@@ -181,7 +181,7 @@ note "saved into a fresh folder: $(ls "$FRESH" | tr '\n' ' ')"
 
 # The game beside the editor, on that folder from its level 1.
 ED_WIN=$WIN ED_PID=$GAME_PID ED_MENU_H=$MENU_H EDITOR_EXE=$GAME
-env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$TMP/data" \
+env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" XDG_CONFIG_HOME="$TMP/config" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$TMP/data" \
   "$GAME_DIR/Velmora" --levels "$FRESH" --level 1 --new >"$TMP/game.log" 2>&1 &
 GAME_PID=$!
 GAME_LOG=$TMP/game.log

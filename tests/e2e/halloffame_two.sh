@@ -40,7 +40,7 @@ declare -A PID MAIN LOG
 # start_copy <A|B> <x>: starts a copy with its window's left edge at x.
 start_copy() {
   LOG[$1]=$TMP/game-$1.log
-  env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$DATA" \
+  env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" XDG_CONFIG_HOME="$TMP/config" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$DATA" \
     "$GAME" >"${LOG[$1]}" 2>&1 &
   PID[$1]=$!
   E2E_PIDS+=("${PID[$1]}")

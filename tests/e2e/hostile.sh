@@ -51,7 +51,7 @@ start_case() {
   CASE=$1
   note "case: $CASE"
   GAME_LOG=$TMP/game.log
-  env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" SDL_AUDIODRIVER=dummy "$GAME" >"$GAME_LOG" 2>&1 &
+  env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" XDG_CONFIG_HOME="$TMP/config" SDL_AUDIODRIVER=dummy "$GAME" >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
   E2E_PIDS+=("$GAME_PID")
   [ "${2:-}" = box ] && answer_box "hostile_${CASE}_startup"

@@ -223,7 +223,8 @@ window_height() { xwininfo -id "$1" 2>/dev/null | awk '/Height:/ {print $2}'; }
 window_name() { xdotool getwindowname "$1" 2>/dev/null; }
 
 # start_game [VAR=value ...]: runs the game from the current folder with the
-# given environment and waits for its main window.
+# given environment, and settings of the run's own, and waits for its main
+# window.
 start_game() {
   GAME_LOG=$TMP/game.log
   env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" XDG_CONFIG_HOME="$TMP/config" "$@" "$GAME" \

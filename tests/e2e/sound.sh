@@ -65,7 +65,7 @@ exit_game
 
 # No audio device: the game window, then one message box over it.
 GAME_LOG=$TMP/game.log
-env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" SDL_AUDIODRIVER=nosuchdriver "$GAME" >"$GAME_LOG" 2>&1 &
+env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" XDG_CONFIG_HOME="$TMP/config" SDL_AUDIODRIVER=nosuchdriver "$GAME" >"$GAME_LOG" 2>&1 &
 GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")
 wait_for 20 eval '[ "$(velmora_windows | wc -l)" -ge 2 ]' || fail "no message box appeared without an audio device"

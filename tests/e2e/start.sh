@@ -19,7 +19,8 @@ logo_matches() {
   SAW="the field differs from logo.bmp in $DIFF pixels"
   [ "$DIFF" = 0 ]
 }
-# Menu bar: dark text on a light bar, in three groups ("Game", "Options", ".").
+# Menu bar: dark text on a light bar, in four groups ("Game", "Options", ".",
+# "Help").
 menu_groups() {
   pixels "$1" "792x${MENU_H}+0+0" |
     awk '($3 + $4 + $5) < 450 { dark[$1] = 1 }
@@ -36,11 +37,11 @@ title_shown() {
   label_shows "$TMP/s.png" HUDPupEffect empty || return 1
   groups=$(menu_groups "$TMP/s.png")
   SAW="the menu bar shows $groups groups of text"
-  [ "$groups" -eq 3 ]
+  [ "$groups" -eq 4 ]
 }
 expect 10 "the title is not complete" title_shown
 keep_shot start_window
-note "the field shows logo.bmp pixel for pixel; heads-up labels: red text on black, the effect label empty; the menu bar shows three captions"
+note "the field shows logo.bmp pixel for pixel; heads-up labels: red text on black, the effect label empty; the menu bar shows four captions"
 
 # A menu dropped over the field and closed again leaves the field as it was.
 keys alt+g

@@ -50,7 +50,8 @@ class GameFixture : public testing::Test {
     }
     SetExeDirForTesting(Root);
     SetSleepForTesting([this](int Ms) { Slept.push_back(Ms); });
-    // The hall of fame is kept in the test's folder, never the player's.
+    // The hall of fame and the settings are kept in the test's folder,
+    // never the player's.
     SetHighScoresFolderForTesting(Root + "data/");
     // So are the options.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir.path() + "/config");

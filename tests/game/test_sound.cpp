@@ -5,6 +5,9 @@
 #include "SoundRecorder.h"
 #include "vmSound.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -217,6 +220,9 @@ TEST_F(SoundTest, ClosingFreesInLoadOrderThenTheMusicThenTheDevice) {
 
 // The module also works with no view, on its switches alone.
 TEST(SoundWithoutWindow, SwitchesWorkAndReloadingFreesTheOldTune) {
+  // The switches are remembered in a folder of the test's own.
+  QTemporaryDir Config;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Config.path());
   TMessageRecorder Messages;
   TSoundRecorder Device;
   ASSERT_EQ(View, nullptr);
@@ -290,6 +296,63 @@ TEST_F(SoundTest, AScriptedGameSoundsEachEventWhereItHappens) {
   EXPECT_THAT(Device.Played(),
               ElementsAre("whoosh1.wav", "bcollide.wav", "pcollide.wav", "powerup.wav",
                           "ocollide.wav", "lostlife.wav", "levend.wav", "levend.wav", "Died.wav"));
+}
+
+}  // namespace
+
+namespace {
+
+// Leaves the game and starts it again, as a player does between runs.
+class RememberedOptions : public SoundTest {
+ protected:
+  void Restart(bool DeviceFails) {
+    Window.reset();
+    Device.Calls.clear();
+    Messages.Shown.clear();
+    Device.FailOpen = DeviceFails;
+    Start();
+  }
+};
+
+TEST_F(RememberedOptions, SoundFXAndMusicStayAsLeftEvenThroughARunWithoutADevice) {
+  Start();
+  Form1->Music1->Click();
+  Restart(false);
+  EXPECT_TRUE(SfxOn);
+  EXPECT_FALSE(MusicOn);
+  EXPECT_TRUE(Form1->SoundFX1->Checked());
+  EXPECT_FALSE(Form1->Music1->Checked());
+  EXPECT_THAT(Device.Calls, testing::Not(testing::Contains("PlayMusic andante.mod")));
+
+  Form1->SoundFX1->Click();
+  Form1->Music1->Click();
+  Restart(true);
+  ExpectItems(false, false);
+  Restart(false);
+  EXPECT_FALSE(SfxOn);
+  EXPECT_TRUE(MusicOn);
+  EXPECT_FALSE(Form1->SoundFX1->Checked());
+  EXPECT_TRUE(Form1->Music1->Checked());
+  EXPECT_EQ(Device.Calls.back(), "PlayMusic andante.mod");
+}
+
+// The missing device's message offers to stay quiet; the choice holds until
+// a device opens again.
+TEST_F(RememberedOptions, TheNoDeviceMessageStaysQuietUntilADeviceOpens) {
+  Device.FailOpen = true;
+  Messages.Ticks = {false};
+  Start();
+  ASSERT_EQ(Messages.Shown.size(), 1u);
+  EXPECT_EQ(Messages.Shown[0].Offer, "Do not show this again");
+  Messages.Ticks = {true};
+  Restart(true);
+  EXPECT_EQ(Messages.Shown.size(), 1u);
+  Restart(true);
+  EXPECT_THAT(Messages.Shown, IsEmpty());
+  Restart(false);
+  EXPECT_THAT(Messages.Shown, IsEmpty());
+  Restart(true);
+  EXPECT_EQ(Messages.Shown.size(), 1u);
 }
 
 }  // namespace

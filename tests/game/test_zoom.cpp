@@ -51,7 +51,7 @@ TEST_F(ZoomTest, TheFieldIsShownAsBlocksOfItsPixels) {
 
 TEST_F(ZoomTest, TheChosenZoomIsKeptForTheNextRun) {
   Start();
-  EXPECT_EQ(SavedZoom(), 0);  // none chosen yet
+  EXPECT_EQ(GameSettings::SavedZoom(), 0);  // none chosen yet
   Window->ZoomIn1->trigger();
   EXPECT_EQ(Window->Zoom(), 2);
   Window.reset();
@@ -64,7 +64,7 @@ TEST_F(ZoomTest, TheChosenZoomIsKeptForTheNextRun) {
   EXPECT_EQ(Window->Zoom(), 1);
   for (int i = 0; i < 3; i++) Window->ZoomIn1->trigger();
   EXPECT_EQ(Window->Zoom(), TForm1::MaxZoom);
-  EXPECT_EQ(SavedZoom(), TForm1::MaxZoom);
+  EXPECT_EQ(GameSettings::SavedZoom(), TForm1::MaxZoom);
 }
 
 TEST_F(ZoomTest, FullScreenShowsTheFittingZoomAndEscLeavesIt) {
@@ -83,7 +83,7 @@ TEST_F(ZoomTest, FullScreenShowsTheFittingZoomAndEscLeavesIt) {
   EXPECT_FALSE(Window->LeaveFullScreen1->isEnabled());
   EXPECT_EQ(Window->PaintBox1->Zoom(), 2);
   EXPECT_EQ(Window->PaintBox1->pos(), QPoint(38, 38));
-  EXPECT_EQ(SavedZoom(), 2);  // what full screen shows is not kept
+  EXPECT_EQ(GameSettings::SavedZoom(), 2);  // what full screen shows is not kept
 }
 
 TEST_F(ZoomTest, TheFirstZoomIsTheLargestFittingTwoThirdsOfTheScreen) {

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QCheckBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -13,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <iterator>
 #include <new>
 #include <stdexcept>
@@ -279,6 +283,44 @@ TEST(DialogPlacementTest, TheOwnersWindowHoldsTheQuestionBelowThePartKeptInView)
   // A destroyed owner is forgotten.
   delete Field;
   EXPECT_EQ(DialogOwner(), nullptr);
+}
+
+// A box for a minimised window restores the window first, and opens centred
+// on it; the message's check box and the help's pictures reach the player.
+TEST(DialogPlacementTest, AMinimisedOwnerIsRestoredBeforeItsBoxOpensCentredOnIt) {
+  QWidget Window;
+  Window.setGeometry(40, 30, 600, 560);
+  auto* Field = new QWidget(&Window);
+  Field->setGeometry(19, 19, 525, 495);
+  Window.show();
+  SetDialogOwner(Field);
+  Window.setWindowState(Qt::WindowMinimized);
+  bool Seen = false;
+  WhenOpen<QMessageBox>([&](QMessageBox& Box) {
+    Seen = true;
+    EXPECT_FALSE(Window.isMinimized());
+    EXPECT_EQ(Box.parentWidget(), &Window);
+    ASSERT_TRUE(Box.checkBox());
+    EXPECT_EQ(Box.checkBox()->text(), "Do not ask");
+    Box.checkBox()->setChecked(true);
+    Box.accept();
+  });
+  EXPECT_TRUE(ShowMessageOffering("No sound.", "Do not ask"));
+  EXPECT_TRUE(Seen);
+
+  auto Picture = std::make_shared<TBitmap>();
+  Picture->SetSize(30, 15);
+  WhenOpen<THelpDialog>([&](THelpDialog& Box) {
+    EXPECT_EQ(Box.parentWidget(), &Window);
+    EXPECT_NEAR(Box.frameGeometry().center().x(), Window.frameGeometry().center().x(), 2);
+    const auto Labels = Box.findChildren<QLabel*>();
+    const auto Shown = std::count_if(Labels.begin(), Labels.end(),
+                                     [](QLabel* L) { return L->pixmap().size() == QSize(60, 30); });
+    EXPECT_EQ(Shown, 1) << "the picture, twice its size";
+    Box.reject();
+  });
+  ShowHelp({"Help", "Keys", {{Picture, "B   bonus"}, {nullptr, "text alone"}}});
+  SetDialogOwner(nullptr);
 }
 
 }  // namespace
