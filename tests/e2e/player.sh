@@ -30,6 +30,9 @@ start_wm
 
 # game_window <width|name> <value>: the game's first window, found by its
 # process, of that width or name; the main window is the one of its width.
+# The game's open menus: under the window manager its windows sit in
+# frames, and only its menus are children of the root.
+open_menus() { xdotool search --onlyvisible --class '^Velmora$' 2>/dev/null | grep -Fx -f <(top_windows); }
 game_window() {
   local w
   for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
@@ -54,7 +57,7 @@ launch() {
 # the game's only window left on the root.
 exit_by_menu() {
   keys alt+g
-  wait_for 5 eval '[ -n "$(velmora_windows)" ]' || fail "the Game menu did not open"
+  wait_for 5 eval '[ -n "$(open_menus)" ]' || fail "the Game menu did not open"
   local t0
   t0=$(ms_now)
   xdotool key x
@@ -181,11 +184,11 @@ note "P paused (banner, nothing moves) and resumed"
 # Escape goes to it alone.
 in_play || fail "before a menu is opened nothing moves"
 keys alt+o
-wait_for 5 eval '[ -n "$(velmora_windows)" ]' || fail "the Options menu did not open"
+wait_for 5 eval '[ -n "$(open_menus)" ]' || fail "the Options menu did not open"
 sleep 0.5
 banner_shows && fail "opening a menu paused the game"
 xdotool key Escape
-wait_for 5 eval '[ -z "$(velmora_windows)" ]' || fail "Escape did not close the menu"
+wait_for 5 eval '[ -z "$(open_menus)" ]' || fail "Escape did not close the menu"
 # A second Escape leaves the menu bar, which holds the keys until then.
 xdotool key Escape
 banner_shows && fail "closing a menu paused the game"
@@ -250,13 +253,13 @@ wait_for 5 eval '! game_window name "Velmora - Controls" >/dev/null' || fail "Es
 menu_sig() {
   local m
   keys alt+o
-  wait_for 5 eval 'm=$(velmora_windows | head -n 1) && [ -n "$m" ]' || fail "the Options menu did not open"
+  wait_for 5 eval 'm=$(open_menus | head -n 1) && [ -n "$m" ]' || fail "the Options menu did not open"
   sleep 0.3
   import -window "$m" "$TMP/menu.png" || fail "screenshot of the menu failed"
   MENU_SIG=$(md5sum <"$TMP/menu.png" | cut -d' ' -f1)
   cp "$TMP/menu.png" "$OUT/$1.png"
   xdotool key Escape
-  wait_for 5 eval '[ -z "$(velmora_windows)" ]' || fail "Escape did not close the Options menu"
+  wait_for 5 eval '[ -z "$(open_menus)" ]' || fail "Escape did not close the Options menu"
   xdotool key Escape
 }
 menu_sig player_options_on
