@@ -64,7 +64,14 @@ exit_by_menu() {
   game_ends "Game > Exit" "$t0"
 }
 # Makes the game's window the active one, as a click on it would.
-front() { xdotool windowactivate --sync "$WIN" || fail "cannot activate the game window"; }
+# Brings the game window to the front and waits until it is shown again
+# (restored from the taskbar, a window is shown some time after it is
+# activated).
+front() {
+  xdotool windowactivate --sync "$WIN" || fail "cannot activate the game window"
+  wait_for 5 eval 'xwininfo -id "$WIN" 2>/dev/null | grep -q IsViewable' ||
+    fail "the game window is not shown again after it was activated"
+}
 
 # Another application's window, to take the keyboard from the game later;
 # it comes first, as a window given the keyboard when it appears.
@@ -75,6 +82,12 @@ logo_shown() {
   LOGO=$(xdotool search --class '^xlogo$' 2>/dev/null | head -n 1)
   [ -n "$LOGO" ] && xwininfo -id "$LOGO" 2>/dev/null | grep -q 'IsViewable'
 }
+# A window asking to be shown while the window manager is still starting
+# up can be lost by it (on a busy machine it was, every time): once the
+# manager is up, the window is asked for again.
+if ! wait_for 2 logo_shown && [ -n "$LOGO" ]; then
+  xdotool windowmap "$LOGO" 2>/dev/null
+fi
 wait_for 20 logo_shown ||
   fail "xlogo's window did not appear: $(xdotool search --class xlogo 2>&1) $(cat "$TMP/xlogo.log")"
 launch
