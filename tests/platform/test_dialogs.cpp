@@ -231,15 +231,24 @@ TEST(DialogPlacementTest, BelowWhatStaysInViewElseBesideOrAbove) {
   for (const auto& C : Cases) EXPECT_EQ(DialogPosition(C.Keep, C.W, C.H, Screen), C.At) << C.What;
 }
 
+// A window on the screen with a field in it, the field the dialogs' owner.
+struct TOwnerWindow {
+  QWidget Window;
+  QWidget* Field = new QWidget(&Window);
+  TOwnerWindow() {
+    Window.setGeometry(40, 30, 600, 560);
+    Field->setGeometry(19, 19, 525, 495);
+    Window.show();
+    SetDialogOwner(Field);
+  }
+};
+
 // With an owner on the screen the question belongs to its window and opens
 // clear of the part kept in view.
 TEST(DialogPlacementTest, TheOwnersWindowHoldsTheQuestionBelowThePartKeptInView) {
-  QWidget Window;
-  Window.setGeometry(40, 30, 600, 560);
-  auto* Field = new QWidget(&Window);
-  Field->setGeometry(19, 19, 525, 495);
-  Window.show();
-  SetDialogOwner(Field);
+  TOwnerWindow Owner;
+  QWidget& Window = Owner.Window;
+  QWidget* Field = Owner.Field;
   const TRect Banner = Rect(112, 165, 412, 255);
   const QRect Kept(Field->mapToGlobal(QPoint(Banner.Left, Banner.Top)),
                    QSize(Banner.Width(), Banner.Height()));
@@ -288,12 +297,8 @@ TEST(DialogPlacementTest, TheOwnersWindowHoldsTheQuestionBelowThePartKeptInView)
 // A box for a minimised window restores the window first, and opens centred
 // on it; the message's check box and the help's pictures reach the player.
 TEST(DialogPlacementTest, AMinimisedOwnerIsRestoredBeforeItsBoxOpensCentredOnIt) {
-  QWidget Window;
-  Window.setGeometry(40, 30, 600, 560);
-  auto* Field = new QWidget(&Window);
-  Field->setGeometry(19, 19, 525, 495);
-  Window.show();
-  SetDialogOwner(Field);
+  TOwnerWindow Owner;
+  QWidget& Window = Owner.Window;
   Window.setWindowState(Qt::WindowMinimized);
   bool Seen = false;
   WhenOpen<QMessageBox>([&](QMessageBox& Box) {
