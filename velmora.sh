@@ -19,7 +19,7 @@ PACKAGES=(cmake ninja-build g++ clang clang-format pkgconf
   qt6-base-dev libsdl2-mixer-dev libjpeg-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils xclip openbox libx11-dev libxcb1-dev libxdamage-dev imagemagick sox
+  xvfb xauth xdotool x11-utils x11-apps xclip openbox libx11-dev libxcb1-dev libxdamage-dev imagemagick sox
   desktop-file-utils appstream librsvg2-bin hicolor-icon-theme)
 # Names that differ between releases: of each group, the first the archive
 # offers (none of the first group where clang brings its runtimes itself).

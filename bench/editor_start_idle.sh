@@ -15,6 +15,7 @@ mkdir -m 700 "$TMP/run"
 trap e2e_cleanup EXIT
 trap 'exit 130' INT TERM
 [ -x "$EDITOR" ] || fail "no editor at $EDITOR"
+need_tools Xvfb xdotool xev xmessage
 
 # The moments windows are mapped on the screen, one a line, as the X
 # server reports them: the editor's own window is the first after its start.

@@ -62,6 +62,7 @@ if [ -z "$PROFILE" ]; then
 fi
 e2e_init startup "$PROGRAM" "${TMPDIR:-/tmp}/vm-startup" "$BUILD/vm_close_window"
 for f in "$PROBE" "$BARE"; do [ -x "$f" ] || fail "no $f: build the targets of bench/"; done
+need_tools ps
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 # --- Profiles --------------------------------------------------------------

@@ -9,6 +9,7 @@ source "$(dirname "$0")/halloffame_lib.sh"
 e2e_init halloffame "$1" "$2" "$3"
 BUILD=${4:-}
 [ -f "$BUILD/CMakeCache.txt" ] || fail "no build folder at '$BUILD'"
+need_tools cmake
 
 # The installed game, whose one level is lost quickly.
 PREFIX=$TMP/prefix

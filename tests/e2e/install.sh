@@ -14,9 +14,7 @@ BUILD=$(readlink -f "$1")
 STYLE=$2
 SRC=$(readlink -f "$5")
 e2e_init "install_$STYLE" "$BUILD/Velmora" "$3" "$4"
-for tool in cmake desktop-file-validate appstreamcli rsvg-convert xprop; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+need_tools cmake desktop-file-validate appstreamcli rsvg-convert
 
 # The desktop looks for menu entries and icons under $XDG_DATA_HOME (by
 # default ~/.local/share) and the folders of $XDG_DATA_DIRS.

@@ -28,8 +28,14 @@ e2e_init() {
   E2E_START=$SECONDS
   [ -x "$GAME" ] || fail "no game executable at $GAME"
   [ -x "$CLOSE_TOOL" ] || fail "no window-closing tool at '$CLOSE_TOOL'"
+  need_tools Xvfb xdotool xwininfo xprop import convert compare identify awk
+}
+
+# need_tools <tool>...: fails unless each is installed. velmora.sh installs
+# every tool named so (tests/tools.sh checks that it does).
+need_tools() {
   local tool
-  for tool in Xvfb xdotool xwininfo import convert compare identify; do
+  for tool; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
   done
 }
@@ -181,7 +187,7 @@ start_xvfb() {
 # --pid): the root's children are then their frames.
 start_wm() {
   E2E_WM=1
-  command -v openbox >/dev/null || fail "openbox is not installed"
+  need_tools openbox
   openbox --sm-disable >"$TMP/wm.log" 2>&1 &
   E2E_PIDS+=("$!")
   wait_for 15 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||

@@ -18,6 +18,7 @@ skip() {
 dpkg-query -W -f='${Status}' velmora 2>/dev/null | grep -q "ok installed" &&
   skip "velmora is installed on this machine already, and is left as it is"
 [ -f "$DEB" ] || fail "no package at $1"
+need_tools apt-get man file
 
 GAMES=/usr/games
 DATA=/usr/share/games/velmora

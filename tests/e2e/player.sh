@@ -13,7 +13,7 @@ fail() {
   [ -n "${DISPLAY:-}" ] && import -window root "$OUT/player_failed.png" 2>/dev/null
   lib_fail "$@"
 }
-command -v xlogo >/dev/null || fail "xlogo is not installed"
+need_tools xlogo xwd
 
 # A level of its own, where nothing breaks: a row of solid bricks under one
 # breakable brick keeps the ball between it and the paddle, so no capsule

@@ -9,7 +9,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/halloffame_lib.sh"
 e2e_init practice "$1" "$2" "$3"
-command -v xclip >/dev/null || fail "xclip is not installed"
+need_tools xclip
 
 quick_loss_game "$TMP/game"
 DATA=$TMP/data
