@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "FileAccess.h"
+#include "Fonts.h"
 #include "LevelFile.h"
 #include "SysUtils.h"
 #include "vmeplay.h"
@@ -58,9 +59,7 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   // The face the form was laid out with is 8 point at 96 dpi: 11 pixels of
   // an Arial-metric face keeps every caption inside its control.
-  QFont FormFont("Liberation Sans");
-  FormFont.setPixelSize(11);
-  setFont(FormFont);
+  setFont(FaceFont(TFace::Arial, 11));
 
   // The platform's standard keys are spelled out: a bare X11 desktop
   // binds no Save As.

@@ -1,6 +1,7 @@
 #include "vm_frm1.h"
 
 #include "Dialogs.h"
+#include "Fonts.h"
 #include "StartupTrace.h"
 #include "SysUtils.h"
 #include "vmSound.h"
@@ -21,19 +22,12 @@
 
 namespace {
 
-// The heads-up face: a bold, condensed display face reads best in the
-// narrow labels; the first one installed is taken, when the text is first
-// laid out (listing the installed faces here would hold up the window).
-const QStringList HudFamilies = {"DejaVu Sans Condensed", "Liberation Sans Narrow", "DejaVu Sans"};
-
 TLabel* HudLabel(QWidget* Parent, int Left, int Top, int Width, int Height, int FontHeight,
                  const std::string& Caption) {
   auto* L = new TLabel(Parent, Left, Top, Width, Height, Caption);
-  QFont F;
-  F.setFamilies(HudFamilies);
-  F.setPixelSize(FontHeight);
-  F.setBold(true);
-  L->setFont(F);
+  // Bold, with Arial's metrics, narrower than DejaVu's: "Flips: 00" keeps
+  // clear of the edges of its well.
+  L->setFont(FaceFont(TFace::ArialBold, FontHeight));
   L->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   L->setAutoFillBackground(true);
   QPalette P = L->palette();
@@ -105,9 +99,7 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   SetCaption(AppTitle);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  QFont FormFont("DejaVu Sans");
-  FormFont.setPixelSize(11);
-  setFont(FormFont);
+  setFont(FaceFont(TFace::Sans, 11));
 
   QMenuBar* Bar = menuBar();
   Game1 = Bar->addMenu("&Game");

@@ -1,4 +1,5 @@
 #include "Graphics.h"
+#include "Fonts.h"
 #include "QtText.h"
 
 #include <QColor>
@@ -33,10 +34,11 @@ TRect Union(const TRect& A, const TRect& B) {
 }
 
 // The faces the programs name are not installed here; these have the same
-// metrics.
-QString FaceFor(const std::string& Name) {
+// metrics. Arial, the one the programs draw with, is loaded from its file.
+QString FaceFor(const std::string& Name, bool Bold) {
   const QString N = ProgramTextToQt(Name);
-  if (N.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) return "Liberation Sans";
+  if (N.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+    return FaceFamily(Bold ? TFace::ArialBold : TFace::Arial);
   if (N.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
     return "Liberation Serif";
   if (N.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0) return "Liberation Mono";
@@ -86,7 +88,8 @@ TFontCache& FontFor(const TFont& F) {
   if (Cache.Font && Cache.Name == F.Name && Cache.Size == F.Size && Cache.Bold == F.Bold &&
       Cache.Italic == F.Italic && Cache.Underline == F.Underline && Cache.StrikeOut == F.StrikeOut)
     return Cache;
-  QFont Q(FaceFor(F.Name));
+  QFont Q(FaceFor(F.Name, F.Bold));
+  Q.setStretch(QFont::Unstretched);
   // Points at 96 pixels per inch, rounded, whatever the screen's density.
   Q.setPixelSize(std::max(1, (F.Size * 96 + 36) / 72));
   Q.setBold(F.Bold);

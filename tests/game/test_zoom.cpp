@@ -3,7 +3,11 @@
 #include "PlayFixture.h"
 #include "vmsettings.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
+
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -32,6 +36,25 @@ TEST_F(ZoomTest, TheMouseSteersInFieldPixelsAtEveryZoom) {
     // Every screen pixel of a field pixel's block is that field pixel.
     MoveMouse(262 * Z + Z - 1, 7);
     EXPECT_EQ(Paddles[pkNormal].Bounds, MiddlePaddle);
+  }
+}
+
+// The widest text each heads-up label shows fits it at every zoom: none is
+// cut at an edge of its well.
+TEST_F(ZoomTest, TheHeadsUpTextsFitTheirLabels) {
+  Start();
+  const std::pair<TLabel*, const char*> Widest[] = {
+      {Window->Label2, "Level:"}, {Window->HudLevel, "000"},     {Window->HUDPupEffect, "G"},
+      {Window->Label3, "Lives:"}, {Window->HudLives, "00"},      {Window->HUDFlips, "Flips: 00"},
+      {Window->Label1, "Score:"}, {Window->HudScore, "00000000"}};
+  for (int Z = 1; Z <= TForm1::MaxZoom; Z++) {
+    Window->SetZoom(Z);
+    for (const auto& [Label, Text] : Widest) {
+      SCOPED_TRACE(std::string(Text) + " at zoom " + std::to_string(Z));
+      const QFontMetrics Metrics(Label->font());
+      EXPECT_LE(Metrics.horizontalAdvance(QString::fromUtf8(Text)), Label->width());
+      EXPECT_LE(Metrics.height(), Label->height());
+    }
   }
 }
 
