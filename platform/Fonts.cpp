@@ -3,6 +3,7 @@
 #include "StartupTrace.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <array>
 #include <iterator>
