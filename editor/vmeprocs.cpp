@@ -4,6 +4,7 @@
 #include "FileAccess.h"
 #include "FileDialogs.h"
 #include "LevelFile.h"
+#include "SettingsFile.h"
 #include "SysUtils.h"
 #include "vmEdit1.h"
 #include "vmeundo.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QScopedValueRollback>
-#include <QSettings>
 
 #include <filesystem>
 #include <system_error>
@@ -21,8 +21,8 @@ namespace LevEdit {
 
 namespace {
 
-// The levels folder chosen with Set Levels Folder, kept between runs.
-const char* const SettingsOrganization = "Velmora";
+// The levels folder chosen with Set Levels Folder, kept between runs in
+// vmLevEdit.ini, beside the game's settings (SettingsFile.h).
 const char* const SettingsApplication = "vmLevEdit";
 const char* const LevelsFolderKey = "LevelsFolder";
 
@@ -31,15 +31,13 @@ const char* const LevelsFolderKey = "LevelsFolder";
 bool Loading = false;
 
 std::string LevelsFolderSetting() {
-  QSettings Settings(QSettings::IniFormat, QSettings::UserScope, SettingsOrganization,
-                     SettingsApplication);
-  return QFile::encodeName(Settings.value(LevelsFolderKey).toString()).toStdString();
+  const TSettingsFile Settings(SettingsApplication);
+  return QFile::encodeName(Settings.Value(LevelsFolderKey, QString()).toString()).toStdString();
 }
 
 void SetLevelsFolderSetting(const std::string& Folder) {
-  QSettings Settings(QSettings::IniFormat, QSettings::UserScope, SettingsOrganization,
-                     SettingsApplication);
-  Settings.setValue(LevelsFolderKey, QFile::decodeName(QByteArray::fromStdString(Folder)));
+  TSettingsFile Settings(SettingsApplication);
+  Settings.SetValue(LevelsFolderKey, QFile::decodeName(QByteArray::fromStdString(Folder)));
 }
 
 bool IsFolder(const std::string& Path) {
