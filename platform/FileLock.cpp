@@ -67,11 +67,13 @@ long long AgeMs(const struct stat& St) {
 // Removes the lock Name that was seen as St, unless it was replaced since.
 // Two programs taking over one stale lock at once could otherwise remove
 // each other's new one; the window left is the time between two calls.
+// A lock that cannot be removed (a folder we may not write in) raises.
 void RemoveIfSame(const std::string& Name, const struct stat& St) {
   struct stat Now {};
   if (::lstat(Name.c_str(), &Now) == 0 && Now.st_dev == St.st_dev && Now.st_ino == St.st_ino &&
-      Now.st_mtim.tv_sec == St.st_mtim.tv_sec && Now.st_mtim.tv_nsec == St.st_mtim.tv_nsec)
-    ::unlink(Name.c_str());
+      Now.st_mtim.tv_sec == St.st_mtim.tv_sec && Now.st_mtim.tv_nsec == St.st_mtim.tv_nsec &&
+      ::unlink(Name.c_str()) != 0 && errno != ENOENT)
+    throw EWriteError("Cannot remove the old lock " + Name + " (" + std::strerror(errno) + ")");
 }
 
 }  // namespace
@@ -107,7 +109,10 @@ TFileLock::TFileLock(std::string LockName, int WaitMs, int StaleMs, int RetryMs)
   const std::string Content = std::to_string(::getpid()) + "\n" +
                               QCoreApplication::applicationName().toStdString() + "\n" +
                               HostName() + "\n";
-  for (int Waited = 0;; Waited += RetryMs) {
+  // Each turn either sleeps or removes, sets aside or makes something, so
+  // only a race without end could keep it turning: a cap ends that too.
+  for (int Waited = 0, Turns = 0;; Waited += RetryMs) {
+    if (++Turns > 10000) throw EWriteError("Cannot create file " + Name);
     // Made only where nothing is: a link is not followed, a FIFO not opened.
     const int Fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (Fd >= 0) {

@@ -584,6 +584,26 @@ TEST_F(HallOfFameTest, AGameEnteredWhileTheNameIsAskedIsKept) {
   EXPECT_EQ(Names(LoadHighScores().Table), std::vector<std::string>(10, "Better"));
 }
 
+// A FIFO in the lock's place, as once froze the game at its end: the
+// entry is made at once, and the player told what was in the way.
+TEST_F(HallOfFameTest, AFifoInTheLocksPlaceNeverFreezesTheGameEnd) {
+  fs::create_directories(Folder());
+  const std::string Lock = File() + ".lock";
+  ASSERT_EQ(::mkfifo(Lock.c_str(), 0600), 0);
+  TFifoGuard Guard(Lock);
+  Messages.InputAnswers = {"Ann"};
+  GameOver(340);
+  EXPECT_FALSE(Guard.Fired()) << "waited on the FIFO";
+  std::vector<std::string> Said;
+  for (const TShownMessage& M : Messages.Shown) Said.push_back(M.Text);
+  EXPECT_EQ(Said,
+            std::vector<std::string>{Lock + " was a FIFO, not a lock; it has been set aside as " +
+                                     Lock + ".bad."});
+  ASSERT_EQ(Messages.Tables.size(), 1u);
+  EXPECT_EQ(Messages.Tables[0].Highlight, 0);
+  EXPECT_EQ(fs::status(Lock + ".bad").type(), fs::file_type::fifo);
+}
+
 // While another copy holds the lock past the wait the player is asked
 // whether to try again; no gives up the entry knowingly.
 TEST_F(HallOfFameTest, ALockHeldTooLongIsSaidAndMayBeTriedAgain) {

@@ -276,6 +276,21 @@ TEST(FileLockTest, ALockWhoseProgramEndedIsTakenOverSilently) {
               std::to_string(::getpid()) + "\n");
   }
   EXPECT_FALSE(fs::exists(Lock));
+
+  // One that cannot be removed is said at once, never tried for ever.
+  WriteAll(Lock, std::to_string(Child) + "\nVelmora\n" + QSysInfo::machineHostName().toStdString() +
+                     "\n");
+  ::chmod(Dir.path().toLocal8Bit().constData(), 0555);
+  {
+    TNoPermissionOverride AsAPlayer;
+    try {
+      TFileLock L(Lock, 0, 30000);
+      ADD_FAILURE() << "took a lock it cannot remove";
+    } catch (const EWriteError& E) {
+      EXPECT_EQ(E.Message(), "Cannot remove the old lock " + Lock + " (Permission denied)");
+    }
+  }
+  ::chmod(Dir.path().toLocal8Bit().constData(), 0755);
 }
 
 TEST(FileLockTest, ALinkInTheLocksPlaceIsSetAsideNotFollowed) {
