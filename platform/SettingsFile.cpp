@@ -97,6 +97,7 @@ std::string WithPrivateCopy(const std::string& Bytes,
 // Keeps Key = Value in FileName, or raises an Exception that says why not.
 void Keep(const std::string& FileName, const QString& Key, const QVariant& Value,
           std::string& Note) {
+  if (FileName.empty()) throw EWriteError("cannot be made: the system names no folder for it");
   const std::string Folder = ExtractFilePath(FileName);
   if (!QDir().mkpath(QFile::decodeName(QByteArray::fromStdString(Folder))))
     throw EWriteError("cannot be written: its folder cannot be made");
@@ -133,6 +134,9 @@ void Keep(const std::string& FileName, const QString& Key, const QVariant& Value
 std::string SettingsFolder() {
   if (!FolderOverride().empty()) return FolderOverride();
   const QString Config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  // With none, nothing is kept: a relative name would land wherever the
+  // program was started.
+  if (Config.isEmpty()) return "";
   return QFile::encodeName(Config).toStdString() + "/" + Organization + "/";
 }
 
@@ -142,15 +146,17 @@ void SetSettingsFolderForTesting(const std::string& Folder) {
 
 void ResetSettingsForTesting() { RunStates().clear(); }
 
-TSettingsFile::TSettingsFile(const std::string& Program)
-    : Name(SettingsFolder() + Program + ".ini") {}
+TSettingsFile::TSettingsFile(const std::string& Program) {
+  const std::string Folder = SettingsFolder();
+  Name = Folder.empty() ? std::string() : Folder + Program + ".ini";
+}
 
 QVariant TSettingsFile::Value(const QString& Key, const QVariant& Default) const {
   const TRunState& Run = RunStates()[Name];
   if (const auto It = Run.Set.find(Key); It != Run.Set.end()) return It->second;
   std::optional<std::string> Bytes;
   try {
-    Bytes = ReadSettingsBytes(Name);
+    if (!Name.empty()) Bytes = ReadSettingsBytes(Name);
   } catch (const EFOpenError&) {
     // Not a file, or too large for one of ours: as no file.
   }

@@ -27,14 +27,16 @@ constexpr std::size_t SettingsFileLimit = 64 * 1024;
 constexpr int SettingsLockWait = 2000;  // milliseconds
 
 // The folder of the programs' settings files, with a trailing separator:
-// $XDG_CONFIG_HOME/Velmora/, by default ~/.config/Velmora/.
+// $XDG_CONFIG_HOME/Velmora/, by default ~/.config/Velmora/; "" when the
+// system names no configuration folder (nothing is then kept).
 std::string SettingsFolder();
 // Points the folder elsewhere, so tests never touch the player's own; "" ends that.
 void SetSettingsFolderForTesting(const std::string& Folder);
 
 class TSettingsFile {
  public:
-  // The settings of Program: SettingsFolder() + Program + ".ini".
+  // The settings of Program: SettingsFolder() + Program + ".ini" ("" with
+  // no folder).
   explicit TSettingsFile(const std::string& Program);
   const std::string& FileName() const { return Name; }
   // The value this run set, else the file's, else Default.
