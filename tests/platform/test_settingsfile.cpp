@@ -19,7 +19,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -140,6 +142,11 @@ TEST_F(SettingsFileTest, WhatIsNoFileIsNeverReplacedAndTheLossIsSaidOnce) {
     ResetSettingsForTesting();
     Messages.Shown.clear();
     if (!C.Make()) {
+      // Only a privileged user may make a device node.
+      if (std::string(C.What) == "a device" && errno == EPERM) {
+        std::printf("skipped: a device node cannot be made here\n");
+        continue;
+      }
       ADD_FAILURE() << "could not make " << C.What;
       continue;
     }
