@@ -4,6 +4,7 @@
 #include "FileAccess.h"
 #include "FileDialogs.h"
 #include "LevelFile.h"
+#include "SettingsFile.h"
 #include "SysUtils.h"
 #include "vmEdit1.h"
 #include "vmeundo.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QScopedValueRollback>
-#include <QSettings>
 
 #include <filesystem>
 #include <system_error>
@@ -21,8 +21,8 @@ namespace LevEdit {
 
 namespace {
 
-// The levels folder chosen with Set Levels Folder, kept between runs.
-const char* const SettingsOrganization = "Velmora";
+// The levels folder chosen with Set Levels Folder, kept between runs in
+// vmLevEdit.ini, beside the game's settings (SettingsFile.h).
 const char* const SettingsApplication = "vmLevEdit";
 const char* const LevelsFolderKey = "LevelsFolder";
 
@@ -31,15 +31,13 @@ const char* const LevelsFolderKey = "LevelsFolder";
 bool Loading = false;
 
 std::string LevelsFolderSetting() {
-  QSettings Settings(QSettings::IniFormat, QSettings::UserScope, SettingsOrganization,
-                     SettingsApplication);
-  return QFile::encodeName(Settings.value(LevelsFolderKey).toString()).toStdString();
+  const TSettingsFile Settings(SettingsApplication);
+  return QFile::encodeName(Settings.Value(LevelsFolderKey, QString()).toString()).toStdString();
 }
 
 void SetLevelsFolderSetting(const std::string& Folder) {
-  QSettings Settings(QSettings::IniFormat, QSettings::UserScope, SettingsOrganization,
-                     SettingsApplication);
-  Settings.setValue(LevelsFolderKey, QFile::decodeName(QByteArray::fromStdString(Folder)));
+  TSettingsFile Settings(SettingsApplication);
+  Settings.SetValue(LevelsFolderKey, QFile::decodeName(QByteArray::fromStdString(Folder)));
 }
 
 bool IsFolder(const std::string& Path) {
@@ -128,6 +126,18 @@ std::string PictureBesideLevel(const std::string& LevelFileName) {
     return Said + " not copied: " + E.Message() + ".";
   }
   std::error_code Error;
+  // A link beside the level leads wherever it points: one that leads to no
+  // file is never followed (a picture would be made outside the folder),
+  // and the question about one that leads to a file names that file.
+  std::string LeadsTo;
+  if (std::filesystem::is_symlink(Target, Error)) {
+    const std::string Link = std::filesystem::read_symlink(Target, Error).string();
+    const std::filesystem::path Real = std::filesystem::canonical(Target, Error);
+    if (Error)
+      return Said + " not copied: " + Name + " beside the level is a symbolic link to " + Link +
+             ", which leads to no file; no file is made where it points.";
+    LeadsTo = Real.string();
+  }
   const auto There = std::filesystem::status(Target, Error).type();
   if (There != std::filesystem::file_type::not_found) {
     if (There != std::filesystem::file_type::regular)
@@ -138,9 +148,14 @@ std::string PictureBesideLevel(const std::string& LevelFileName) {
     } catch (const Exception&) {
       // Unreadable or too large: a different file.
     }
-    const TModalResult Answer = MessageDlg("The level's folder already holds a different " + Name +
-                                               ".\nReplace it with the picture you chose?",
-                                           {TModalResult::mrYes, TModalResult::mrNo});
+    const std::string Question = LeadsTo.empty()
+                                     ? "The level's folder already holds a different " + Name +
+                                           ".\nReplace it with the picture you chose?"
+                                     : "The level's folder holds " + Name +
+                                           ", a symbolic link to a different picture, " + LeadsTo +
+                                           ".\nReplace " + LeadsTo +
+                                           " with the picture you chose? The link stays as it is.";
+    const TModalResult Answer = MessageDlg(Question, {TModalResult::mrYes, TModalResult::mrNo});
     if (Answer != TModalResult::mrYes)
       return Said + " not copied: the different one beside the level was kept.";
   }

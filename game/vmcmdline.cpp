@@ -99,7 +99,9 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
     Result.Problem = "Unexpected argument '" + Parser.positionalArguments()[0].toStdString() + "'.";
   }
   Result.NewGame = Parser.isSet(NewOption);
-  if (Parser.isSet(LevelOption)) {
+  // A --level without its value is said once, by the parser's own
+  // message, not again as a number that is none.
+  if (Parser.isSet(LevelOption) && !Parser.values(LevelOption).isEmpty()) {
     const QString Given = Parser.value(LevelOption);
     std::string Why;
     Result.Level = LevelNumber(Given, Why);

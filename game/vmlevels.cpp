@@ -8,6 +8,10 @@
 
 #include <QStringDecoder>
 
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
 void SetBrick(TBrick& B, char Ch) {
@@ -31,17 +35,32 @@ void SetBrick(TBrick& B, char Ch) {
   }
 }
 
+// Where Path leads when, links resolved, it lies outside the levels folder;
+// "" when it lies inside (or is not there at all: that is said elsewhere).
+// A link in the folder may lead to another file of the folder, never out
+// of it: a level set that is handed around must not make the game read any
+// other file of the machine, a device or /proc.
+std::string LeadsOutOfLevels(const std::string& Path) {
+  char Real[PATH_MAX], Folder[PATH_MAX];
+  if (!::realpath(Path.c_str(), Real) || !::realpath(LevelsDir.c_str(), Folder)) return "";
+  const std::string Inside =
+      std::string(Folder) + (Folder[std::strlen(Folder) - 1] == '/' ? "" : "/");
+  return std::string(Real).rfind(Inside, 0) == 0 ? "" : Real;
+}
+
 // The level's background. Line 2 names a picture in the levels folder, BMP
 // or JPEG by its content: a full-field picture is the background as it is,
 // a 525 x 405 one (what the level editor makes) lies at the top of the
 // field over the backdrop. Anything else, or a picture that cannot be read,
 // leaves the backdrop; a picture of another size is refused from its header,
-// before it is decoded.
+// before it is decoded. A picture whose link leads out of the levels
+// folder is not read either.
 void LoadBackground(const std::string& Name) {
   const int FW = FieldRect.Width(), FH = FieldRect.Height();
   TBitmap Picture;
   bool Have = false;
-  if (IsPlainFileName(Name) && FileExists(LevelsDir + Name)) {
+  if (IsPlainFileName(Name) && FileExists(LevelsDir + Name) &&
+      LeadsOutOfLevels(LevelsDir + Name).empty()) {
     try {
       Picture.LoadPictureFile(LevelsDir + Name, LevelFile::IsBackgroundSize);
       Have = true;
@@ -97,6 +116,9 @@ std::uint8_t LoadLevel() {
 
   const std::string FileName = LevelFileName(Game.Level);
   if (!FileExists(FileName)) return 2;
+  if (const std::string Out = LeadsOutOfLevels(FileName); !Out.empty())
+    throw EFOpenError(FileName,
+                      "it is a symbolic link that leads out of the levels folder, to " + Out);
 
   LevelFile::TLevelLines Lines;
   Lines.LoadFromFile(FileName);

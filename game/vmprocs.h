@@ -47,7 +47,9 @@ void UpdateHud();
 std::string PadNumber(std::int32_t Value, std::int32_t Width);
 
 // --- Levels (vmlevels.cpp) ---
-// 0: loaded; 2: there is no file for Level. A damaged file raises.
+// 0: loaded; 2: there is no file for Level. A damaged file raises, and so
+// does a symbolic link that leads out of the levels folder: the game reads
+// a level or a picture only when, links resolved, it lies in that folder.
 std::uint8_t LoadLevel();
 // The file of level Level in the levels folder: levels/level<Level>.dat.
 std::string LevelFileName(std::int32_t Level);

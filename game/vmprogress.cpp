@@ -8,6 +8,11 @@
 #include "vmscores.h"
 #include "vmshared.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 void SetCopyModes() {
@@ -143,10 +148,16 @@ void NewGame() {
   if (Result == 2) {
     BackToTitle();
     const std::string File = LevelFileName(StartLevel);
+    // Missing, or kept from sight: a folder that cannot be read hides all.
+    struct stat St {};
+    const bool Hidden = ::stat(File.c_str(), &St) != 0 && errno != ENOENT && errno != ENOTDIR;
+    const std::string Why = Hidden ? std::string(std::strerror(errno)) : std::string();
     ShowMessage("Cannot start a game: " +
                 (StartLevel == 1 ? "the first level, " + File
                                  : "level " + IntToStr(StartLevel) + ", " + File) +
-                ", was not found.");
+                (Hidden ? ", cannot be read: the levels folder " + LevelsDir +
+                              " cannot be opened (" + Why + ")."
+                        : ", was not found."));
     return;
   }
 

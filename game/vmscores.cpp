@@ -2,12 +2,12 @@
 
 #include "Dialogs.h"
 #include "FileAccess.h"
+#include "FileLock.h"
 #include "vmconstvar.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QString>
 
@@ -28,8 +28,6 @@ const std::string Caption = "Velmora - High Scores";
 
 // How long a copy of the game sleeps between two tries at the lock.
 constexpr int LockRetry = 50;  // milliseconds
-// Damaged tables kept beside the table at most: .bad, .bad.1 ... .bad.999.
-constexpr int MaxSetAside = 1000;
 
 std::string& FolderOverride() {
   static std::string Folder;
@@ -86,46 +84,23 @@ void ShowTableOf(const THighScores& Table, int Highlight, const TRect& InView) {
 // platform, so tests that replace the sleeper do not wait.
 class TTableLock {
  public:
-  explicit TTableLock(const std::string& File)
-      : Lock(QFile::decodeName(QByteArray::fromStdString(File + ".lock"))) {
-    Lock.setStaleLockTime(HighScoresStaleLock);
-    for (int Waited = 0;; Waited += LockRetry) {
-      if (Lock.tryLock(0)) return;
-      if (Lock.error() != QLockFile::LockFailedError)
-        throw EWriteError("Cannot create file " + File + ".lock");
-      if (Waited >= HighScoresLockWait) throw EHighScoresBusy(File);
-      Sleep(LockRetry);
-    }
-  }
+  explicit TTableLock(const std::string& File) : Lock(Take(File)) {}
+  // What was in the lock's place and was taken over or set aside.
+  const std::string& Note() const { return Lock.Note(); }
 
  private:
-  QLockFile Lock;
+  static TFileLock Take(const std::string& File) {
+    try {
+      return TFileLock(File + ".lock", HighScoresLockWait, HighScoresStaleLock, LockRetry);
+    } catch (const ELockBusy& E) {
+      throw EHighScoresBusy(File, E.Pid);
+    }
+  }
+  TFileLock Lock;
 };
 
-// Renames From to To unless To exists.
-bool RenameNoReplace(const std::string& From, const std::string& To) {
-  if (::renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL) return false;
-  // A file system that cannot refuse to replace: look first. The lock
-  // keeps the other copies of the game out meanwhile.
-  struct stat St {};
-  if (::lstat(To.c_str(), &St) == 0) {
-    errno = EEXIST;
-    return false;
-  }
-  return errno == ENOENT && ::rename(From.c_str(), To.c_str()) == 0;
-}
-
-// Renames File to the first free name of File.bad, File.bad.1 ...: every
-// damaged table is kept. The name it got, or "" with errno set.
-std::string SetAside(const std::string& File) {
-  for (int N = 0; N < MaxSetAside; N++) {
-    const std::string Bad = File + ".bad" + (N > 0 ? "." + IntToStr(N) : std::string());
-    if (RenameNoReplace(File, Bad)) return Bad;
-    if (errno != EEXIST) return "";
-  }
-  errno = EEXIST;
-  return "";
+std::string Sentences(const std::string& A, const std::string& B) {
+  return A.empty() ? B : B.empty() ? A : A + " " + B;
 }
 
 // Reads the table in File into Table; true also when there is no file.
@@ -274,7 +249,9 @@ TLoadedHighScores LoadHighScores() {
   try {
     TTableLock Lock(File);
     // Read again: another copy may have set it aside and started anew.
-    return ReadOrSetAside(File);
+    Loaded = ReadOrSetAside(File);
+    Loaded.Problem = Sentences(Lock.Note(), Loaded.Problem);
+    return Loaded;
   } catch (const Exception& E) {
     Loaded.Table = {};
     Loaded.Problem = CannotSetAside(File, E.Message());
@@ -293,7 +270,7 @@ TEnteredHighScore EnterHighScore(const THighScore& Entry) {
   TLoadedHighScores Now = ReadOrSetAside(File);
   if (!Now.Writable) throw EWriteError(Now.Problem);
   TEnteredHighScore Entered;
-  Entered.Problem = Now.Problem;
+  Entered.Problem = Sentences(Lock.Note(), Now.Problem);
   Entered.Table = Now.Table;
   Entered.Table.LastName = Entry.Name;
   Entered.Index = AddHighScore(Entered.Table, Entry);

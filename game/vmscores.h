@@ -77,17 +77,23 @@ std::string HighScoresFileName();
 void SetHighScoresFolderForTesting(const std::string& Folder);
 
 // The table is changed by one copy of the game at a time, under a lock file
-// beside it: the table's name with ".lock" added. A copy waits at most
-// HighScoresLockWait for it; a lock whose game has ended, or which is older
-// than HighScoresStaleLock, is taken over.
+// beside it: the table's name with ".lock" added (FileLock.h). A copy waits
+// at most HighScoresLockWait for it. A lock whose game has ended is taken
+// over at once, and one made on another machine once it is older than
+// HighScoresStaleLock; the lock of a game still running here is never taken
+// over, however old. What is in the lock's place and is no lock (a folder,
+// a FIFO, a file of something else) is set aside or taken over, and said.
 constexpr int HighScoresLockWait = 5000;    // milliseconds
 constexpr int HighScoresStaleLock = 30000;  // milliseconds: far longer than any update
 
 // Another copy of the game held the table's lock for the whole wait.
 class EHighScoresBusy : public Exception {
  public:
-  explicit EHighScoresBusy(const std::string& FileName)
-      : Exception("Another copy of the game is updating the high-score table " + FileName) {}
+  EHighScoresBusy(const std::string& FileName, long long Pid)
+      : Exception(Pid > 0 ? "Another copy of the game (program " + std::to_string(Pid) +
+                                ") is updating the high-score table " + FileName
+                          : "Another program is writing the high-score table's lock " + FileName +
+                                ".lock") {}
 };
 
 struct TLoadedHighScores {

@@ -1,6 +1,6 @@
 #include "vmsettings.h"
 
-#include <QSettings>
+#include "SettingsFile.h"
 
 #include <algorithm>
 
@@ -8,24 +8,20 @@ namespace GameSettings {
 
 namespace {
 
-// The organisation is the level editor's, so both programs' settings lie
-// in one folder.
-const char* const Organization = "Velmora";
+// Beside the level editor's settings, in one folder (SettingsFile.h).
 const char* const Application = "Velmora";
 const char* const ZoomKey = "Zoom";
 
-QSettings Open() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, Organization, Application);
-}
+TSettingsFile Open() { return TSettingsFile(Application); }
 
 }  // namespace
 
-bool Read(const TBoolKey& Key) { return Open().value(Key.Name, Key.Default).toBool(); }
+bool Read(const TBoolKey& Key) { return Open().Value(Key.Name, Key.Default).toBool(); }
 
-void Write(const TBoolKey& Key, bool Value) { Open().setValue(Key.Name, Value); }
+void Write(const TBoolKey& Key, bool Value) { Open().SetValue(Key.Name, Value); }
 
-int SavedZoom() { return std::max(Open().value(ZoomKey, 0).toInt(), 0); }
+int SavedZoom() { return std::max(Open().Value(ZoomKey, 0).toInt(), 0); }
 
-void SaveZoom(int Zoom) { Open().setValue(ZoomKey, Zoom); }
+void SaveZoom(int Zoom) { Open().SetValue(ZoomKey, Zoom); }
 
 }  // namespace GameSettings

@@ -1,9 +1,11 @@
 // The options the game keeps between runs, in the player's settings file
-// (QSettings, beside the level editor's, under the same organisation).
+// Velmora.ini, beside the level editor's (SettingsFile.h: a file that cannot
+// be read gives the defaults; a change that cannot be kept holds for the
+// run and is said once).
 //
 // Read and written by the audio module (vmSound) and the window; tests
-// point QSettings at a folder of their own (QSettings::setPath), so they
-// never touch the player's settings.
+// point the settings folder at one of their own
+// (SetSettingsFolderForTesting), so they never touch the player's settings.
 #pragma once
 
 namespace GameSettings {

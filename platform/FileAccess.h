@@ -5,7 +5,8 @@
 // opened, so nothing can block), and it may hold no more bytes than its kind
 // allows, whatever its size claims to be (files under /proc say 0 and never
 // end). A file the gate refuses raises EFOpenError ("Cannot open file
-// <name>"), as a file that cannot be opened does.
+// <name>"), as a file that cannot be opened does; one over the limit says
+// so ("...: it is larger than 16 MiB, the most a picture may hold").
 #pragma once
 
 #include <cstddef>
@@ -32,8 +33,9 @@ std::string ReadGuardedFile(const std::string& FileName, std::size_t Limit);
 // on the disk, so the target is either the old file or the whole new one.
 // The temporary name keeps within the file system's longest name, so any
 // name that can exist can be written. A symbolic link is followed and stays
-// a link; a target that exists must be a regular file that may be written
-// (its permissions grant writing, to us and to someone), else it is left
-// alone. EWriteError ("Cannot create file <name>") on any failure, with no
-// temporary file left behind.
+// a link, but only to a file that is there: a link that leads to no file
+// is refused, as a new file would be made wherever it points; a target that exists must be a
+// regular file that may be written (its permissions grant writing, to us and to someone), else it
+// is left alone. EWriteError ("Cannot create file <name>") on any failure, with no temporary file
+// left behind.
 void WriteWholeFile(const std::string& FileName, const std::string& Bytes);

@@ -19,6 +19,9 @@
 
 EFOpenError::EFOpenError(const std::string& FileName) : Exception("Cannot open file " + FileName) {}
 
+EFOpenError::EFOpenError(const std::string& FileName, const std::string& Why)
+    : Exception("Cannot open file " + FileName + ": " + Why) {}
+
 EStringListError::EStringListError(int Index)
     : Exception("List index out of bounds (" + std::to_string(Index) + ")") {}
 
@@ -124,11 +127,20 @@ std::size_t FileSizeLimit(TFileKind Kind) {
   return 0;
 }
 
-std::string ReadGuardedFile(const std::string& FileName, TFileKind Kind) {
-  return ReadGuardedFile(FileName, FileSizeLimit(Kind));
+namespace {
+
+// "16 MiB", "64 KiB" or "100 bytes".
+std::string SizeText(std::size_t Bytes) {
+  if (Bytes >= (1u << 20) && Bytes % (1u << 20) == 0) return std::to_string(Bytes >> 20) + " MiB";
+  if (Bytes >= 1024 && Bytes % 1024 == 0) return std::to_string(Bytes >> 10) + " KiB";
+  return std::to_string(Bytes) + " bytes";
 }
 
-std::string ReadGuardedFile(const std::string& FileName, std::size_t Limit) {
+std::string ReadGuarded(const std::string& FileName, std::size_t Limit, const char* Kind) {
+  const auto TooLarge = [&] {
+    return EFOpenError(FileName,
+                       "it is larger than " + SizeText(Limit) + ", the most " + Kind + " may hold");
+  };
   // Looked at before it is opened: opening a FIFO waits for a writer, and
   // opening a device may do anything.
   struct stat St {};
@@ -138,16 +150,34 @@ std::string ReadGuardedFile(const std::string& FileName, std::size_t Limit) {
   // something else in between.
   TFd F;
   F.Fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (F.Fd < 0 || ::fstat(F.Fd, &St) != 0 || !S_ISREG(St.st_mode) ||
-      std::uint64_t(St.st_size) > Limit)
-    throw EFOpenError(FileName);
+  if (F.Fd < 0 || ::fstat(F.Fd, &St) != 0 || !S_ISREG(St.st_mode)) throw EFOpenError(FileName);
+  if (std::uint64_t(St.st_size) > Limit) throw TooLarge();
   // The size given is only a hint: read one byte past the limit to see
   // whether the file really ends within it.
   const std::size_t Cap = Limit == std::numeric_limits<std::size_t>::max() ? Limit : Limit + 1;
   std::string Bytes;
   Bytes.reserve(std::size_t(St.st_size));
-  if (!ReadUpTo(F.Fd, Bytes, Cap) || Bytes.size() > Limit) throw EFOpenError(FileName);
+  if (!ReadUpTo(F.Fd, Bytes, Cap)) throw EFOpenError(FileName);
+  if (Bytes.size() > Limit) throw TooLarge();
   return Bytes;
+}
+
+}  // namespace
+
+std::string ReadGuardedFile(const std::string& FileName, TFileKind Kind) {
+  switch (Kind) {
+    case TFileKind::fkLevel:
+      return ReadGuarded(FileName, FileSizeLimit(Kind), "a level file");
+    case TFileKind::fkPicture:
+      return ReadGuarded(FileName, FileSizeLimit(Kind), "a picture");
+    case TFileKind::fkSound:
+      return ReadGuarded(FileName, FileSizeLimit(Kind), "a sound");
+  }
+  return ReadGuarded(FileName, 0, "such a file");
+}
+
+std::string ReadGuardedFile(const std::string& FileName, std::size_t Limit) {
+  return ReadGuarded(FileName, Limit, "such a file");
 }
 
 void WriteWholeFile(const std::string& FileName, const std::string& Bytes) {
@@ -155,6 +185,9 @@ void WriteWholeFile(const std::string& FileName, const std::string& Bytes) {
   const std::string Target = FollowLinks(FileName, Error);
   struct stat Old {};
   const bool Exists = ::stat(Target.c_str(), &Old) == 0;
+  // A link that leads to no file is not followed to make one: it may point
+  // anywhere, out of the folder the file was meant for.
+  if (!Exists && Target != FileName) throw EWriteError(Error);
   if (Exists) {
     // A write in place would not have replaced a read-only file either. The
     // permission bits are looked at too, for a user whom nothing stops.

@@ -14,10 +14,12 @@ class Exception : public std::runtime_error {
   std::string Message() const { return what(); }
 };
 
-// "Cannot open file <name>".
+// "Cannot open file <name>", or "Cannot open file <name>: <why>" when the
+// cause is known and not what the user would guess.
 class EFOpenError : public Exception {
  public:
   explicit EFOpenError(const std::string& FileName);
+  EFOpenError(const std::string& FileName, const std::string& Why);
 };
 
 // "Bitmap image is not valid", or another picture error.

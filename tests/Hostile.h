@@ -1,12 +1,16 @@
 // Hostile files for tests: the crafted pictures kept in tests/data/hostile,
-// and a guard that keeps a test from hanging on a FIFO.
+// a guard that keeps a test from hanging on a FIFO, and a way for a test
+// run as root to meet permissions as a player does.
 #pragma once
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -63,4 +67,27 @@ class TFifoGuard {
   bool Done = false;
   bool Unblocked = false;
   std::thread Watcher;
+};
+
+// Root passes every permission check through its capabilities. While this
+// lives the calling thread does not, so a folder without write permission
+// keeps it out too.
+class TNoPermissionOverride {
+ public:
+  TNoPermissionOverride() {
+    if (::syscall(SYS_capget, &Header, Saved) != 0) return;
+    __user_cap_data_struct Dropped[2];
+    std::memcpy(Dropped, Saved, sizeof Saved);
+    for (int Cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+      Dropped[Cap / 32].effective &= ~(1u << (Cap % 32));
+    Changed = ::syscall(SYS_capset, &Header, Dropped) == 0;
+  }
+  ~TNoPermissionOverride() {
+    if (Changed) ::syscall(SYS_capset, &Header, Saved);
+  }
+
+ private:
+  __user_cap_header_struct Header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct Saved[2]{};
+  bool Changed = false;
 };

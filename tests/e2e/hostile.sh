@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Hostile files beside the real game: each case is a copy of the game's
-# folder with one file replaced by something damaged, huge, endless or not a
-# file at all. In every case the game starts (or says why not in a message
+# folder (or of the player's settings) with one file replaced by something
+# damaged, huge, endless or not a file at all. In every case the game starts (or says why not in a message
 # box), answers New within 2 s, stays under 150 MB and ends by Game > Exit.
 # Usage: hostile.sh <game executable> <folder for screenshots> <close tool> <hostile files folder>
 source "$(dirname "$0")/lib.sh"
@@ -14,8 +14,8 @@ MAX_KB=$((150 * 1024))
 # A fresh copy of the game, with level 1 a plain level whose background is
 # line 2 ($1) and whose title is "Hostile".
 fresh_copy() {
-  rm -rf "$TMP/game"
-  mkdir -p "$TMP/game/levels"
+  rm -rf "$TMP/game" "$TMP/config"
+  mkdir -p "$TMP/game/levels" "$TMP/config/Velmora"
   cp "$BUILT" "$TMP/game/" || fail "could not copy the game"
   cp -r "$GAME_DIR/images" "$GAME_DIR/sounds" "$TMP/game/" || fail "could not copy the game's folders"
   {
@@ -171,6 +171,42 @@ mkdir "$G/sounds/andante.mod"
 start_case sound_fifo_and_folder
 sleep 0.5
 [ -z "$(boxes)" ] || fail "$CASE: a message box came up for a sound file"
+new_answers
+finish_case
+
+# The settings file (Velmora.ini under XDG_CONFIG_HOME) and its lock. A
+# FIFO in the file's place neither blocks the start nor is replaced: the
+# first option change says once that it cannot be kept, the second says
+# nothing.
+SETTINGS=$TMP/config/Velmora/Velmora.ini
+toggle_sound() { keys alt+o Return; }
+fresh_copy
+mkfifo "$SETTINGS"
+start_case settings_fifo
+new_answers
+toggle_sound
+answer_box hostile_settings_fifo_change
+toggle_sound
+sleep 0.5
+[ -z "$(boxes)" ] || fail "$CASE: the loss was said twice"
+[ -p "$SETTINGS" ] || fail "$CASE: the FIFO was replaced"
+finish_case
+
+# A FIFO in the lock's place is set aside (said), and the change is kept.
+fresh_copy
+mkfifo "$SETTINGS.lock"
+start_case settings_lock_fifo
+toggle_sound
+answer_box hostile_settings_lock_fifo
+[ -p "$SETTINGS.lock.bad" ] || fail "$CASE: the FIFO was not set aside"
+grep -q '^SoundFX=false' "$SETTINGS" 2>/dev/null || fail "$CASE: the change was not kept: $(head -c 200 "$SETTINGS" 2>&1)"
+finish_case
+
+# One line of 100 MB: refused at once, the defaults used, little memory.
+fresh_copy
+printf '[General]\nZoom=2\nJunk=' >"$SETTINGS"
+truncate -s 100M "$SETTINGS"
+start_case settings_100MB
 new_answers
 finish_case
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "SettingsFile.h"
 #include "FileDialogs.h"
 #include "SysUtils.h"
 #include "vmEdit1.h"
@@ -15,7 +16,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QImage>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -79,7 +79,8 @@ class EditorFixture : public testing::Test {
     ASSERT_TRUE(Dir.isValid());
     Root = Dir.path().toStdString() + "/";
     QDir().mkpath(Dir.path() + "/levels");
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir.path() + "/config");
+    SetSettingsFolderForTesting(Root + "config/Velmora/");
+    ResetSettingsForTesting();
     SetExeDirForTesting(Root);
     Window = std::make_unique<TForm1>();
   }
@@ -87,6 +88,7 @@ class EditorFixture : public testing::Test {
   void TearDown() override {
     Window.reset();
     SetExeDirForTesting("");
+    SetSettingsFolderForTesting("");
   }
 
   void WriteFile(const std::string& Path, const std::string& Bytes) {

@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include <cstdio>
+#include <filesystem>
+#include <unistd.h>
 #include <jpeglib.h>
 #include <jerror.h>
 
@@ -41,6 +43,9 @@ TEST_F(BackgroundTest, PicturesTheGameShowsAreTaken) {
   WriteFile(Dir + "text.jpg", "no picture at all");
   const std::string Whole = ReadAll(Dir + "ok.jpg");
   WriteFile(Dir + "cut.jpg", Whole.substr(0, Whole.size() / 2));
+  // 30 MB, past the limit of a picture.
+  WriteFile(Dir + "big.jpg", Whole);
+  std::filesystem::resize_file(Dir + "big.jpg", 30'000'000);
 
   Form1->rbCustBack->SetChecked(true);
   Stamp(1, 1, 0, 2);
@@ -74,6 +79,9 @@ TEST_F(BackgroundTest, PicturesTheGameShowsAreTaken) {
       {"text.jpg", TMsgKind::mkError, "Bitmap image is not valid."},
       {"cut.jpg", TMsgKind::mkError, "JPEG error #" + std::to_string(JWRN_JPEG_EOF) + "."},
       {"missing.jpg", TMsgKind::mkError, "Cannot open file " + Dir + "missing.jpg."},
+      {"big.jpg", TMsgKind::mkError,
+       "Cannot open file " + Dir +
+           "big.jpg: it is larger than 16 MiB, the most a picture may hold."},
   };
   for (const auto& R : Rows) {
     SCOPED_TRACE(R.Name);
@@ -191,6 +199,48 @@ TEST_F(BackgroundTest, TheChosenPictureGoesBesideTheSavedLevel) {
   Select(Beside);
   SaveAs(Root + "fresh/level2.dat");
   EXPECT_EQ(Status(), "Saved level2.dat. Picture lake.jpg already beside the level.");
+}
+
+// A link beside the level in the picture's name: the question names where
+// it leads, and a link that leads to no file makes no file anywhere.
+TEST_F(BackgroundTest, ALinkBesideTheLevelIsNamedAndNeverMakesAFileOutside) {
+  for (const char* Folder : {"pictures", "linked", "outside"})
+    QDir().mkpath(QString::fromStdString(Root + Folder));
+  const std::string Picture = Root + "pictures/lake.jpg", Beside = Root + "linked/lake.jpg";
+  SavePicture(Picture, 525, 405, QColor(0, 200, 0));
+  const std::string Bytes = ReadAll(Picture);
+  Form1->rbCustBack->SetChecked(true);
+  Select(Picture);
+  Dialogs.Answers.push_back(Root + "linked/level1.dat");
+  const auto Status = [] { return Form1->StatusBar1->SimpleText(); };
+
+  ASSERT_EQ(::symlink((Root + "outside/made.jpg").c_str(), Beside.c_str()), 0);
+  Form1->SaveAs1->Click();
+  EXPECT_EQ(Shown(), std::vector<std::string>{});
+  EXPECT_EQ(Status(),
+            "Saved level1.dat. Picture lake.jpg not copied: lake.jpg beside the level "
+            "is a symbolic link to " +
+                Root +
+                "outside/made.jpg, which leads to no file; no file is made where it "
+                "points.");
+  EXPECT_FALSE(std::filesystem::exists(Root + "outside/made.jpg"));
+
+  std::remove(Beside.c_str());
+  WriteFile(Root + "outside/other.jpg", "another picture");
+  ASSERT_EQ(::symlink("../outside/other.jpg", Beside.c_str()), 0);
+  for (TModalResult Answer : {TModalResult::mrNo, TModalResult::mrYes}) {
+    Messages.Answers = {Answer};
+    Form1->Save1->Click();
+    ASSERT_EQ(Messages.Shown.size(), 1u);
+    EXPECT_EQ(Messages.Shown[0].Text,
+              "The level's folder holds lake.jpg, a symbolic link to a different picture, " + Root +
+                  "outside/other.jpg.\nReplace " + Root +
+                  "outside/other.jpg with the picture you chose? The link stays as it is.");
+    Messages.Shown.clear();
+    EXPECT_EQ(ReadAll(Root + "outside/other.jpg"),
+              Answer == TModalResult::mrYes ? Bytes : "another picture");
+    EXPECT_TRUE(std::filesystem::is_symlink(Beside));
+  }
 }
 
 // The panel's states: what the grid shows and what line 2 becomes.

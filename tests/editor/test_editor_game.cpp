@@ -5,8 +5,6 @@
 #include "vmeprocs.h"
 #include "vmevars.h"
 
-#include <QSettings>
-
 namespace {
 
 namespace Ed = LevEdit;
@@ -15,7 +13,6 @@ class EditorToGameTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir.path() + "/config");
     Editor = std::make_unique<Ed::TForm1>();
     Start();
   }

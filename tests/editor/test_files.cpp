@@ -140,7 +140,11 @@ TEST_F(FilesTest, OpenFaultsLeaveAnUnnamedLevel) {
       {"empty.dat", TMsgKind::mkError, "List index out of bounds (0).", "Untitled Level"},
       {"two.dat", TMsgKind::mkError, "List index out of bounds (2).", "Only"},
       {"speed.dat", TMsgKind::mkError, "'fast' is not a valid integer value.", "Fast one"},
-      {"big.dat", TMsgKind::mkError, "Cannot open file " + Levels() + "big.dat.", "Untitled Level"},
+      {"big.dat", TMsgKind::mkError,
+       "Cannot open file " + Levels() +
+           "big.dat: it is larger than 1 MiB, the most a level file "
+           "may hold.",
+       "Untitled Level"},
   };
   for (const auto& R : Rows) {
     SCOPED_TRACE(R.Name);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "SettingsFile.h"
 #include "SoundRecorder.h"
 #include "SysUtils.h"
 #include "ViewRecorder.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,7 +54,8 @@ class GameFixture : public testing::Test {
     // never the player's.
     SetHighScoresFolderForTesting(Root + "data/");
     // So are the options.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir.path() + "/config");
+    SetSettingsFolderForTesting(Root + "config/Velmora/");
+    ResetSettingsForTesting();
     Game = TGameState{};
     StartLevel = 1;
     PracticeCommandUsed = false;
@@ -73,6 +74,7 @@ class GameFixture : public testing::Test {
     }
     SetSleepForTesting(nullptr);
     SetExeDirForTesting("");
+    SetSettingsFolderForTesting("");
     SetHighScoresFolderForTesting("");
   }
 

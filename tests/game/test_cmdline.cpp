@@ -1,9 +1,12 @@
 // The command line: which levels folder is played, and a game started at
 // once; what cannot be used is said and leaves the title screen.
 #include "GameFixture.h"
+#include "Hostile.h"
 #include "vmcmdline.h"
 
 #include <QDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,6 +100,10 @@ TEST_F(CommandLineTest, ALevelIsAWholeNumberFromOneUp) {
                                                         R.Why + ". New starts at level 1.");
   }
   EXPECT_EQ(Parse({"--level"}).Problem, "Missing value after '--level'.");
+  // Said once, not again as a level that is no number.
+  EXPECT_EQ(Parse({"--level"}).LevelProblem, "");
+  ApplyCommandLine(Parse({"--level"}));
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Missing value after '--level'."});
 }
 
 TEST_F(CommandLineTest, AFolderOfOneLevelIsPlayedAtOnceWithTheProgramsPictures) {
@@ -134,6 +141,23 @@ TEST_F(CommandLineTest, AnUnusableFolderIsSaidAndTheTitleScreenStays) {
                                                 R.Folder + "/level1.dat, was not found."});
     EXPECT_EQ(Game.GameMode, gmIdle);
   }
+}
+
+// A levels folder that cannot be read is said so, not as a missing level.
+TEST_F(CommandLineTest, AnUnreadableLevelsFolderIsSaidSo) {
+  WriteLevel(1, LevelText("First", "20", {"111"}));
+  ASSERT_EQ(::chmod((Root + "levels").c_str(), 0), 0);
+  {
+    TNoPermissionOverride AsAPlayer;
+    Form1->New1->Click();
+  }
+  ::chmod((Root + "levels").c_str(), 0755);
+  EXPECT_EQ(Shown(),
+            std::vector<std::string>{"Cannot start a game: the first level, " + Root +
+                                     "levels/level1.dat, cannot be read: the levels "
+                                     "folder " +
+                                     Root + "levels/ cannot be opened (Permission denied)."});
+  EXPECT_EQ(Game.GameMode, gmIdle);
 }
 
 // Every New of the run starts at the level asked for, in the game's own

@@ -4,6 +4,7 @@
 #include "GameFixture.h"
 #include "Hostile.h"
 
+#include <QDir>
 #include <QImage>
 
 #include <unistd.h>
@@ -67,16 +68,20 @@ TEST_F(LevelTest, MissingBackdropIsAnError) {
 // cannot be opened, and nothing of it is taken.
 TEST_F(LevelTest, OversizedAndEndlessFilesCannotBeOpened) {
   const std::string File = LevelsDir + "level1.dat";
+  const std::string TooLarge = ": it is larger than 1 MiB, the most a level file may hold";
   const std::string Good = LevelText("Big", "20", {std::string(15, '1')});
   const struct {
     const char* Name;
     off_t Size;  // the good level, padded with NULs to this size
     bool Endless;
     const char* Error;
-  } Rows[] = {{"2 GiB", off_t(2) << 30, false, "Cannot open file "},
-              {"1 MiB and a byte", (off_t(1) << 20) + 1, false, "Cannot open file "},
-              {"exactly 1 MiB", off_t(1) << 20, false, ""},
-              {"endless", 0, true, "Cannot open file "}};
+    std::string Why;
+  } Rows[] = {{"2 GiB", off_t(2) << 30, false, "Cannot open file ", TooLarge},
+              {"1 MiB and a byte", (off_t(1) << 20) + 1, false, "Cannot open file ", TooLarge},
+              {"exactly 1 MiB", off_t(1) << 20, false, "", ""},
+              {"endless", 0, true, "Cannot open file ",
+               ": it is a symbolic link that leads out of the levels folder, to /proc/" +
+                   std::to_string(::getpid()) + "/pagemap"}};
   for (const auto& R : Rows) {
     SCOPED_TRACE(R.Name);
     QFile::remove(QString::fromStdString(File));
@@ -95,7 +100,7 @@ TEST_F(LevelTest, OversizedAndEndlessFilesCannotBeOpened) {
       Error = E.Message();
     }
     if (*R.Error) {
-      EXPECT_EQ(Error, R.Error + File);
+      EXPECT_EQ(Error, R.Error + File + R.Why);
       EXPECT_EQ(Recorder->Caption, "Velmora");
       EXPECT_EQ(Game.TickDelay, 77);
     } else {
@@ -260,6 +265,10 @@ TEST_F(LevelTest, BackgroundPictures) {
   SavePicture("levels/big.bmp", W, H, QColor(10, 20, 30), "BMP");
   ASSERT_EQ(::truncate((LevelsDir + "big.bmp").c_str(), (off_t(16) << 20) + 1), 0);
   ASSERT_EQ(::symlink("/proc/self/pagemap", (LevelsDir + "endless.bmp").c_str()), 0);
+  // Links: within the folder a picture is shown, out of it never.
+  ASSERT_EQ(::symlink("full.bmp", (LevelsDir + "linked-in.bmp").c_str()), 0);
+  ASSERT_EQ(
+      ::symlink((Root + "images/outside.bmp").c_str(), (LevelsDir + "linked-out.bmp").c_str()), 0);
 
   struct Row {
     std::string Line2;
@@ -283,6 +292,8 @@ TEST_F(LevelTest, BackgroundPictures) {
       {"missing.bmp", BackdropTop, Backdrop},
       {"", BackdropTop, Backdrop},
       {"../images/outside.bmp", BackdropTop, Backdrop},
+      {"linked-in.bmp", RGB(10, 20, 30), RGB(10, 20, 30)},
+      {"linked-out.bmp", BackdropTop, Backdrop},
       {Root + "images/outside.bmp", BackdropTop, Backdrop},
   };
   for (const Row& R : Rows) {
@@ -292,6 +303,31 @@ TEST_F(LevelTest, BackgroundPictures) {
     EXPECT_TRUE(Near(BackLayer->Pixel(200, 100), R.Top)) << R.Line2;
     EXPECT_TRUE(Near(BackLayer->Pixel(200, 450), R.Bottom)) << R.Line2;
   }
+}
+
+// A level file whose link leads out of the levels folder is not read (a
+// level set handed around must not make the game read the machine's
+// files); a link to another file of the folder is.
+TEST_F(LevelTest, ALevelLinkMayNotLeadOutOfTheFolder) {
+  QDir().mkpath(QString::fromStdString(Root + "outside"));
+  WriteFile("outside/level.dat", LevelText("Outside", "20", {"111"}));
+  WriteFile("levels/real.dat", LevelText("Inside", "20", {"111"}));
+  ASSERT_EQ(::symlink("../outside/level.dat", (LevelsDir + "level1.dat").c_str()), 0);
+  ASSERT_EQ(::symlink("real.dat", (LevelsDir + "level2.dat").c_str()), 0);
+  Recorder->Caption = "Velmora";
+  try {
+    LoadLevel();
+    ADD_FAILURE() << "read a level outside the folder";
+  } catch (const EFOpenError& E) {
+    EXPECT_EQ(E.Message(), "Cannot open file " + LevelsDir +
+                               "level1.dat: it is a symbolic link that leads out of the levels "
+                               "folder, to " +
+                               Root + "outside/level.dat");
+  }
+  EXPECT_EQ(Recorder->Caption, "Velmora");
+  Game.Level = 2;
+  EXPECT_EQ(LoadLevel(), 0);
+  EXPECT_EQ(Recorder->Caption, "Velmora - Inside");
 }
 
 // Level files of random bytes (line ends, NULs, digits and letters mixed in)

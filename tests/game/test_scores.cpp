@@ -1,6 +1,7 @@
 // The hall of fame: the table's rules, its file, and the question and the
 // table at the end of a game.
 #include "PlayFixture.h"
+#include "Hostile.h"
 #include "FileAccess.h"
 #include "Forms.h"
 
@@ -17,6 +18,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -347,7 +349,8 @@ TEST_F(HighScoreFolderTest, AStaleLockIsTakenOverAndALiveOneWaitedFor) {
     EnterHighScore(Entry(400, "Bo"));
     ADD_FAILURE() << "entered while another copy held the lock";
   } catch (const EHighScoresBusy& E) {
-    EXPECT_EQ(E.Message(), "Another copy of the game is updating the high-score table " + File);
+    EXPECT_EQ(E.Message(), "Another copy of the game (program " + std::to_string(::getpid()) +
+                               ") is updating the high-score table " + File);
   }
   SetSleepForTesting(nullptr);
   int Waited = 0;
@@ -355,6 +358,47 @@ TEST_F(HighScoreFolderTest, AStaleLockIsTakenOverAndALiveOneWaitedFor) {
   EXPECT_GE(Waited, HighScoresLockWait);
   EXPECT_LT(Waited, HighScoresLockWait + 1000);
   EXPECT_EQ(Names(LoadHighScores().Table), std::vector<std::string>{"Ann"});
+}
+
+// What stands in the lock's place and is no lock never makes a game end
+// wait or blame another copy: it is set aside or taken over, and said.
+TEST_F(HighScoreFolderTest, WhatIsNoLockIsSetAsideOrTakenOverAndSaid) {
+  const std::string Lock = File + ".lock";
+  const struct {
+    const char* What;
+    std::function<void()> Make;
+    std::string Said;
+  } Cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(Lock.c_str(), 0600), 0); },
+       Lock + " was a FIFO, not a lock; it has been set aside as " + Lock + ".bad."},
+      {"a folder", [&] { fs::create_directory(Lock); },
+       Lock + " was a folder, not a lock; it has been set aside as " + Lock + ".bad.1."},
+      {"a junk file",
+       [&] {
+         WriteAll(Lock, "junk");
+         fs::last_write_time(Lock, fs::file_time_type::clock::now() - std::chrono::minutes(1));
+       },
+       Lock + " held no lock; it has been taken over."},
+  };
+  fs::create_directories(Folder);
+  std::vector<int> Slept;
+  SetSleepForTesting([&](int Ms) { Slept.push_back(Ms); });
+  int Score = 100;
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.What);
+    C.Make();
+    TFifoGuard Guard(Lock);
+    const TEnteredHighScore Entered = EnterHighScore(Entry(Score += 100, "Ann"));
+    EXPECT_FALSE(Guard.Fired()) << "waited on the FIFO";
+    EXPECT_EQ(Entered.Index, 0);
+    EXPECT_EQ(Entered.Problem, C.Said);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Lock)));
+  }
+  SetSleepForTesting(nullptr);
+  EXPECT_TRUE(Slept.empty());
+  EXPECT_EQ(FolderEntries(Folder),
+            (std::vector<std::string>{"highscores.txt", "highscores.txt.lock.bad",
+                                      "highscores.txt.lock.bad.1"}));
 }
 
 // Limits the size of every file the process writes, so that a write fails
@@ -393,29 +437,6 @@ TEST_F(HighScoreFolderTest, AFailedWriteLeavesThePreviousTableByteForByte) {
   SaveHighScores(New);  // and with room again it is written
   EXPECT_EQ(LoadHighScores().Table, New);
 }
-
-// Root passes every permission check through its capabilities. While this
-// lives the calling thread does not, so a folder without write permission
-// keeps it out too.
-class TNoPermissionOverride {
- public:
-  TNoPermissionOverride() {
-    if (::syscall(SYS_capget, &Header, Saved) != 0) return;
-    __user_cap_data_struct Dropped[2];
-    std::memcpy(Dropped, Saved, sizeof Saved);
-    for (int Cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-      Dropped[Cap / 32].effective &= ~(1u << (Cap % 32));
-    Changed = ::syscall(SYS_capset, &Header, Dropped) == 0;
-  }
-  ~TNoPermissionOverride() {
-    if (Changed) ::syscall(SYS_capset, &Header, Saved);
-  }
-
- private:
-  __user_cap_header_struct Header{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct Saved[2]{};
-  bool Changed = false;
-};
 
 // Whether a file can be made in Folder now.
 bool CanCreateIn(const std::string& Folder) {
@@ -563,6 +584,26 @@ TEST_F(HallOfFameTest, AGameEnteredWhileTheNameIsAskedIsKept) {
   EXPECT_EQ(Names(LoadHighScores().Table), std::vector<std::string>(10, "Better"));
 }
 
+// A FIFO in the lock's place, as once froze the game at its end: the
+// entry is made at once, and the player told what was in the way.
+TEST_F(HallOfFameTest, AFifoInTheLocksPlaceNeverFreezesTheGameEnd) {
+  fs::create_directories(Folder());
+  const std::string Lock = File() + ".lock";
+  ASSERT_EQ(::mkfifo(Lock.c_str(), 0600), 0);
+  TFifoGuard Guard(Lock);
+  Messages.InputAnswers = {"Ann"};
+  GameOver(340);
+  EXPECT_FALSE(Guard.Fired()) << "waited on the FIFO";
+  std::vector<std::string> Said;
+  for (const TShownMessage& M : Messages.Shown) Said.push_back(M.Text);
+  EXPECT_EQ(Said,
+            std::vector<std::string>{Lock + " was a FIFO, not a lock; it has been set aside as " +
+                                     Lock + ".bad."});
+  ASSERT_EQ(Messages.Tables.size(), 1u);
+  EXPECT_EQ(Messages.Tables[0].Highlight, 0);
+  EXPECT_EQ(fs::status(Lock + ".bad").type(), fs::file_type::fifo);
+}
+
 // While another copy holds the lock past the wait the player is asked
 // whether to try again; no gives up the entry knowingly.
 TEST_F(HallOfFameTest, ALockHeldTooLongIsSaidAndMayBeTriedAgain) {
@@ -571,7 +612,8 @@ TEST_F(HallOfFameTest, ALockHeldTooLongIsSaidAndMayBeTriedAgain) {
   auto Held = std::make_unique<QLockFile>(QString::fromStdString(File() + ".lock"));
   ASSERT_TRUE(Held->tryLock(0));
   const std::string Busy =
-      "Another copy of the game is updating the high-score table " + File() +
+      "Another copy of the game (program " + std::to_string(::getpid()) +
+      ") is updating the high-score table " + File() +
       ". It has not finished within 5 seconds.\n\nTry again? If not, your score of 500 is not "
       "entered.";
   Messages.Answers = {TModalResult::mrNo};

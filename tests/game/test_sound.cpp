@@ -2,10 +2,10 @@
 // the Options switches and their check marks, pausing, the effects and the
 // order of closing.
 #include "GameFixture.h"
+#include "SettingsFile.h"
 #include "SoundRecorder.h"
 #include "vmSound.h"
 
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -222,7 +222,8 @@ TEST_F(SoundTest, ClosingFreesInLoadOrderThenTheMusicThenTheDevice) {
 TEST(SoundWithoutWindow, SwitchesWorkAndReloadingFreesTheOldTune) {
   // The switches are remembered in a folder of the test's own.
   QTemporaryDir Config;
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Config.path());
+  SetSettingsFolderForTesting(Config.path().toStdString() + "/Velmora/");
+  ResetSettingsForTesting();
   TMessageRecorder Messages;
   TSoundRecorder Device;
   ASSERT_EQ(View, nullptr);
@@ -246,6 +247,7 @@ TEST(SoundWithoutWindow, SwitchesWorkAndReloadingFreesTheOldTune) {
   SoundFX1Click();
   EXPECT_FALSE(SfxOn);
   EXPECT_EQ(Messages.Shown.size(), 1u);
+  SetSettingsFolderForTesting("");
 }
 
 // A short scripted game: each event sounds its own effect, once, in order.

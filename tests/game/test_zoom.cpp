@@ -1,11 +1,15 @@
 // The zoom: the window and its content grow by whole numbers, the mouse
 // still steers in field pixels, and the chosen zoom is kept between runs.
 #include "PlayFixture.h"
+#include "Hostile.h"
 #include "vmsettings.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -70,6 +74,28 @@ TEST_F(ZoomTest, TheFieldIsShownAsBlocksOfItsPixels) {
         ASSERT_EQ(Shown.pixel(2 * x + Corner % 2, 2 * y + Corner / 2) & 0xFFFFFFu,
                   ColorToPixel(Field.Pixel(x, y)) & 0xFFFFFFu)
             << x << ", " << y;
+}
+
+// A settings file that is no file (here a FIFO) neither blocks the start
+// nor is replaced: the zoom holds for the run, and its loss is said once.
+TEST_F(ZoomTest, ASettingsFileThatIsNoFileNeitherBlocksNorIsReplaced) {
+  const std::string File = Root + "config/Velmora/Velmora.ini";
+  std::filesystem::create_directories(Root + "config/Velmora");
+  ASSERT_EQ(::mkfifo(File.c_str(), 0600), 0);
+  TFifoGuard Guard(File);
+  Start();
+  EXPECT_EQ(Window->Zoom(), 1);
+  Window->ZoomIn1->trigger();
+  Window->ZoomIn1->trigger();
+  EXPECT_EQ(Window->Zoom(), 3);
+  EXPECT_EQ(GameSettings::SavedZoom(), 3);
+  EXPECT_FALSE(Guard.Fired()) << "waited on the FIFO";
+  std::vector<std::string> Said;
+  for (const TShownMessage& M : Messages.Shown) Said.push_back(M.Text);
+  EXPECT_EQ(Said, std::vector<std::string>{"The change holds for this game, but it cannot be kept: "
+                                           "the settings file " +
+                                           File + " is a FIFO."});
+  EXPECT_EQ(std::filesystem::status(File).type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(ZoomTest, TheChosenZoomIsKeptForTheNextRun) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sys/resource.h>
@@ -159,10 +160,11 @@ TEST_F(LevelWriteTest, ALinkIsFollowedAndStaysALink) {
   ASSERT_EQ(::lstat((Root + "chain.dat").c_str(), &St), 0);
   EXPECT_TRUE(S_ISLNK(St.st_mode));
   EXPECT_EQ(ReadAll(Root + "real/level.dat"), Text);
-  // A dangling link makes the file it names.
+  // A dangling link makes no file where it points: it could lead anywhere.
   ASSERT_EQ(::symlink("real/made.dat", (Root + "dangling.dat").c_str()), 0);
-  WriteLevelFile(Root + "dangling.dat", Lines);
-  EXPECT_EQ(ReadAll(Root + "real/made.dat"), Text);
+  EXPECT_THROW(WriteLevelFile(Root + "dangling.dat", Lines), EWriteError);
+  EXPECT_FALSE(std::filesystem::exists(Root + "real/made.dat"));
+  EXPECT_TRUE(std::filesystem::is_symlink(Root + "dangling.dat"));
   // A loop of links is no file.
   ASSERT_EQ(::symlink("loop.dat", (Root + "loop.dat").c_str()), 0);
   EXPECT_THROW(WriteLevelFile(Root + "loop.dat", Lines), EWriteError);

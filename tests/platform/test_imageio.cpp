@@ -355,9 +355,12 @@ TEST_F(ImageFileTest, PicturesOverTheLimitCannotBeOpened) {
     Write("big.bmp", Start);
     ASSERT_EQ(::truncate(File.c_str(), off_t(FileSizeLimit(TFileKind::fkPicture)) + 1), 0);
     TBitmap B;
-    ExpectError<EFOpenError>([&] { B.LoadFromFile(File); }, "Cannot open file " + File);
-    ExpectError<EFOpenError>([&] { B.LoadFromJpegFile(File); }, "Cannot open file " + File);
-    ExpectError<EFOpenError>([&] { B.LoadPictureFile(File); }, "Cannot open file " + File);
+    // The cause is said: the limit, not a file that cannot be opened.
+    const std::string Said =
+        "Cannot open file " + File + ": it is larger than 16 MiB, the most a picture may hold";
+    ExpectError<EFOpenError>([&] { B.LoadFromFile(File); }, Said);
+    ExpectError<EFOpenError>([&] { B.LoadFromJpegFile(File); }, Said);
+    ExpectError<EFOpenError>([&] { B.LoadPictureFile(File); }, Said);
   }
 }
 

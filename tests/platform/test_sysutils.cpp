@@ -101,12 +101,12 @@ void MakeSparse(const std::string& Path, off_t Size) {
   ::close(Fd);
 }
 
-void ExpectRefused(const std::string& File, std::size_t Limit) {
+void ExpectRefused(const std::string& File, std::size_t Limit, const std::string& Why = "") {
   try {
     ReadGuardedFile(File, Limit);
     ADD_FAILURE() << "read " << File;
   } catch (const EFOpenError& E) {
-    EXPECT_EQ(E.Message(), "Cannot open file " + File);
+    EXPECT_EQ(E.Message(), "Cannot open file " + File + Why);
   }
 }
 
@@ -137,6 +137,8 @@ TEST(FileGateTest, ReadsOnlyRegularFilesWithinTheLimit) {
     TFifoGuard Guard(D + "fifo");
     if (R.Bytes)
       EXPECT_EQ(ReadGuardedFile(D + R.Name, std::size_t(10)), R.Bytes);
+    else if (std::string(R.Name) == "over")
+      ExpectRefused(D + R.Name, 10, ": it is larger than 10 bytes, the most such a file may hold");
     else
       ExpectRefused(D + R.Name, 10);
     EXPECT_FALSE(Guard.Fired()) << "waited on the FIFO";
@@ -149,16 +151,23 @@ TEST(FileGateTest, EachKindHasItsLimit) {
   const struct {
     TFileKind Kind;
     std::size_t Limit;
-  } Rows[] = {{TFileKind::fkLevel, 1u << 20},
-              {TFileKind::fkPicture, 16u << 20},
-              {TFileKind::fkSound, 32u << 20}};
+    const char* Said;
+  } Rows[] = {{TFileKind::fkLevel, 1u << 20, "1 MiB, the most a level file may hold"},
+              {TFileKind::fkPicture, 16u << 20, "16 MiB, the most a picture may hold"},
+              {TFileKind::fkSound, 32u << 20, "32 MiB, the most a sound may hold"}};
   for (const auto& R : Rows) {
     SCOPED_TRACE(R.Limit);
     EXPECT_EQ(FileSizeLimit(R.Kind), R.Limit);
     MakeSparse(File, off_t(R.Limit));
     EXPECT_EQ(ReadGuardedFile(File, R.Kind).size(), R.Limit);
     MakeSparse(File, off_t(R.Limit) + 1);
-    EXPECT_THROW(ReadGuardedFile(File, R.Kind), EFOpenError);
+    try {
+      ReadGuardedFile(File, R.Kind);
+      ADD_FAILURE() << "read";
+    } catch (const EFOpenError& E) {
+      // The limit is named, not a file that cannot be opened.
+      EXPECT_EQ(E.Message(), "Cannot open file " + File + ": it is larger than " + R.Said);
+    }
   }
 }
 
