@@ -27,6 +27,10 @@ e2e_init() {
   trap 'exit 130' INT TERM
   E2E_START=$SECONDS
   [ -x "$GAME" ] || fail "no game executable at $GAME"
+  # A build with AddressSanitizer looks for leaks once the program is done,
+  # which on a busy machine took over a second more after its window closed.
+  SANITIZED=
+  grep -qaF AddressSanitizer "$GAME" && SANITIZED=1
   [ -x "$CLOSE_TOOL" ] || fail "no window-closing tool at '$CLOSE_TOOL'"
   local tool
   for tool in Xvfb xdotool xwininfo import convert compare identify; do
@@ -52,12 +56,21 @@ fail() {
   if [ -n "${GAME_LOG:-}" ] && [ -s "$GAME_LOG" ]; then
     echo "--- game output:" >&2
     tail -n 20 "$GAME_LOG" >&2
+    sanitizer_report "$GAME_LOG" >&2
   fi
   if [ -n "${TMP:-}" ] && [ -s "$TMP/xvfb.log" ]; then
     echo "--- Xvfb output:" >&2
     tail -n 5 "$TMP/xvfb.log" >&2
   fi
   exit 1
+}
+
+# sanitizer_report <log>: what a sanitizer build reported in a program's
+# output (a leak, a bad access, undefined behaviour), whole, with its stacks.
+sanitizer_report() {
+  grep -qE '^==[0-9]+==ERROR: |runtime error: ' "$1" || return 0
+  echo "--- the sanitizer's report:"
+  sed -n -E '/^==[0-9]+==ERROR: |runtime error: /,$p' "$1" | head -n 200
 }
 
 note() { echo "[$E2E_NAME +$((SECONDS - E2E_START))s] $*"; }
@@ -78,12 +91,18 @@ wait_for() {
 
 # within <seconds> <command> [args...]: as wait_for, for what must happen
 # in that time on any machine (a figure the game promises).
+# A check looks at the screen when it starts and then takes its own time
+# (a screenshot and its reading took up to 5 s each on two busy cores); so
+# the last check is one that started once the time was up, and a wait never
+# ends on a look taken long before its end.
 within() {
-  local end=$(($(ms_now) + $1 * 1000))
+  local end=$(($(ms_now) + $1 * 1000)) started
   shift
-  until "$@"; do
-    [ "$(ms_now)" -ge "$end" ] && return 1
-    sleep 0.1
+  while :; do
+    started=$(ms_now)
+    "$@" && return 0
+    [ "$started" -ge "$end" ] && return 1
+    [ "$(ms_now)" -lt "$end" ] && sleep 0.1
   done
 }
 
@@ -284,11 +303,22 @@ forget_pid() {
 ms_now() { echo $(($(date +%s%N) / 1000000)); }
 
 # game_ends <how> <ms_now at the command>: the game must be gone within 2 s
-# of the command, with exit status 0. Sets EXIT_MS.
+# of the command, with exit status 0. Sets EXIT_MS. In a sanitizer build the
+# 2 s hold for its window, and the leak check that follows gets PATIENCE
+# times as long.
 game_ends() {
-  local how=$1 t0=$2 rc
+  local how=$1 t0=$2 rc limit=2000 closed= since
+  [ -n "$SANITIZED" ] && limit=$((2000 * PATIENCE))
   while running "$GAME_PID"; do
-    [ $(($(ms_now) - t0)) -ge 2000 ] && fail "$how: the game still runs 2 s later"
+    if [ -n "$SANITIZED" ] && [ -z "$closed" ] && ! window_viewable "$WIN"; then
+      closed=$(($(ms_now) - t0))
+    fi
+    since=$(($(ms_now) - t0))
+    if [ "$since" -ge 2000 ]; then
+      [ -n "$SANITIZED" ] || fail "$how: the game still runs 2 s later"
+      [ -n "$closed" ] && [ "$closed" -lt 2000 ] || fail "$how: the game's window is still open 2 s later"
+      [ "$since" -lt "$limit" ] || fail "$how: the game still runs $((limit / 1000)) s later (its window closed after $closed ms)"
+    fi
     sleep 0.02
   done
   EXIT_MS=$(($(ms_now) - t0))
@@ -296,8 +326,14 @@ game_ends() {
   rc=$?
   forget_pid "$GAME_PID"
   [ "$rc" -eq 0 ] || fail "$how: the game ended with status $rc"
-  note "$how: the game ended $EXIT_MS ms later, with status 0"
+  if [ -n "$closed" ]; then
+    note "$how: the window closed $closed ms later, the game ended $EXIT_MS ms later (with its leak check), with status 0"
+    EXIT_MS=$closed
+  else
+    note "$how: the game ended $EXIT_MS ms later, with status 0"
+  fi
 }
+window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # Game > Exit from the keyboard: the menu is opened, then its E&xit chosen.
 exit_game() {

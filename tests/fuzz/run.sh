@@ -31,7 +31,7 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy VM_FUZZ_SEEDS=$HERE/seeds
 # tests), except in the system's font library; a smaller quarantine of freed
 # memory keeps the 512 MB limit for what the readers take.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=1:quarantine_size_mb=64"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$HERE/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$SRC/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
 LIMITS=(-timeout=5 -rss_limit_mb=512)
 
