@@ -310,14 +310,18 @@ game_ends() {
   local how=$1 t0=$2 rc limit=2000 closed= since
   [ -n "$SANITIZED" ] && limit=$((2000 * PATIENCE))
   while running "$GAME_PID"; do
-    if [ -n "$SANITIZED" ] && [ -z "$closed" ] && ! window_viewable "$WIN"; then
-      closed=$(($(ms_now) - t0))
-    fi
     since=$(($(ms_now) - t0))
-    if [ "$since" -ge 2000 ]; then
-      [ -n "$SANITIZED" ] || fail "$how: the game still runs 2 s later"
-      [ -n "$closed" ] && [ "$closed" -lt 2000 ] || fail "$how: the game's window is still open 2 s later"
-      [ "$since" -lt "$limit" ] || fail "$how: the game still runs $((limit / 1000)) s later (its window closed after $closed ms)"
+    if [ -z "$SANITIZED" ]; then
+      [ "$since" -ge 2000 ] && fail "$how: the game still runs 2 s later"
+    elif [ -z "$closed" ]; then
+      # A look at the window taken 2 s after the command must find it gone.
+      if ! window_viewable "$WIN"; then
+        closed=$since
+      elif [ "$since" -ge 2000 ]; then
+        fail "$how: the game's window is still open 2 s later"
+      fi
+    elif [ "$since" -ge "$limit" ]; then
+      fail "$how: the game still runs $((limit / 1000)) s later (its window closed after $closed ms)"
     fi
     sleep 0.02
   done
