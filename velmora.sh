@@ -134,11 +134,14 @@ case "${1:-}" in
     export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
     export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
     (cd build-asan && ctest --output-on-failure -j 2)
-    # On a player's desktop the programs find a session bus and the
-    # accessibility bus on it, which loads more of the system's libraries:
-    # the end-to-end runs again, in a session bus of their own.
-    echo "== End-to-end runs of the sanitizer build in a D-Bus session"
-    (cd build-asan && dbus-run-session -- ctest --output-on-failure -j 2 -L e2e)
+    # On a player's desktop the programs find a session bus with the
+    # accessibility bus beside it, and the toolkit speaks to both (always,
+    # for one who uses a screen reader): the end-to-end runs again so, in a
+    # session of their own.
+    echo "== End-to-end runs of the sanitizer build in a D-Bus session with the accessibility bus"
+    (cd build-asan && dbus-run-session -- bash -c '
+      dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null &&
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ctest --output-on-failure -j 2 -L e2e')
     ;;
   *)
     echo "usage: $0 play|edit|install|deb|test" >&2
