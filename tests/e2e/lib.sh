@@ -302,40 +302,47 @@ forget_pid() {
 
 ms_now() { echo $(($(date +%s%N) / 1000000)); }
 
-# game_ends <how> <ms_now at the command>: the game must be gone within 2 s
-# of the command, with exit status 0. Sets EXIT_MS. In a sanitizer build the
-# 2 s hold for its window, and the leak check that follows gets PATIENCE
-# times as long.
-game_ends() {
-  local how=$1 t0=$2 rc limit=2000 closed= since
+# process_ends <how> <pid> <window> <ms_now at the command>: the process
+# must be gone within 2 s of the command. Sets EXIT_MS. In a sanitizer build
+# the 2 s hold for its window (none when it has gone already), and the leak
+# check that follows gets PATIENCE times as long.
+process_ends() {
+  local how=$1 pid=$2 win=$3 t0=$4 limit=2000 closed= since
   [ -n "$SANITIZED" ] && limit=$((2000 * PATIENCE))
-  while running "$GAME_PID"; do
+  while running "$pid"; do
     since=$(($(ms_now) - t0))
     if [ -z "$SANITIZED" ]; then
-      [ "$since" -ge 2000 ] && fail "$how: the game still runs 2 s later"
+      [ "$since" -ge 2000 ] && fail "$how: still running 2 s later"
     elif [ -z "$closed" ]; then
       # A look at the window taken 2 s after the command must find it gone.
-      if ! window_viewable "$WIN"; then
+      if [ -z "$win" ] || ! window_viewable "$win"; then
         closed=$since
       elif [ "$since" -ge 2000 ]; then
-        fail "$how: the game's window is still open 2 s later"
+        fail "$how: the window is still open 2 s later"
       fi
     elif [ "$since" -ge "$limit" ]; then
-      fail "$how: the game still runs $((limit / 1000)) s later (its window closed after $closed ms)"
+      fail "$how: still running $((limit / 1000)) s later (its window closed after $closed ms)"
     fi
     sleep 0.02
   done
   EXIT_MS=$(($(ms_now) - t0))
+  if [ -n "$closed" ]; then
+    note "$how: the window closed $closed ms later, the process ended $EXIT_MS ms later (with its leak check)"
+    EXIT_MS=$closed
+  else
+    note "$how: the process ended $EXIT_MS ms later"
+  fi
+}
+
+# game_ends <how> <ms_now at the command>: the game ends as process_ends
+# says, with exit status 0.
+game_ends() {
+  local rc
+  process_ends "$1" "$GAME_PID" "$WIN" "$2"
   wait "$GAME_PID"
   rc=$?
   forget_pid "$GAME_PID"
-  [ "$rc" -eq 0 ] || fail "$how: the game ended with status $rc"
-  if [ -n "$closed" ]; then
-    note "$how: the window closed $closed ms later, the game ended $EXIT_MS ms later (with its leak check), with status 0"
-    EXIT_MS=$closed
-  else
-    note "$how: the game ended $EXIT_MS ms later, with status 0"
-  fi
+  [ "$rc" -eq 0 ] || fail "$1: the game ended with status $rc"
 }
 window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
