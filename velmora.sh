@@ -9,7 +9,9 @@
 #   ./velmora.sh test   install what is missing, build twice (normal, and
 #                       with AddressSanitizer and UndefinedBehaviorSanitizer,
 #                       which also builds the fuzzers), check the formatting
-#                       and run every test headless, the fuzzers for 30 s each;
+#                       and run every test headless, the fuzzers for 30 s each,
+#                       the sanitizer build's end-to-end runs once more inside
+#                       a D-Bus session, as on a desktop;
 #                       build the Debian package, check it with lintian, and
 #                       (as root) install, run and purge it
 set -euo pipefail
@@ -20,7 +22,8 @@ PACKAGES=(cmake ninja-build g++ clang clang-format pkgconf
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-apps xclip openbox libx11-dev libxcb1-dev libxdamage-dev imagemagick sox
-  desktop-file-utils appstream librsvg2-bin hicolor-icon-theme)
+  desktop-file-utils appstream librsvg2-bin hicolor-icon-theme
+  dbus-daemon at-spi2-core)
 # Names that differ between releases: of each group, the first the archive
 # offers (none of the first group where clang brings its runtimes itself).
 CHOICES=("libclang-rt-dev" "fonts-liberation2 fonts-liberation")
@@ -126,8 +129,19 @@ case "${1:-}" in
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DVM_WERROR=ON -DVM_SANITIZE=ON \
       -DVM_BENCHMARKS=OFF -DVM_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
-    (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --output-on-failure -j 2)
+    # Leaks are looked for; those of the system's libraries are suppressed
+    # in tests/lsan.supp, each with its reason.
+    export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+    (cd build-asan && ctest --output-on-failure -j 2)
+    # On a player's desktop the programs find a session bus with the
+    # accessibility bus beside it, and the toolkit speaks to both (always,
+    # for one who uses a screen reader): the end-to-end runs again so, in a
+    # session of their own.
+    echo "== End-to-end runs of the sanitizer build in a D-Bus session with the accessibility bus"
+    (cd build-asan && dbus-run-session -- bash -c '
+      dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null &&
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ctest --output-on-failure -j 2 -L e2e')
     ;;
   *)
     echo "usage: $0 play|edit|install|deb|test" >&2

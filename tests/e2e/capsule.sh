@@ -14,8 +14,14 @@ expect 10 "New did not load level 1" name_is "$WIN" "Velmora - First Light"
 BG=$(level_background "$GAME_DIR" 1)
 
 mouse_field 262 300
-wait_for 5 eval 'shot; [ -n "$(sprite_box "$TMP/s.png" "$BG" 468 10)" ]' ||
-  fail "no resting ball after New"
+ball_resting() {
+  shot
+  local box
+  box=$(sprite_box "$TMP/s.png" "$BG" 468 10)
+  SAW="what differs from the background in the ball's rows: '$box'"
+  [ -n "$box" ]
+}
+expect 5 "no resting ball after New" ball_resting
 shot
 check_label "$TMP/s.png" HUDPupEffect empty
 xdotool click 1

@@ -27,6 +27,10 @@ e2e_init() {
   trap 'exit 130' INT TERM
   E2E_START=$SECONDS
   [ -x "$GAME" ] || fail "no game executable at $GAME"
+  # A build with AddressSanitizer looks for leaks once the program is done,
+  # which on a busy machine took over a second more after its window closed.
+  SANITIZED=
+  grep -qaF AddressSanitizer "$GAME" && SANITIZED=1
   [ -x "$CLOSE_TOOL" ] || fail "no window-closing tool at '$CLOSE_TOOL'"
   need_tools Xvfb xdotool xwininfo xprop import convert compare identify awk
 }
@@ -58,12 +62,21 @@ fail() {
   if [ -n "${GAME_LOG:-}" ] && [ -s "$GAME_LOG" ]; then
     echo "--- game output:" >&2
     tail -n 20 "$GAME_LOG" >&2
+    sanitizer_report "$GAME_LOG" >&2
   fi
   if [ -n "${TMP:-}" ] && [ -s "$TMP/xvfb.log" ]; then
     echo "--- Xvfb output:" >&2
     tail -n 5 "$TMP/xvfb.log" >&2
   fi
   exit 1
+}
+
+# sanitizer_report <log>: what a sanitizer build reported in a program's
+# output (a leak, a bad access, undefined behaviour), whole, with its stacks.
+sanitizer_report() {
+  grep -qE '^==[0-9]+==ERROR: |runtime error: ' "$1" || return 0
+  echo "--- the sanitizer's report:"
+  sed -n -E '/^==[0-9]+==ERROR: |runtime error: /,$p' "$1" | head -n 200
 }
 
 note() { echo "[$E2E_NAME +$((SECONDS - E2E_START))s] $*"; }
@@ -84,12 +97,18 @@ wait_for() {
 
 # within <seconds> <command> [args...]: as wait_for, for what must happen
 # in that time on any machine (a figure the game promises).
+# A check looks at the screen when it starts and then takes its own time
+# (a screenshot and its reading took up to 5 s each on two busy cores); so
+# the last check is one that started once the time was up, and a wait never
+# ends on a look taken long before its end.
 within() {
-  local end=$(($(ms_now) + $1 * 1000))
+  local end=$(($(ms_now) + $1 * 1000)) started
   shift
-  until "$@"; do
-    [ "$(ms_now)" -ge "$end" ] && return 1
-    sleep 0.1
+  while :; do
+    started=$(ms_now)
+    "$@" && return 0
+    [ "$started" -ge "$end" ] && return 1
+    [ "$(ms_now)" -lt "$end" ] && sleep 0.1
   done
 }
 
@@ -289,21 +308,49 @@ forget_pid() {
 
 ms_now() { echo $(($(date +%s%N) / 1000000)); }
 
-# game_ends <how> <ms_now at the command>: the game must be gone within 2 s
-# of the command, with exit status 0. Sets EXIT_MS.
-game_ends() {
-  local how=$1 t0=$2 rc
-  while running "$GAME_PID"; do
-    [ $(($(ms_now) - t0)) -ge 2000 ] && fail "$how: the game still runs 2 s later"
+# process_ends <how> <pid> <window> <ms_now at the command>: the process
+# must be gone within 2 s of the command. Sets EXIT_MS. In a sanitizer build
+# the 2 s hold for its window (none when it has gone already), and the leak
+# check that follows gets PATIENCE times as long.
+process_ends() {
+  local how=$1 pid=$2 win=$3 t0=$4 limit=2000 closed= since
+  [ -n "$SANITIZED" ] && limit=$((2000 * PATIENCE))
+  while running "$pid"; do
+    since=$(($(ms_now) - t0))
+    if [ -z "$SANITIZED" ]; then
+      [ "$since" -ge 2000 ] && fail "$how: still running 2 s later"
+    elif [ -z "$closed" ]; then
+      # A look at the window taken 2 s after the command must find it gone.
+      if [ -z "$win" ] || ! window_viewable "$win"; then
+        closed=$since
+      elif [ "$since" -ge 2000 ]; then
+        fail "$how: the window is still open 2 s later"
+      fi
+    elif [ "$since" -ge "$limit" ]; then
+      fail "$how: still running $((limit / 1000)) s later (its window closed after $closed ms)"
+    fi
     sleep 0.02
   done
   EXIT_MS=$(($(ms_now) - t0))
+  if [ -n "$closed" ]; then
+    note "$how: the window closed $closed ms later, the process ended $EXIT_MS ms later (with its leak check)"
+    EXIT_MS=$closed
+  else
+    note "$how: the process ended $EXIT_MS ms later"
+  fi
+}
+
+# game_ends <how> <ms_now at the command>: the game ends as process_ends
+# says, with exit status 0.
+game_ends() {
+  local rc
+  process_ends "$1" "$GAME_PID" "$WIN" "$2"
   wait "$GAME_PID"
   rc=$?
   forget_pid "$GAME_PID"
-  [ "$rc" -eq 0 ] || fail "$how: the game ended with status $rc"
-  note "$how: the game ended $EXIT_MS ms later, with status 0"
+  [ "$rc" -eq 0 ] || fail "$1: the game ended with status $rc"
 }
+window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # Game > Exit from the keyboard: the menu is opened, then its E&xit chosen.
 exit_game() {

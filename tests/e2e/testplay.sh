@@ -58,11 +58,7 @@ close_editors_game() {
   local t0
   t0=$(ms_now)
   "$CLOSE_TOOL" "$GAME_WIN" || fail "could not ask the game's window to close"
-  while running "$GAME_PID"; do
-    [ $(($(ms_now) - t0)) -ge 2000 ] && fail "the close box: the game still runs 2 s later"
-    sleep 0.02
-  done
-  note "the close box: the game ended $(($(ms_now) - t0)) ms later"
+  process_ends "the close box of the game" "$GAME_PID" "$GAME_WIN" "$t0"
 }
 # idle_both <what> <seconds>: neither the editor nor the game computes.
 idle_both() {
@@ -256,11 +252,7 @@ game_alive || fail "closing the editor ended the game"
 [ -n "$(ls -A "$TMP/tmpdir")" ] || fail "the game's folder went while the game runs"
 idle_both "the editor's window closed, its game at play" 3
 close_editors_game
-t0=$(ms_now)
-while running "$ED_PID"; do
-  [ $(($(ms_now) - t0)) -ge 2000 ] && fail "the editor still runs 2 s after its game ended"
-  sleep 0.02
-done
+process_ends "the editor, once its game ended" "$ED_PID" "" "$(ms_now)"
 wait "$ED_PID" || fail "the editor ended with status $?"
 forget_pid "$ED_PID"
 expect 5 "the game's folder is still there" folder_empty "$TMP/tmpdir"

@@ -27,11 +27,11 @@ BUILD=$(cd "${VM_FUZZ_BUILD:-$SRC/build-asan}" 2>/dev/null && pwd) || {
   exit 2
 }
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy VM_FUZZ_SEEDS=$HERE/seeds
-# Leaks are looked for (whatever the test command asks for the other
-# tests), except in the system's font library; a smaller quarantine of freed
-# memory keeps the 512 MB limit for what the readers take.
+# Leaks are looked for, except those of the system's libraries that
+# tests/lsan.supp names; a smaller quarantine of freed memory keeps the
+# 512 MB limit for what the readers take.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=1:quarantine_size_mb=64"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$HERE/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$SRC/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
 LIMITS=(-timeout=5 -rss_limit_mb=512)
 
