@@ -16,7 +16,6 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -268,13 +267,11 @@ TEST_F(SettingsFileTest, TheLockNeverBlocks) {
 TEST(FileLockTest, ALockWhoseProgramEndedIsTakenOverSilently) {
   QTemporaryDir Dir;
   const std::string Lock = Dir.path().toStdString() + "/x.lock";
-  // A process that has surely ended: a child that was waited for.
-  const pid_t Child = ::fork();
-  if (Child == 0) ::_exit(0);
-  ASSERT_GT(Child, 0);
-  int Status = 0;
-  ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
-  WriteAll(Lock, std::to_string(Child) + "\nVelmora\n" + QSysInfo::machineHostName().toStdString() +
+  // A program that surely is not running: process ids stay below pid_max.
+  long long Ended = 0;
+  std::ifstream("/proc/sys/kernel/pid_max") >> Ended;
+  ASSERT_GT(Ended, 1);
+  WriteAll(Lock, std::to_string(Ended) + "\nVelmora\n" + QSysInfo::machineHostName().toStdString() +
                      "\n");
   {
     TFileLock L(Lock, 0, 30000);
@@ -285,7 +282,7 @@ TEST(FileLockTest, ALockWhoseProgramEndedIsTakenOverSilently) {
   EXPECT_FALSE(fs::exists(Lock));
 
   // One that cannot be removed is said at once, never tried for ever.
-  WriteAll(Lock, std::to_string(Child) + "\nVelmora\n" + QSysInfo::machineHostName().toStdString() +
+  WriteAll(Lock, std::to_string(Ended) + "\nVelmora\n" + QSysInfo::machineHostName().toStdString() +
                      "\n");
   ::chmod(Dir.path().toLocal8Bit().constData(), 0555);
   {
