@@ -109,17 +109,23 @@ paddle_at() {
 wait_for 5 paddle_at || fail "no paddle or resting ball after New"
 START=$PC
 
-# hold <key> <seconds>: the key is held down, then let go.
+# hold <key> <seconds>: the key is held down, then let go, in one call of
+# xdotool so that no program start falls between the two. HELD_MS is how
+# long the hold took at most, as this script saw it: on a busy machine the
+# key may stay down well past the seconds asked.
 hold() {
-  xdotool keydown "$1"
-  sleep "$2"
-  xdotool keyup "$1"
+  local start
+  start=$(ms_now)
+  xdotool keydown "$1" sleep "$2" keyup "$1"
+  HELD_MS=$(($(ms_now) - start))
 }
 # Held for 0.4 s the paddle goes about 210 pixels (a field width a second);
-# the bounds leave room for a slow machine's late key events.
+# the lower bound leaves room for a slow machine's late key events, the
+# upper one follows the time the key was really held.
 hold Right 0.4
-wait_for 5 eval 'paddle_at && [ $((PC - START)) -ge 120 ] && [ $((PC - START)) -le 320 ]' ||
-  fail "Right held 0.4 s: the paddle went from $START to ${PC:-?}"
+MOST=$((320 + (HELD_MS > 400 ? (HELD_MS - 400) * 525 / 1000 : 0)))
+wait_for 5 eval 'paddle_at && [ $((PC - START)) -ge 120 ] && [ $((PC - START)) -le $MOST ]' ||
+  fail "Right held 0.4 s (${HELD_MS} ms as seen here): the paddle went from $START to ${PC:-?}"
 [ $((BC - PC)) -ge -1 ] && [ $((BC - PC)) -le 1 ] || fail "the resting ball did not ride along: ball $BC, paddle $PC"
 keep_shot player_keys_right
 note "Right held 0.4 s moved the paddle and the resting ball from $START to $PC"
