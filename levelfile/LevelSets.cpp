@@ -361,20 +361,14 @@ bool ParseNote(const std::string& Text, std::vector<TMove>& Moves, bool& Finish)
 }
 
 // Puts every level still under a temporary name where the note's phase
-// says. False with Why set on the first failure.
+// says; a removed level is deleted last, once every other one is in place.
+// False with Why set on the first failure.
 bool Settle(const std::string& Folder, const std::vector<TMove>& Moves, bool Finish,
             std::string& Why) {
   for (const TMove& M : Moves) {
     const std::string Temp = TempPath(Folder, M.From);
-    if (!Exists(Temp)) continue;
     const int Target = Finish ? M.To : M.From;
-    if (Target == 0) {
-      if (::unlink(Temp.c_str()) != 0) {
-        Why = "the removed level " + ExtractFileName(Temp) + " cannot be deleted: " + Reason(errno);
-        return false;
-      }
-      continue;
-    }
+    if (Target == 0 || !Exists(Temp)) continue;
     const std::string Dest = LevelPath(Folder, Target);
     // Never over a file: that level would be lost.
     if (Exists(Dest)) {
@@ -384,6 +378,13 @@ bool Settle(const std::string& Folder, const std::vector<TMove>& Moves, bool Fin
     if (Rename(Temp, Dest) != 0) {
       Why = ExtractFileName(Temp) + " cannot be renamed to " + ExtractFileName(Dest) + ": " +
             Reason(errno);
+      return false;
+    }
+  }
+  for (const TMove& M : Moves) {
+    const std::string Temp = TempPath(Folder, M.From);
+    if ((Finish ? M.To : M.From) == 0 && ::unlink(Temp.c_str()) != 0 && errno != ENOENT) {
+      Why = "the removed level " + ExtractFileName(Temp) + " cannot be deleted: " + Reason(errno);
       return false;
     }
   }
