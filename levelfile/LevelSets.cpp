@@ -493,6 +493,14 @@ bool LinkStaysInside(const std::string& SetsFolder, const std::string& Entry, st
   return Inside;
 }
 
+// The folder with links and dots resolved; as given when it cannot be.
+std::string CanonicalPath(const std::string& Folder) {
+  char* Resolved = ::realpath(Folder.c_str(), nullptr);
+  const std::string Path = Resolved ? std::string(Resolved) : WithoutSlash(Folder);
+  std::free(Resolved);
+  return Path;
+}
+
 bool SetLess(const TLevelSet& A, const TLevelSet& B) {
   if (A.Kind != B.Kind) return int(A.Kind) < int(B.Kind);
   const std::string LA = LowerAscii(A.Name), LB = LowerAscii(B.Name);
@@ -573,16 +581,27 @@ std::string TLevelSet::Key() const {
     case TSetKind::skFolder:
       break;
   }
-  char* Resolved = ::realpath(Folder.c_str(), nullptr);
-  const std::string Path = Resolved ? std::string(Resolved) : WithoutSlash(Folder);
-  std::free(Resolved);
-  return "folder:" + Path;
+  return "folder:" + CanonicalPath(Folder);
 }
 
 std::string TLevelSet::GapText() const {
   if (GapAt == 0) return {};
   return "level" + IntToStr(GapAt) + ".dat is missing, so level" + IntToStr(NextAfterGap) +
          ".dat and after are not played";
+}
+
+std::string TLevelSet::Place() const {
+  switch (Kind) {
+    case TSetKind::skGame:
+      return "the game's own levels";
+    case TSetKind::skShipped:
+      return "shipped with the game (" + FolderName + ")";
+    case TSetKind::skOwn:
+      return "your sets (" + FolderName + ")";
+    case TSetKind::skFolder:
+      break;
+  }
+  return WithoutSlash(Folder);
 }
 
 std::string GameSetFolder() { return DataDir() + "levels/"; }
@@ -680,9 +699,22 @@ TSetList FindLevelSets(const TSetSearch& Where) {
     List.Sets.push_back(ReadLevelSet(Where.GameFolder, TSetKind::skGame));
   ListSetsFolder(Where.ShippedFolder, TSetKind::skShipped, List);
   ListSetsFolder(Where.OwnFolder, TSetKind::skOwn, List);
-  if (!Where.RunFolder.empty())
-    List.Sets.push_back(ReadLevelSet(Where.RunFolder, TSetKind::skFolder));
+  // The --levels folder may be a set found already: it is then that set,
+  // with its hall of fame.
+  std::string RunPath;
+  if (!Where.RunFolder.empty()) {
+    RunPath = CanonicalPath(Where.RunFolder);
+    const bool Found = std::any_of(List.Sets.begin(), List.Sets.end(), [&](const TLevelSet& S) {
+      return CanonicalPath(S.Folder) == RunPath;
+    });
+    if (!Found) List.Sets.push_back(ReadLevelSet(Where.RunFolder, TSetKind::skFolder));
+  }
   std::stable_sort(List.Sets.begin(), List.Sets.end(), SetLess);
+  for (std::size_t I = 0; I < List.Sets.size() && !RunPath.empty(); ++I)
+    if (CanonicalPath(List.Sets[I].Folder) == RunPath) {
+      List.RunSet = int(I);
+      break;
+    }
   std::map<std::string, int> Names;
   for (const TLevelSet& Set : List.Sets) ++Names[LowerAscii(Set.Name)];
   for (TLevelSet& Set : List.Sets) Set.NameShared = Names[LowerAscii(Set.Name)] > 1;
@@ -722,6 +754,39 @@ void WriteSetDescription(const std::string& Folder, const std::string& Name,
   std::string Text;
   for (const std::string& Line : Out) Text += Line + "\n";
   WriteWholeFile(Dir + DescriptionFile, Text);
+}
+
+std::string CreateLevelSet(const std::string& SetsFolder, const std::string& Name,
+                           const std::string& Author, const std::string& Description) {
+  std::string Base;
+  for (char Ch : Trim(Name)) {
+    const unsigned char C = static_cast<unsigned char>(Ch);
+    Base += C < 0x20 || C == 0x7F || Ch == '/' || Ch == '\\' ? '-' : Ch;
+  }
+  Base.erase(0, Base.find_first_not_of(". "));
+  constexpr std::size_t MaxBytes = 100;
+  if (Base.size() > MaxBytes) {
+    std::size_t Cut = MaxBytes;
+    while (Cut > 0 && (static_cast<unsigned char>(Base[Cut]) & 0xC0) == 0x80) --Cut;
+    Base.resize(Cut);
+  }
+  if (Base.empty()) Base = "Level set";
+  const std::string Parent = WithSlash(SetsFolder);
+  for (int N = 1; N <= 1000; ++N) {
+    const std::string Folder = Parent + Base + (N == 1 ? "" : " " + IntToStr(N));
+    if (::mkdir(Folder.c_str(), 0777) != 0) {
+      if (errno == EEXIST) continue;
+      throw EWriteError("Cannot create folder " + Folder + ": " + Reason(errno) + ".");
+    }
+    try {
+      WriteSetDescription(Folder + "/", Name, Author, Description);
+    } catch (const EWriteError&) {
+      ::rmdir(Folder.c_str());
+      throw;
+    }
+    return Folder + "/";
+  }
+  throw EWriteError("Cannot create folder " + Parent + Base + ": the name is taken.");
 }
 
 int NextFreeLevel(const std::string& Folder) {

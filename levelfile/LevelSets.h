@@ -94,6 +94,10 @@ struct TLevelSet {
   // The gap in words, for the chooser: "level3.dat is missing, so
   // level5.dat and after are not played"; empty without a gap.
   std::string GapText() const;
+  // Where it is, for telling apart sets of one name: "the game's own
+  // levels", "shipped with the game (<folder>)", "your sets (<folder>)", or
+  // the folder given with --levels.
+  std::string Place() const;
 };
 
 // The folders where sets are found, each with a trailing separator.
@@ -116,6 +120,9 @@ struct TSetList {
   // What was left out, in words ("Only the first 1000 of the 10000 folders
   // in <folder> are listed.").
   std::vector<std::string> Notes;
+  // The set the --levels folder is: the one appended for it, or the set
+  // found elsewhere that is the same folder; -1 without --levels.
+  int RunSet = -1;
 };
 
 struct TSetSearch {
@@ -136,6 +143,16 @@ TSetList FindLevelSets(const TSetSearch& Where = {});
 // spaces), other lines of a readable file are kept. EWriteError on failure.
 void WriteSetDescription(const std::string& Folder, const std::string& Name,
                          const std::string& Author, const std::string& Description);
+
+// Makes a new set in SetsFolder (MakeOwnSetsFolder() for the player's):
+// a folder named after Name, with its description file. The folder's name
+// is Name with "-" for a character no folder name may hold, without
+// leading dots, "Level set" when nothing is left, and " 2", " 3", ...
+// after it when it is taken. Returns the folder, with a trailing separator.
+// EWriteError ("Cannot create folder <name>: <reason>.") on failure, with
+// no folder left behind.
+std::string CreateLevelSet(const std::string& SetsFolder, const std::string& Name,
+                           const std::string& Author, const std::string& Description = {});
 
 // The first number from 1 with no level file (nor anything else) of that
 // name in the folder: where a new level of the set is saved.

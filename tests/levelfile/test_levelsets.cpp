@@ -250,6 +250,23 @@ TEST_F(LevelSetsTest, WritingTheDescription) {
   EXPECT_EQ(S.Name, "New");
   EXPECT_EQ(S.Description, "Short and sweet");
   EXPECT_THROW(WriteSetDescription(Root + "missing/", "A", "", ""), EWriteError);
+
+  // A new set: a folder named after it, its description written.
+  const struct {
+    std::string Name, Folder;
+  } News[] = {{"Night Shift", "Night Shift"},
+              {"Night Shift", "Night Shift 2"},
+              {"../up/and away", "-up-and away"},
+              {"..", "Level set"}};
+  QDir().mkpath(QString::fromStdString(Root + "own"));
+  for (const auto& R : News) {
+    EXPECT_EQ(CreateLevelSet(Root + "own", R.Name, "Me"), Root + "own/" + R.Folder + "/");
+    const TLevelSet S = ReadLevelSet(Root + "own/" + R.Folder, TSetKind::skOwn);
+    EXPECT_EQ(S.Name, R.Name);
+    EXPECT_EQ(S.Author, "Me");
+    EXPECT_EQ(S.Problem, "it has no level1.dat");
+  }
+  EXPECT_THROW(CreateLevelSet(Root + "missing", "A", ""), EWriteError);
 }
 
 TEST_F(LevelSetsTest, BadFolders) {
@@ -320,7 +337,17 @@ TEST_F(LevelSetsTest, ListingEverySet) {
             "it is a link to " + Outside + ", outside " + Root +
                 "own/, and is not followed there (play such a folder with --levels)");
   EXPECT_EQ(Outer->LevelCount, 0);  // nothing was read there
-  EXPECT_EQ(L.Sets[1].Folder, Root + "shipped/alpha/");
+  EXPECT_EQ(L.Sets[1].Place(), "shipped with the game (alpha)");
+  EXPECT_EQ(L.Sets[4].Place(), "your sets (mine)");
+  EXPECT_EQ(L.RunSet, int(L.Sets.size()) - 1);
+
+  // --levels naming a set found already is that set.
+  ASSERT_EQ(::symlink("own/mine", (Root + "to-mine").c_str()), 0);
+  Where.RunFolder = Root + "to-mine/";
+  const TSetList Again = FindLevelSets(Where);
+  EXPECT_EQ(Again.Sets.size(), L.Sets.size() - 1);
+  ASSERT_GE(Again.RunSet, 0);
+  EXPECT_EQ(Again.Sets[std::size_t(Again.RunSet)].Key(), "own:mine");
 }
 
 // A sets folder of 10,000 entries: a capped number of sets are read, and
