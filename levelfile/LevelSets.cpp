@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <map>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -320,10 +321,36 @@ std::string FirstLevelProblem(const std::string& Folder) {
 // puts back every temporary name under its old number, one saying "finish"
 // moves every temporary name on to its new number; then the note goes. The
 // folder is synced between the steps, so that the note never reaches the
-// disk before the renames it follows.
+// disk before the renames it follows. A lock on the folder is held while a
+// renumbering runs or is mended: a listing in another program (the game,
+// while the editor renumbers) leaves a renumbering under way alone.
 
 const std::string NoteFile = ".levelset-renumber";
 const std::string NoteHeader = "velmora level renumbering";
+
+// An advisory lock on a set's folder, for as long as it lives.
+class TFolderLock {
+ public:
+  TFolderLock(const std::string& Folder, bool Wait) {
+    Fd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Fd < 0) return;
+    int R;
+    do {
+      R = ::flock(Fd, LOCK_EX | (Wait ? 0 : LOCK_NB));
+    } while (R != 0 && errno == EINTR);
+    Busy = R != 0 && errno == EWOULDBLOCK;
+  }
+  ~TFolderLock() {
+    if (Fd >= 0) ::close(Fd);
+  }
+  TFolderLock(const TFolderLock&) = delete;
+  TFolderLock& operator=(const TFolderLock&) = delete;
+  // Another program holds it.
+  bool Busy = false;
+
+ private:
+  int Fd = -1;
+};
 
 std::string TempPath(const std::string& Folder, int Number) {
   return Folder + NoteFile + "-" + IntToStr(Number) + ".dat";
@@ -460,11 +487,19 @@ void Renumber(const std::string& Folder, int Count, const std::vector<TMove>& Mo
   SyncFolder(Folder);
 }
 
-// The set's consecutive levels, after an interrupted renumbering is mended.
+// Mends an interrupted renumbering, under the folder's lock.
+bool RecoverLocked(const std::string& Dir, std::string& Why) {
+  struct stat St {};
+  if (::lstat((Dir + NoteFile).c_str(), &St) != 0) return true;
+  return Settle(Dir, Why);
+}
+
+// The set's consecutive levels, after an interrupted renumbering is mended;
+// the caller holds the folder's lock.
 int CountForRenumbering(const std::string& Folder) {
   const std::string Fail = "Cannot renumber the levels in " + Folder + ": ";
   std::string Why;
-  if (!RecoverRenumbering(Folder, &Why)) throw EWriteError(Fail + Why + ".");
+  if (!RecoverLocked(Folder, Why)) throw EWriteError(Fail + Why + ".");
   TLevelSet Set;
   Set.Folder = Folder;
   if (!CountLevels(Set, Why)) throw EWriteError(Fail + "the folder cannot be read: " + Why + ".");
@@ -800,14 +835,17 @@ bool RecoverRenumbering(const std::string& Folder, std::string* Why) {
   const std::string Dir = WithSlash(Folder);
   struct stat St {};
   if (::lstat((Dir + NoteFile).c_str(), &St) != 0) return true;
+  const TFolderLock Lock(Dir, false);
+  if (Lock.Busy) return true;  // under way in another program
   std::string W;
-  const bool Ok = Settle(Dir, W);
+  const bool Ok = RecoverLocked(Dir, W);
   if (!Ok && Why) *Why = W;
   return Ok;
 }
 
 void MoveLevel(const std::string& Folder, int From, int To) {
   const std::string Dir = WithSlash(Folder);
+  const TFolderLock Lock(Dir, true);
   const int Count = CountForRenumbering(Dir);
   if (From < 1 || From > Count || To < 1 || To > Count)
     throw EWriteError("Cannot move level " + IntToStr(From) + " to place " + IntToStr(To) +
@@ -821,6 +859,7 @@ void MoveLevel(const std::string& Folder, int From, int To) {
 
 void RemoveLevel(const std::string& Folder, int Number) {
   const std::string Dir = WithSlash(Folder);
+  const TFolderLock Lock(Dir, true);
   const int Count = CountForRenumbering(Dir);
   if (Number < 1 || Number > Count)
     throw EWriteError("Cannot remove level " + IntToStr(Number) + ": the set in " + Dir + " has " +

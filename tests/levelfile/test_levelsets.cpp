@@ -17,6 +17,8 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -496,6 +498,17 @@ TEST_F(LevelSetsTest, RenumberingRefusals) {
   EXPECT_NE(S.RenumberProblem.find("is damaged"), std::string::npos) << S.RenumberProblem;
   EXPECT_THROW(MoveLevel(F, 1, 2), EWriteError);
   ::unlink((F + ".levelset-renumber").c_str());
+  EXPECT_EQ(SetState(F), Before);
+
+  // A renumbering under way in another program (its lock held) is left
+  // alone by a listing, and mended by the next one.
+  ASSERT_EQ(::rename((F + "level1.dat").c_str(), (F + ".levelset-renumber-1.dat").c_str()), 0);
+  WriteAll(F + ".levelset-renumber", "velmora level renumbering\nundo\n1 2\n2 1\n");
+  const int Fd = ::open(F.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(Fd, LOCK_EX), 0);
+  EXPECT_EQ(ReadLevelSet(F, TSetKind::skOwn).LevelCount, 0);
+  ::close(Fd);
+  EXPECT_EQ(ReadLevelSet(F, TSetKind::skOwn).LevelCount, 3);
   EXPECT_EQ(SetState(F), Before);
 }
 
