@@ -175,7 +175,7 @@ std::string KeyOf(const std::string& Line, std::string* Value = nullptr) {
   return LowerAscii(Trim(T.substr(0, Eq)));
 }
 
-// The description file's text, or why it cannot be used; Absent when there
+// The description file's text, or why it cannot be used; false when there
 // is none.
 bool ReadDescriptionText(const std::string& Folder, std::string& Text, std::string& Problem) {
   const std::string Path = Folder + DescriptionFile;
@@ -185,7 +185,8 @@ bool ReadDescriptionText(const std::string& Folder, std::string& Text, std::stri
     Text = ReadGuardedFile(Path, DescriptionSizeLimit);
   } catch (const EFOpenError&) {
     const std::string Why = FileReason(Path, DescriptionSizeLimit);
-    Problem = DescriptionFile + " cannot be read: " + (Why.empty() ? "it changed" : Why);
+    Problem = DescriptionFile +
+              " cannot be read: " + (Why.empty() ? "it changed while it was read" : Why);
     return true;
   }
   if (HasControlBytes(Text))
@@ -287,7 +288,7 @@ std::string FirstLevelProblem(const std::string& Folder) {
     Lines.LoadFromFile(Path);
   } catch (const EFOpenError&) {
     const std::string Why = FileReason(Path, FileSizeLimit(TFileKind::fkLevel));
-    return "level1.dat cannot be read: " + (Why.empty() ? "it changed" : Why);
+    return "level1.dat cannot be read: " + (Why.empty() ? "it changed while it was read" : Why);
   }
   if (Lines.Count() < LevelFile::FirstRowLine)
     return "level1.dat is not a level: it holds fewer than 3 lines";

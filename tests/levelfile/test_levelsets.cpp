@@ -278,12 +278,16 @@ TEST_F(LevelSetsTest, BadFolders) {
 
   // An unreadable folder; root reads anything, so the test acts as another
   // user for the while.
+  // And an unreadable first level.
   const std::string F = MakeSet("shut", {1});
+  const std::string G = MakeSet("locked", {1, 2});
   ::chmod(Root.c_str(), 0755);
   ::chmod(F.c_str(), 0);
+  ::chmod(LevelPath(G, 1).c_str(), 0);
   const bool AsRoot = ::geteuid() == 0;
   if (AsRoot && ::seteuid(65534) != 0) GTEST_SKIP() << "cannot act as another user";
   const TLevelSet S = ReadLevelSet(F, TSetKind::skOwn);
+  const TLevelSet T = ReadLevelSet(G, TSetKind::skOwn);
   if (AsRoot) {
     ASSERT_EQ(::seteuid(0), 0);
   }
@@ -291,6 +295,8 @@ TEST_F(LevelSetsTest, BadFolders) {
   EXPECT_FALSE(S.Playable);
   EXPECT_EQ(S.Problem, "the folder cannot be read: permission denied");
   EXPECT_EQ(S.Name, "shut");
+  EXPECT_EQ(T.LevelCount, 2);
+  EXPECT_EQ(T.Problem, "level1.dat cannot be read: permission denied");
 }
 
 // Every set found, in one order; two sets of one name are told apart by
