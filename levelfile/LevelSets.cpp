@@ -242,6 +242,7 @@ bool CountLevels(TLevelSet& Set, std::string& Why) {
   std::vector<bool> Present(std::size_t(MaxLevels) + 2, false);
   int Entries = 0;
   int ReadError = 0;
+  int Highest = 0;
   for (;;) {
     errno = 0;
     const dirent* E = ::readdir(D);
@@ -260,7 +261,10 @@ bool CountLevels(TLevelSet& Set, std::string& Why) {
       struct stat St {};
       File = ::stat((Set.Folder + E->d_name).c_str(), &St) == 0 && S_ISREG(St.st_mode);
     }
-    if (File) Present[std::size_t(N)] = true;
+    if (File) {
+      Present[std::size_t(N)] = true;
+      Highest = std::max(Highest, N);
+    }
   }
   ::closedir(D);
   if (ReadError != 0 && !Set.CountCapped) {
@@ -271,7 +275,7 @@ bool CountLevels(TLevelSet& Set, std::string& Why) {
   while (Count < MaxLevels && Present[std::size_t(Count) + 1]) ++Count;
   Set.LevelCount = Count;
   if (Count == MaxLevels) Set.CountCapped = true;
-  for (int N = Count + 2; N <= MaxLevels; ++N)
+  for (int N = Count + 2; N <= Highest; ++N)
     if (Present[std::size_t(N)]) {
       Set.GapAt = Count + 1;
       Set.NextAfterGap = N;
