@@ -472,8 +472,10 @@ void Renumber(const std::string& Folder, int Count, const std::vector<TMove>& Mo
     throw EWriteError(Fail + Why + "; nothing was changed.");
   };
   for (const TMove& M : Moves)
-    if (Rename(LevelPath(Folder, M.From), TempPath(Folder, M.From)) != 0)
-      Undo(ExtractFileName(LevelPath(Folder, M.From)) + " cannot be renamed: " + Reason(errno));
+    if (Rename(LevelPath(Folder, M.From), TempPath(Folder, M.From)) != 0) {
+      const int Err = errno;
+      Undo(ExtractFileName(LevelPath(Folder, M.From)) + " cannot be renamed: " + Reason(Err));
+    }
   SyncFolder(Folder);
   try {
     WriteWholeFile(Note, NoteText(Moves, true));

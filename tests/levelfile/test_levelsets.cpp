@@ -420,23 +420,23 @@ TEST_F(LevelSetsTest, RenumberingSurvivesAFailingRenameAtEveryStep) {
     const char* What;
     std::function<void(const std::string&)> Op;
     std::vector<std::string> After;
-    int FirstPass;  // renames to temporary names
-    int Renames;    // in all
+    std::vector<int> FirstPass;  // the levels renamed to temporary names, in order
+    int Renames;                 // in all
   } Ops[] = {
       {"move 1 down to 4",
        [](const std::string& F) { MoveLevel(F, 1, 4); },
        {"1=L2", "2=L3", "3=L4", "4=L1", "5=L5"},
-       4,
+       {1, 2, 3, 4},
        8},
       {"move 5 up to 4",
        [](const std::string& F) { MoveLevel(F, 5, 4); },
        {"1=L1", "2=L2", "3=L3", "4=L5", "5=L4"},
-       2,
+       {5, 4},
        4},
       {"remove 2",
        [](const std::string& F) { RemoveLevel(F, 2); },
        {"1=L1", "2=L3", "3=L4", "4=L5"},
-       4,
+       {2, 3, 4, 5},
        7},
   };
   const std::vector<std::string> Before{"1=L1", "2=L2", "3=L3", "4=L4", "5=L5"};
@@ -462,22 +462,30 @@ TEST_F(LevelSetsTest, RenumberingSurvivesAFailingRenameAtEveryStep) {
           return ::rename(From, To);
         });
         bool Failed = false;
+        std::string Message;
         try {
           Op.Op(F);
-        } catch (const EWriteError&) {
+        } catch (const EWriteError& E) {
           Failed = true;
+          Message = E.Message();
         } catch (const TCrash&) {
           Failed = true;
         }
         SetRenameForTesting({});
         // A failure before every level is under its temporary name undoes
         // the renumbering; one after finishes it.
-        const bool Finished = Nth > Op.FirstPass;
+        const bool Finished = Nth > int(Op.FirstPass.size());
         // A single failure is mended at once: undone with an error, or
         // finished with none.
         EXPECT_EQ(Failed, Nth <= Op.Renames && (Mode != TFailure::fOnce || !Finished));
         if (Mode == TFailure::fOnce) {
           EXPECT_EQ(SetState(F), Finished ? Op.After : Before);
+          if (!Finished) {
+            EXPECT_EQ(Message, "Cannot renumber the levels in " + F + ": level" +
+                                   IntToStr(Op.FirstPass[std::size_t(Nth - 1)]) +
+                                   ".dat cannot be renamed: no space left on device; nothing "
+                                   "was changed.");
+          }
         }
         const TLevelSet S = ReadLevelSet(F, TSetKind::skOwn);  // mends what is left
         EXPECT_EQ(S.RenumberProblem, "");
