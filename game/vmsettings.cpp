@@ -13,6 +13,7 @@ namespace {
 const char* const Organization = "Velmora";
 const char* const Application = "Velmora";
 const char* const ZoomKey = "Zoom";
+const char* const LevelSetKey = "LevelSet";
 
 QSettings Open() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, Organization, Application);
@@ -27,5 +28,11 @@ void Write(const TBoolKey& Key, bool Value) { Open().setValue(Key.Name, Value); 
 int SavedZoom() { return std::max(Open().value(ZoomKey, 0).toInt(), 0); }
 
 void SaveZoom(int Zoom) { Open().setValue(ZoomKey, Zoom); }
+
+std::string SavedLevelSet() { return Open().value(LevelSetKey, "").toString().toStdString(); }
+
+void SaveLevelSet(const std::string& Key) {
+  Open().setValue(LevelSetKey, QString::fromStdString(Key));
+}
 
 }  // namespace GameSettings

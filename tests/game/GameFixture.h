@@ -55,6 +55,13 @@ class GameFixture : public testing::Test {
     SetHighScoresFolderForTesting(Root + "data/");
     // So are the options.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir.path() + "/config");
+    // The player's own level sets too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Dir.path() + "/xdg"));
+    AppDir = Root;
+    LevelsDir = Root + "levels/";
+    PlaySet = {};
+    PlaySet.Kind = LevelSets::TSetKind::skGame;
+    LevelIntro.clear();
     Game = TGameState{};
     StartLevel = 1;
     PracticeCommandUsed = false;
