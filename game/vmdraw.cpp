@@ -174,7 +174,8 @@ namespace {
 // The plate under the level's name: the colour of a brick, and its text.
 constexpr TColor IntroPlate = clNavy;
 constexpr int IntroMargin = 10;
-constexpr int IntroCentreY = 330;
+// Below the rows where levels mostly keep their bricks, above the paddle.
+constexpr int IntroCentreY = 405;
 
 void IntroFont(TCanvas& C, bool First) {
   C.Font.Name = "Arial";

@@ -216,9 +216,10 @@ void LevelSets1Click() {
   Choice.Current = Chooser.Current;
   Choice.PictureWidth = SetPictureWidth;
   Choice.PictureHeight = SetPictureHeight;
-  Choice.Picture = [&Chooser](int Row) {
-    return FirstLevelPicture(Chooser.Rows[std::size_t(Row)].Set);
-  };
+  // The list may draw the pictures after this returns (tests do).
+  auto Sets = std::make_shared<std::vector<TLevelSet>>();
+  for (const TSetChoice& C : Chooser.Rows) Sets->push_back(C.Set);
+  Choice.Picture = [Sets](int Row) { return FirstLevelPicture(Sets->at(std::size_t(Row))); };
   const int Chosen = ChooseFromList(Choice);
   if (Chosen >= 0 && Chosen < int(Chooser.Rows.size()) &&
       Chooser.Rows[std::size_t(Chosen)].Set.Playable)
