@@ -16,6 +16,7 @@
 
 using LevelSets::TLevelSet;
 using LevelSets::TSetKind;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -58,20 +59,24 @@ TLevelSet RememberedSet(const std::string& Key, const LevelSets::TSetSearch& Whe
     Kind = TSetKind::skFolder;
     Folder = Key.substr(7);
   }
-  // Only a set the search itself would find: a key naming "..", or a
-  // folder name the sets folder does not hold, finds nothing.
+  // Only a set the search itself would find: a plain folder name, not
+  // hidden, whose folder (a link followed) is still in the sets folder.
+  // Read alone, so that start-up does not read every set.
   if (!Folder.empty() && Kind != TSetKind::skFolder) {
-    LevelSets::TSetSearch Only = Where;
-    if (Kind != TSetKind::skShipped) Only.ShippedFolder.clear();
-    if (Kind != TSetKind::skOwn) Only.OwnFolder.clear();
-    Only.RunFolder.clear();
-    const LevelSets::TSetList Found = LevelSets::FindLevelSets(Only);
-    for (const TLevelSet& S : Found.Sets)
-      if (S.Key() == Key) {
-        if (S.Playable) return S;
-        Problem = "the level set \"" + S.Name + "\" cannot be played: " + S.Problem;
-        return GameSet(Where);
-      }
+    const std::string Name = Key.substr(Key.find(':') + 1);
+    const std::string Sets = Kind == TSetKind::skOwn ? Where.OwnFolder : Where.ShippedFolder;
+    std::error_code Error;
+    const fs::path Inside = fs::canonical(Sets, Error);
+    const fs::path Real = Error ? fs::path() : fs::canonical(Folder, Error);
+    const bool Plain = !Name.empty() && Name[0] != '.' && Name.find('/') == std::string::npos;
+    const std::string Under = Inside.string() + "/";
+    if (Plain && !Error && Real.string().compare(0, Under.size(), Under) == 0 &&
+        fs::is_directory(Real, Error)) {
+      const TLevelSet S = LevelSets::ReadLevelSet(Folder + "/", Kind);
+      if (S.Playable) return S;
+      Problem = "the level set \"" + S.Name + "\" cannot be played: " + S.Problem;
+      return GameSet(Where);
+    }
     Problem = "the level set " + Key + " is gone";
     return GameSet(Where);
   }

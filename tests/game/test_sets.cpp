@@ -100,6 +100,10 @@ TEST_F(SetsTest, ARememberedSetThatIsGoneFallsBackToTheGamesOwn) {
   WriteLevel(1, LevelText("Home", "20", KeeperOnly));
   MakeOwnSet("Broken", 0);
   MakeOwnSet("Fine", 1);
+  // A link to a set outside the sets folder is no set of the player's.
+  fs::create_directories(Root + "elsewhere");
+  WriteFile("elsewhere/level1.dat", LevelText("Out", "20", KeeperOnly));
+  fs::create_directory_symlink(Root + "elsewhere", Own() + "Out");
   const LevelSets::TSetSearch Where{Root + "levels/", Root + "levelsets/", Own(), ""};
   const struct {
     std::string Key, Folder, Problem;
@@ -109,6 +113,7 @@ TEST_F(SetsTest, ARememberedSetThatIsGoneFallsBackToTheGamesOwn) {
       {"own:Fine", Own() + "Fine/", ""},
       {"own:Gone", Root + "levels/", "the level set own:Gone is gone"},
       {"own:../../levels", Root + "levels/", "the level set own:../../levels is gone"},
+      {"own:Out", Root + "levels/", "the level set own:Out is gone"},
       {"shipped:Gone", Root + "levels/", "the level set shipped:Gone is gone"},
       {"folder:/nowhere/at/all", Root + "levels/", "the level set folder:/nowhere/at/all is gone"},
       {"own:Broken", Root + "levels/", "the level set \"Broken\" cannot be played: "},
