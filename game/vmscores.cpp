@@ -437,8 +437,11 @@ void ShowHighScores() {
     const TLoadedHighScores Loaded = LoadHighScores(HighScoresFileFor(Keys[std::size_t(Shown)]));
     if (!Loaded.Problem.empty()) ShowMessage(Loaded.Problem);
     TShownTable Table = TableOf(Loaded.Table, -1, {});
-    Table.Choices = Names;
-    Table.Chosen = int(Shown);
+    // With the game's own set alone there is nothing to switch to.
+    if (Names.size() > 1) {
+      Table.Choices = Names;
+      Table.Chosen = int(Shown);
+    }
     const int Switched = ShowTable(Table);
     if (Switched < 0 || Switched >= int(Keys.size())) return;
     Shown = Switched;

@@ -161,7 +161,8 @@ std::string PracticeMessage(std::uint8_t Reasons);
 // trouble with the file is said in a message box and the game goes on.
 void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached, const TRect& InView = {});
 // The Game > High Scores command: the table of the set being played as
-// its file holds it; a list above it switches to another set's table.
+// its file holds it; a list above it, when other sets are found, switches
+// to another set's table.
 void ShowHighScores();
 
 // What a set's table says of the player there: the best score and the
