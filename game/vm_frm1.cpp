@@ -7,6 +7,7 @@
 #include "vmSound.h"
 #include "vmconstvar.h"
 #include "vmprocs.h"
+#include "vmsets.h"
 #include "vmsettings.h"
 
 #include <QActionGroup>
@@ -107,6 +108,8 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   End1 = Item(Game1, "&End", [this] { End1Click(); });
   HighScores1 = Item(Game1, "High &Scores", [this] { HighScores1Click(); });
+  LevelSets1 = Item(Game1, "&Level Sets...", [] { LevelSets1Click(); });
+  LevelSets1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   Game1->addSeparator();
   Pause1 = Item(Game1, "&Pause", [this] { Pause1Click(); });
   Pause1->setShortcut(QKeySequence(Qt::Key_F3));

@@ -51,6 +51,7 @@ class TForm1 : public TForm, public TGameView {
   TMenuItem* NormPaddle1;
   TMenuItem* LargePaddle1;
   TMenuItem* HighScores1;
+  TMenuItem* LevelSets1;  // Ctrl+L
   TMenuItem* Zoom1;
   TMenuItem* Zoom2;
   TMenuItem* Zoom3;

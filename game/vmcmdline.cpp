@@ -5,6 +5,7 @@
 #include "vm_frm1.h"
 #include "vmconstvar.h"
 #include "vmprocs.h"
+#include "vmsets.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -126,6 +127,8 @@ void ApplyCommandLine(const TCommandLine& Options) {
     ShowMessage(Options.LevelProblem);
     NewGame = false;
   }
+  // The set New plays: the folder given, else the one chosen last time.
+  SelectPlaySet(Options.LevelsFolder);
   bool FolderUsable = true;
   if (!Options.LevelsFolder.empty()) {
     // Kept even when unusable: New then says which level file it missed.

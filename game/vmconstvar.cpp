@@ -30,6 +30,15 @@ std::string SoundsDir;
 std::string ImagesDir;
 std::string LevelTitle;
 
+LevelSets::TLevelSet PlaySet = [] {
+  LevelSets::TLevelSet Own;
+  Own.Kind = LevelSets::TSetKind::skGame;
+  Own.Name = LevelSets::GameSetName;
+  return Own;
+}();
+std::vector<std::string> LevelIntro;
+std::int32_t LevelIntroTicks = 0;
+
 bool SoundAvailable = false;
 bool SfxOn = false;
 bool MusicOn = false;

@@ -7,11 +7,13 @@
 #pragma once
 
 #include "LevelFile.h"
+#include "LevelSets.h"
 #include "vmtypes.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TGameView;
 
@@ -80,6 +82,14 @@ extern std::string LevelsDir;   // AppDir + "levels/"
 extern std::string SoundsDir;   // AppDir + "sounds/"
 extern std::string ImagesDir;   // AppDir + "images/"
 extern std::string LevelTitle;  // line 1 of the loaded level file
+
+// --- The level set ---
+extern LevelSets::TLevelSet PlaySet;  // the set New plays; its folder is LevelsDir
+// What the field shows as a level starts (its name, its place in the set,
+// the set's author), and for how many more ticks; empty once the ball is
+// launched or the ticks have run out.
+extern std::vector<std::string> LevelIntro;
+extern std::int32_t LevelIntroTicks;
 
 // --- Audio switches ---
 extern bool SoundAvailable;  // the sound device opened at start-up

@@ -4,6 +4,8 @@
 
 #include "vmshared.h"
 
+#include <algorithm>
+
 namespace {
 
 // A sprite is put down in two raster operations: the mask punches a black
@@ -21,39 +23,43 @@ void ComposeSprite(TBitmap& Sprite, TBitmap& Mask, const TRect& D) {
 
 TCanvas& ScreenCanvas() { return View->FieldCanvas(); }
 
+void PaintBrick(TCanvas& Field, const TRect& Cell, TColor Color, bool Solid) {
+  const int L = Cell.Left, T = Cell.Top, R = Cell.Right, Bt = Cell.Bottom;
+  // The lines reach past the cell (the bevel's top line by a pixel, the
+  // wide cross by a row and a column); only the cell is the brick's, and
+  // nothing is drawn later below the last row to cover what falls there.
+  Field.SetClipRect(Cell);
+  Field.Pen.Color = Color;
+  Field.Brush.Color = Color;
+  Field.Rectangle(L, T, R, Bt);
+  // The bevel: dark inside the right and bottom edges, light on the top
+  // and left.
+  Field.Pen.Color = clBlack;
+  Field.MoveTo(R - 1, T);
+  Field.LineTo(R - 1, Bt - 1);
+  Field.LineTo(L, Bt - 1);
+  Field.Pen.Color = clWhite;
+  Field.MoveTo(R, T);
+  Field.LineTo(L, T);
+  Field.LineTo(L, Bt);
+  if (Solid) {
+    Field.Pen.Width = 2;
+    Field.Pen.Color = clWhite;
+    Field.MoveTo(L, T);
+    Field.LineTo(R, Bt);
+    Field.MoveTo(R, T);
+    Field.LineTo(L, Bt);
+    Field.Pen.Width = 1;
+  }
+  Field.ResetClipRect();
+}
+
 void DrawBrick(std::int32_t Column, std::int32_t Row) {
   const TBrick& B = Bricks[Column][Row];
   const TRect Cell = B.Bounds;
-  const int L = Cell.Left, T = Cell.Top, R = Cell.Right, Bt = Cell.Bottom;
   TCanvas& Field = FieldLayer->Canvas();
   if (B.Hits != -1 || B.Solid) {
-    // The lines reach past the cell (the bevel's top line by a pixel, the
-    // wide cross by a row and a column); only the cell is the brick's, and
-    // nothing is drawn later below the last row to cover what falls there.
-    Field.SetClipRect(Cell);
-    Field.Pen.Color = B.Color;
-    Field.Brush.Color = B.Color;
-    Field.Rectangle(L, T, R, Bt);
-    // The bevel: dark inside the right and bottom edges, light on the top
-    // and left.
-    Field.Pen.Color = clBlack;
-    Field.MoveTo(R - 1, T);
-    Field.LineTo(R - 1, Bt - 1);
-    Field.LineTo(L, Bt - 1);
-    Field.Pen.Color = clWhite;
-    Field.MoveTo(R, T);
-    Field.LineTo(L, T);
-    Field.LineTo(L, Bt);
-    if (B.Solid) {
-      Field.Pen.Width = 2;
-      Field.Pen.Color = clWhite;
-      Field.MoveTo(L, T);
-      Field.LineTo(R, Bt);
-      Field.MoveTo(R, T);
-      Field.LineTo(L, Bt);
-      Field.Pen.Width = 1;
-    }
-    Field.ResetClipRect();
+    PaintBrick(Field, Cell, B.Color, B.Solid);
   } else {
     Field.CopyRect(Cell, BackLayer->Canvas(), Cell);
   }
@@ -150,6 +156,7 @@ void PaintBox1Paint() {
       break;
     case gmPlaying:
       Screen.CopyRect(C, FrameLayer->Canvas(), C);
+      DrawLevelIntro();
       break;
     case gmPaused:
       Screen.CopyRect(C, FrameLayer->Canvas(), C);
@@ -160,6 +167,56 @@ void PaintBox1Paint() {
       Banner(*GameOverImage);
       break;
   }
+}
+
+namespace {
+
+// The plate under the level's name: the colour of a brick, and its text.
+constexpr TColor IntroPlate = clNavy;
+constexpr int IntroMargin = 10;
+// Below the rows where levels mostly keep their bricks, above the paddle.
+constexpr int IntroCentreY = 405;
+
+void IntroFont(TCanvas& C, bool First) {
+  C.Font.Name = "Arial";
+  C.Font.Color = First ? clYellow : clWhite;
+  C.Font.Bold = First;
+  C.Font.Italic = C.Font.Underline = C.Font.StrikeOut = false;
+  C.Font.Size = First ? 14 : 10;
+}
+
+}  // namespace
+
+TRect LevelIntroRect() {
+  if (LevelIntro.empty() || !View) return {};
+  TCanvas& C = ScreenCanvas();
+  int W = 0, H = 0;
+  for (std::size_t i = 0; i < LevelIntro.size(); i++) {
+    IntroFont(C, i == 0);
+    W = std::max(W, C.TextWidth(LevelIntro[i]));
+    H += C.TextHeight(LevelIntro[i]) + 2;
+  }
+  W = std::min(W + 2 * IntroMargin, FieldWidth - 2 * IntroMargin);
+  H += 2 * IntroMargin;
+  const int Left = FieldWidth / 2 - W / 2, Top = IntroCentreY - H / 2;
+  return Rect(Left, Top, Left + W, Top + H);
+}
+
+void DrawLevelIntro() {
+  if (LevelIntro.empty() || Game.GameMode != gmPlaying) return;
+  TCanvas& C = ScreenCanvas();
+  const TRect Plate = LevelIntroRect();
+  PaintBrick(C, Plate, IntroPlate, false);
+  C.SetClipRect(Rect(Plate.Left + 2, Plate.Top + 2, Plate.Right - 2, Plate.Bottom - 2));
+  int Y = Plate.Top + IntroMargin;
+  for (std::size_t i = 0; i < LevelIntro.size(); i++) {
+    IntroFont(C, i == 0);
+    C.Brush.Color = IntroPlate;
+    const int W = C.TextWidth(LevelIntro[i]);
+    C.TextOut(std::max(FieldWidth / 2 - W / 2, Plate.Left + IntroMargin), Y, LevelIntro[i]);
+    Y += C.TextHeight(LevelIntro[i]) + 2;
+  }
+  C.ResetClipRect();
 }
 
 TRect BannerRect(const TBitmap& Picture) {

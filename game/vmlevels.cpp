@@ -8,6 +8,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -122,8 +123,8 @@ std::uint8_t LoadLevel() {
 
   LevelFile::TLevelLines Lines;
   Lines.LoadFromFile(FileName);
+  // The caption names the level only once it starts (ShowLevelStart).
   LevelTitle = Lines.Title();
-  View->SetCaption(AppTitle + " - " + CaptionTitle(LevelTitle));
 
   int Speed = Lines.Speed();
   if (Speed < 1) Speed = LevelFile::DefaultSpeed;
@@ -143,4 +144,30 @@ std::uint8_t LoadLevel() {
     }
   }
   return 0;
+}
+
+std::vector<std::string> LevelStartLines(const std::string& Title, std::int32_t Level,
+                                         std::int32_t Count, const std::string& Author) {
+  std::vector<std::string> Lines;
+  const std::string Name = CaptionTitle(Title);
+  if (!Name.empty()) Lines.push_back(Name);
+  Lines.push_back("Level " + IntToStr(Level) + (Count > 0 ? " of " + IntToStr(Count) : ""));
+  if (!Author.empty()) Lines.push_back("by " + Author);
+  return Lines;
+}
+
+void ShowLevelStart() {
+  View->SetCaption(AppTitle + " - " + CaptionTitle(LevelTitle));
+  const bool Known = PlaySet.Folder == LevelsDir;
+  LevelIntro = LevelStartLines(LevelTitle, Game.Level, Known ? PlaySet.LevelCount : 0,
+                               Known ? PlaySet.Author : "");
+  LevelIntroTicks = LevelIntroTime / std::max(Game.TickDelay, 1);
+  DrawLevelIntro();
+}
+
+void EndLevelIntro() {
+  if (LevelIntro.empty()) return;
+  LevelIntro.clear();
+  LevelIntroTicks = 0;
+  View->RepaintField();
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // --- Start-up and shutdown (vmstartup.cpp) ---
 // Starts decoding the start-up pictures on a worker thread, for InitGame to
@@ -60,6 +61,19 @@ std::string CaptionTitle(const std::string& Title);
 // Whether a level's line 2 may be looked up in the levels folder: a plain
 // file name, with no folder, drive or "..".
 bool IsPlainFileName(const std::string& Name);
+
+// The level's name, "Level n of N" (N when known, above 0) and the set's
+// author when known, as the field shows them while a level starts.
+std::vector<std::string> LevelStartLines(const std::string& Title, std::int32_t Level,
+                                         std::int32_t Count, const std::string& Author);
+// A level has started (New, or the next level once "Level Completed!" is
+// closed): the caption names it and the field shows LevelStartLines until
+// the ball is launched or LevelIntroTime passes.
+void ShowLevelStart();
+// Takes the level's name off the field; nothing when it is not shown.
+void EndLevelIntro();
+// How long the level's name stays at most, in milliseconds.
+constexpr int LevelIntroTime = 3000;
 
 // --- The tick and the ball (vmtick.cpp) ---
 void GameTick(bool& Done);
@@ -108,6 +122,9 @@ void About1Click();
 std::unique_ptr<TBitmap> CapsulePicture(std::uint8_t Kind);
 
 // --- Drawing (vmdraw.cpp) ---
+// A brick of Color (with the cross of a solid one) in Cell: its face and
+// bevel, as the field shows it.
+void PaintBrick(TCanvas& Canvas, const TRect& Cell, TColor Color, bool Solid);
 void DrawBrick(std::int32_t Column, std::int32_t Row);
 void DrawPaddle();
 void DrawBall();
@@ -123,6 +140,10 @@ void RebuildField();
 // Paints the field for the view: the logo while idle, else the frame, with
 // the paused or game-over banner over it.
 void PaintBox1Paint();
+// LevelIntro on the screen, on a plate drawn as a brick is, centred below
+// the bricks' usual place; LevelIntroRect is where it lies.
+void DrawLevelIntro();
+TRect LevelIntroRect();
 // Where the paused and game-over pictures lie on the field: centred on
 // x = 262, their top at y = 165.
 TRect BannerRect(const TBitmap& Picture);

@@ -6,6 +6,7 @@
 #include "SysUtils.h"
 #include "vmSound.h"
 #include "vmscores.h"
+#include "vmsets.h"
 #include "vmshared.h"
 
 #include <sys/stat.h>
@@ -101,6 +102,8 @@ void HitBrick(std::int32_t Column, std::int32_t Row) {
 void NewGame() {
   Game.GameMode = gmIdle;
   PlayRound++;
+  LevelIntro.clear();
+  SyncPlaySet();
   PracticeCommandUsed = false;
   View->SetChecked(vcPause, false);
 
@@ -163,6 +166,7 @@ void NewGame() {
 
   RebuildField();
   Game.GameMode = gmPlaying;
+  ShowLevelStart();
   PlaySfx(sfxNewGame);
 }
 
@@ -170,6 +174,7 @@ void LevelCompleted() {
   Game.GameMode = gmPaused;
   PlayRound++;
   Game.Level++;
+  LevelIntro.clear();
   if (LoadLevel() == 2) {
     ShowMessage("Congratulations! Last Level Completed!");
     View->SetCaption(AppTitle);
@@ -186,6 +191,7 @@ void LevelCompleted() {
   SetCopyModes();
   RebuildField();
   Game.GameMode = gmPlaying;
+  ShowLevelStart();
 }
 
 void ch_NextLevelClick() {

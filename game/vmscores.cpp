@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "FileAccess.h"
 #include "FileLock.h"
+#include "LevelSets.h"
 #include "vmconstvar.h"
 
 #include <QDate>
@@ -17,12 +18,19 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 
 namespace {
 
 const std::string Header = "Velmora high scores 1";
 const std::string FileName = "highscores.txt";
+// The folder, beside the game's own table, of the other sets' tables.
+const std::string SetTablesFolder = "highscores/";
+// A set's key in a table's file name is cut after this many bytes; a hash
+// of the whole key keeps keys that differ only further on, or only in what
+// was made safe, apart.
+constexpr std::size_t MaxKeyInName = 80;
 const std::string DefaultName = "Player";
 const std::string Caption = "Velmora - High Scores";
 
@@ -67,7 +75,7 @@ bool IsDate(const std::string& Text) {
 
 std::string Today() { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }
 
-void ShowTableOf(const THighScores& Table, int Highlight, const TRect& InView) {
+TShownTable TableOf(const THighScores& Table, int Highlight, const TRect& InView) {
   TShownTable View;
   View.Caption = Caption;
   View.Columns = {"Score", "Level", "Name", "Date"};
@@ -77,7 +85,11 @@ void ShowTableOf(const THighScores& Table, int Highlight, const TRect& InView) {
   View.InView = InView;
   for (const THighScore& E : Table.Entries)
     View.Rows.push_back({IntToStr(E.Score), IntToStr(E.Level), E.Name, E.Date});
-  ShowTable(View);
+  return View;
+}
+
+void ShowTableOf(const THighScores& Table, int Highlight, const TRect& InView) {
+  ShowTable(TableOf(Table, Highlight, InView));
 }
 
 // The table's lock, held while this lives. The wait sleeps through the
@@ -121,13 +133,29 @@ std::string CannotSetAside(const std::string& File, const std::string& Why) {
          "). It is left as it is, and no score is kept.";
 }
 
-// The table file's name, its folder made if need be.
-std::string FileInMadeFolder() {
-  const std::string Folder = HighScoresFolder();
-  if (Folder.empty()) throw EWriteError("There is no data folder to keep it in");
+// The table file File, its folder made if need be.
+std::string FileInMadeFolder(const std::string& File) {
+  if (File.empty()) throw EWriteError("There is no data folder to keep it in");
+  const std::string Folder = File.substr(0, File.rfind('/') + 1);
   if (!QDir().mkpath(QString::fromStdString(Folder)))
     throw EWriteError("Cannot create folder " + Folder);
-  return Folder + FileName;
+  return File;
+}
+
+// A set's key as part of a file name: letters, digits, "-", "_" and "."
+// kept, anything else "_", then a hash of the whole key.
+std::string SafeKeyName(const std::string& Key) {
+  std::string Name;
+  for (char C : Key.substr(0, MaxKeyInName)) {
+    const bool Keep = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') ||
+                      C == '-' || C == '_' || C == '.';
+    Name += Keep ? C : '_';
+  }
+  std::uint32_t Hash = 2166136261u;  // FNV-1a
+  for (unsigned char C : Key) Hash = (Hash ^ C) * 16777619u;
+  char Hex[9];
+  std::snprintf(Hex, sizeof Hex, "%08x", Hash);
+  return Name + "-" + Hex;
 }
 
 // The table in File, under the lock: a damaged one is set aside.
@@ -232,18 +260,34 @@ std::string HighScoresFolder() {
   return Folder.isEmpty() ? std::string() : Folder.toStdString() + "/";
 }
 
-std::string HighScoresFileName() {
+std::string HighScoresFileFor(const std::string& SetKey) {
   const std::string Folder = HighScoresFolder();
-  return Folder.empty() ? std::string() : Folder + FileName;
+  if (Folder.empty()) return {};
+  LevelSets::TLevelSet Game;
+  Game.Kind = LevelSets::TSetKind::skGame;
+  if (SetKey == Game.Key()) return Folder + FileName;
+  return Folder + SetTablesFolder + SafeKeyName(SetKey) + ".txt";
+}
+
+std::string HighScoresFileName() { return HighScoresFileFor(PlaySetKey()); }
+
+std::string PlaySetKey() {
+  if (!PlaySet.Folder.empty() && PlaySet.Folder == LevelsDir) return PlaySet.Key();
+  LevelSets::TLevelSet Folder;
+  // Before start-up no folder is chosen: the game's own levels it will be.
+  Folder.Kind = LevelsDir.empty() || LevelsDir == AppDir + "levels/"
+                    ? LevelSets::TSetKind::skGame
+                    : LevelSets::TSetKind::skFolder;
+  Folder.Folder = LevelsDir;
+  return Folder.Key();
 }
 
 void SetHighScoresFolderForTesting(const std::string& Folder) {
   FolderOverride() = Folder.empty() || Folder.back() == '/' ? Folder : Folder + "/";
 }
 
-TLoadedHighScores LoadHighScores() {
+TLoadedHighScores LoadHighScores(const std::string& File) {
   TLoadedHighScores Loaded;
-  const std::string File = HighScoresFileName();
   // The file is only ever replaced whole, so reading needs no lock.
   if (File.empty() || ReadTable(File, Loaded.Table)) return Loaded;
   try {
@@ -260,12 +304,12 @@ TLoadedHighScores LoadHighScores() {
   }
 }
 
-void SaveHighScores(const THighScores& Table) {
-  WriteWholeFile(FileInMadeFolder(), HighScoresText(Table));
+void SaveHighScores(const THighScores& Table, const std::string& TableFile) {
+  WriteWholeFile(FileInMadeFolder(TableFile), HighScoresText(Table));
 }
 
-TEnteredHighScore EnterHighScore(const THighScore& Entry) {
-  const std::string File = FileInMadeFolder();
+TEnteredHighScore EnterHighScore(const THighScore& Entry, const std::string& TableFile) {
+  const std::string File = FileInMadeFolder(TableFile);
   TTableLock Lock(File);
   TLoadedHighScores Now = ReadOrSetAside(File);
   if (!Now.Writable) throw EWriteError(Now.Problem);
@@ -283,7 +327,6 @@ TEnteredHighScore EnterHighScore(const THighScore& Entry) {
 
 std::uint8_t PracticeReasons() {
   std::uint8_t Reasons = 0;
-  if (LevelsDir != AppDir + "levels/") Reasons |= prOtherFolder;
   if (StartLevel > 1) Reasons |= prLaterStart;
   if (PracticeCommandUsed) Reasons |= prPracticeCommand;
   return Reasons;
@@ -291,7 +334,6 @@ std::uint8_t PracticeReasons() {
 
 std::string PracticeMessage(std::uint8_t Reasons) {
   std::vector<std::string> Why;
-  if (Reasons & prOtherFolder) Why.push_back("its levels came from another folder");
   if (Reasons & prLaterStart) Why.push_back("it began at level " + IntToStr(StartLevel));
   if (Reasons & prPracticeCommand) Why.push_back("the \".\" menu was used");
   std::string Text = "This was a practice game";
@@ -306,7 +348,10 @@ void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached, const TRect& I
     ShowMessage(PracticeMessage(Reasons), InView);
     return;
   }
-  const TLoadedHighScores Loaded = LoadHighScores();
+  // The table is the one of the set the game was played in, whatever is
+  // chosen meanwhile.
+  const std::string File = HighScoresFileName();
+  const TLoadedHighScores Loaded = LoadHighScores(File);
   if (!Loaded.Problem.empty()) ShowMessage(Loaded.Problem);
   if (!Loaded.Writable || HighScoreRank(Loaded.Table, Score) < 0) return;
 
@@ -322,7 +367,7 @@ void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached, const TRect& I
   TEnteredHighScore Entered;
   for (;;) {
     try {
-      Entered = EnterHighScore(Entry);
+      Entered = EnterHighScore(Entry, File);
       break;
     } catch (const EHighScoresBusy& E) {
       if (MessageDlg(ErrorDisplayText(E.Message()) + " It has not finished within " +
@@ -349,7 +394,45 @@ void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached, const TRect& I
 }
 
 void ShowHighScores() {
-  const TLoadedHighScores Loaded = LoadHighScores();
-  if (!Loaded.Problem.empty()) ShowMessage(Loaded.Problem);
-  ShowTableOf(Loaded.Table, -1, {});
+  // The sets to switch between: every set found, and the one being played
+  // when it is none of them.
+  LevelSets::TSetSearch Where;
+  Where.RunFolder = PlaySet.Kind == LevelSets::TSetKind::skFolder ? PlaySet.Folder : "";
+  const LevelSets::TSetList Found = LevelSets::FindLevelSets(Where);
+  std::vector<std::string> Keys, Names;
+  for (const LevelSets::TLevelSet& S : Found.Sets) {
+    Keys.push_back(S.Key());
+    Names.push_back(S.NameShared ? S.Name + " (" + S.Place() + ")" : S.Name);
+  }
+  const std::string Playing = PlaySetKey();
+  auto Shown = std::find(Keys.begin(), Keys.end(), Playing) - Keys.begin();
+  if (Shown == std::ptrdiff_t(Keys.size())) {
+    Keys.push_back(Playing);
+    Names.push_back(PlaySet.Key() == Playing ? PlaySet.Name : LevelsDir);
+  }
+  for (;;) {
+    const TLoadedHighScores Loaded = LoadHighScores(HighScoresFileFor(Keys[std::size_t(Shown)]));
+    if (!Loaded.Problem.empty()) ShowMessage(Loaded.Problem);
+    TShownTable Table = TableOf(Loaded.Table, -1, {});
+    // With the game's own set alone there is nothing to switch to.
+    if (Names.size() > 1) {
+      Table.Choices = Names;
+      Table.Chosen = int(Shown);
+    }
+    const int Switched = ShowTable(Table);
+    if (Switched < 0 || Switched >= int(Keys.size())) return;
+    Shown = Switched;
+  }
+}
+
+TSetRecord SetRecord(const std::string& SetKey) {
+  TSetRecord Record;
+  THighScores Table;
+  const std::string File = HighScoresFileFor(SetKey);
+  if (File.empty() || !ReadTable(File, Table)) return Record;
+  for (const THighScore& E : Table.Entries) {
+    Record.BestScore = std::max(Record.BestScore, E.Score);
+    Record.HighestLevel = std::max(Record.HighestLevel, E.Level);
+  }
+  return Record;
 }

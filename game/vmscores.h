@@ -71,8 +71,18 @@ THighScores ParseHighScores(const std::string& Text);
 
 // The player's data folder for the game (with a trailing separator; empty
 // when the system names none) and the table file in it.
+//
+// Each level set has its own table. The game's own set keeps the table
+// where it always was, so the table of earlier runs stays its table; every
+// other set keeps one in the "highscores" folder beside it, named after the
+// set's key with what no file name may hold made safe.
 std::string HighScoresFolder();
+std::string HighScoresFileFor(const std::string& SetKey);
+// The table of the set being played (PlaySetKey()).
 std::string HighScoresFileName();
+// The key of the set whose levels are played: the chosen set's, or the
+// key of the levels folder when that was pointed elsewhere.
+std::string PlaySetKey();
 // Points the folder elsewhere, so tests never touch the player's own; "" ends that.
 void SetHighScoresFolderForTesting(const std::string& Folder);
 
@@ -109,12 +119,12 @@ struct TLoadedHighScores {
 // or unreadable file is set aside under the lock, renamed to the first free
 // name of ".bad", ".bad.1", ".bad.2" ... added to its own, and an empty
 // table returned, with Problem naming the file kept.
-TLoadedHighScores LoadHighScores();
+TLoadedHighScores LoadHighScores(const std::string& File = HighScoresFileName());
 // Writes the table to a temporary file beside the table file and renames it
 // over it, creating the folder if need be: the file is always either the
 // old table or the new one. EWriteError when that fails. Takes no lock:
 // EnterHighScore is the update.
-void SaveHighScores(const THighScores& Table);
+void SaveHighScores(const THighScores& Table, const std::string& File = HighScoresFileName());
 
 struct TEnteredHighScore {
   THighScores Table;  // the table as written
@@ -130,16 +140,16 @@ struct TEnteredHighScore {
 // and writes the table back. EHighScoresBusy when the lock is not had in
 // time; EWriteError when the folder, the lock or the file cannot be made,
 // or a damaged file cannot be set aside.
-TEnteredHighScore EnterHighScore(const THighScore& Entry);
+TEnteredHighScore EnterHighScore(const THighScore& Entry,
+                                 const std::string& File = HighScoresFileName());
 
 // --- The game's side ---
 
 // Why the game being played is a practice game, which never enters the
-// table; a game may have several reasons. Trying levels out (another
-// folder, a later start, the "." menu) keeps the table for whole games of
-// the game's own levels.
+// table; a game may have several reasons. A whole game of any set counts in
+// that set's table; trying levels out (a later start, the "." menu) does
+// not.
 enum TPracticeReason : std::uint8_t {
-  prOtherFolder = 1,      // its levels are not the game's own: --levels, or the editor's Play
   prLaterStart = 2,       // it began after level 1: --level
   prPracticeCommand = 4,  // a command of the "." menu changed it
 };
@@ -156,5 +166,16 @@ std::string PracticeMessage(std::uint8_t Reasons);
 // the dialog owner (the game-over picture on the field), in view. Any
 // trouble with the file is said in a message box and the game goes on.
 void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached, const TRect& InView = {});
-// The Game > High Scores command: the table as the file holds it.
+// The Game > High Scores command: the table of the set being played as
+// its file holds it; a list above it, when other sets are found, switches
+// to another set's table.
 void ShowHighScores();
+
+// What a set's table says of the player there: the best score and the
+// highest level reached, 0 for none. Reads the file without a lock and
+// sets nothing aside: a damaged table says nothing.
+struct TSetRecord {
+  std::int32_t BestScore = 0;
+  std::int32_t HighestLevel = 0;
+};
+TSetRecord SetRecord(const std::string& SetKey);

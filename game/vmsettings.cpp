@@ -11,6 +11,7 @@ namespace {
 // Beside the level editor's settings, in one folder (SettingsFile.h).
 const char* const Application = "Velmora";
 const char* const ZoomKey = "Zoom";
+const char* const LevelSetKey = "LevelSet";
 
 TSettingsFile Open() { return TSettingsFile(Application); }
 
@@ -23,5 +24,11 @@ void Write(const TBoolKey& Key, bool Value) { Open().SetValue(Key.Name, Value); 
 int SavedZoom() { return std::max(Open().Value(ZoomKey, 0).toInt(), 0); }
 
 void SaveZoom(int Zoom) { Open().SetValue(ZoomKey, Zoom); }
+
+std::string SavedLevelSet() { return Open().Value(LevelSetKey, "").toString().toStdString(); }
+
+void SaveLevelSet(const std::string& Key) {
+  Open().SetValue(LevelSetKey, QString::fromStdString(Key));
+}
 
 }  // namespace GameSettings

@@ -8,6 +8,8 @@
 // (SetSettingsFolderForTesting), so they never touch the player's settings.
 #pragma once
 
+#include <string>
+
 namespace GameSettings {
 
 // The keys, each with the value the game has before the player chooses.
@@ -30,5 +32,11 @@ void Write(const TBoolKey& Key, bool Value);
 // The zoom the player chose last, or 0 when none was chosen yet.
 int SavedZoom();
 void SaveZoom(int Zoom);
+
+// --- The level set ---
+// The key of the set the player chose for New (LevelSets::TLevelSet::Key),
+// or "" when none was chosen yet.
+std::string SavedLevelSet();
+void SaveLevelSet(const std::string& Key);
 
 }  // namespace GameSettings

@@ -105,6 +105,8 @@ void GameTick(bool& Done) {
   Application.Wait(Game.TickDelay, Interrupted);
   if (Interrupted()) return;
 
+  if (!LevelIntro.empty() && (Ball.BallLaunched || --LevelIntroTicks <= 0)) EndLevelIntro();
+
   TRect& B = Ball.BallRect;
   if (Ball.BallLaunched) {
     EraseBall();

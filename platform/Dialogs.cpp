@@ -202,17 +202,36 @@ bool InputQuery(const std::string& Caption, const std::string& Prompt, std::stri
   return true;
 }
 
-void ShowTable(const TShownTable& Table) {
+int ShowTable(const TShownTable& Table) {
   if (!Recorders().empty()) {
     TMessageRecorder& R = *Recorders().back();
     R.Tables.push_back(Table);
     if (R.OnDialog) R.OnDialog();
-    return;
+    if (R.TableSwitches.empty()) return -1;
+    const int Switch = R.TableSwitches.front();
+    R.TableSwitches.pop_front();
+    return Switch;
   }
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return -1;
   TTableDialog Box(Table, ParentFor(QApplication::activeWindow()));
   PlaceDialog(Box, DialogOwner(), Table.InView);
   Box.exec();
+  return Box.SwitchedTo();
+}
+
+int ChooseFromList(const TShownChoice& Choice) {
+  if (!Recorders().empty()) {
+    TMessageRecorder& R = *Recorders().back();
+    R.Choices.push_back(Choice);
+    if (R.OnDialog) R.OnDialog();
+    if (R.ChoiceAnswers.empty()) return -1;
+    const int Answer = R.ChoiceAnswers.front();
+    R.ChoiceAnswers.pop_front();
+    return Answer;
+  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return -1;
+  TChoiceDialog Box(Choice, ParentFor(QApplication::activeWindow()));
+  return Box.exec() == QDialog::Accepted ? Box.Chosen() : -1;
 }
 
 void ShowHelp(const TShownHelp& Help) {

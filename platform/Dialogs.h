@@ -68,6 +68,7 @@ void Guarded(const std::function<void()>& Fn);
 struct TShownInput;
 struct TShownTable;
 struct TShownHelp;
+struct TShownChoice;
 
 // Message box stand-in for tests: while installed, boxes are recorded here
 // and answered at once; OnShow (if set) runs while the box is "open".
@@ -88,7 +89,12 @@ struct TMessageRecorder {
   std::vector<TShownInput> Inputs;
   std::deque<std::optional<std::string>> InputAnswers;
   std::vector<TShownTable> Tables;
+  std::deque<int> TableSwitches;
   std::vector<TShownHelp> Helps;
+  // Lists to choose from, and the rows chosen in turn (-1: Cancel); with
+  // none left a list is cancelled.
+  std::vector<TShownChoice> Choices;
+  std::deque<int> ChoiceAnswers;
   // Runs while an input box, a table or a help page is "open".
   std::function<void()> OnDialog;
 };
@@ -137,9 +143,40 @@ struct TShownTable {
   std::string EmptyText = {};
   // A part of the dialog owner the table leaves in view, as InputQuery's.
   TRect InView = {};
+  // When not empty, a list above the table offers these, Chosen among them,
+  // to switch to another table.
+  std::vector<std::string> Choices = {};
+  int Chosen = -1;
 };
 
-void ShowTable(const TShownTable& Table);
+// Returns -1 when the box is closed, or the index of another of the
+// table's Choices picked in its list (the box then closes, for the caller
+// to show that table). Under a recorder the next of its TableSwitches is
+// taken; with none left the box is closed.
+int ShowTable(const TShownTable& Table);
+
+// --- Choosing from a list ---
+
+// A row of a list to choose from: its text (lines break at '\n'), and
+// whether it may be chosen; a row that may not is shown greyed.
+struct TChoiceRow {
+  std::string Text;
+  bool Enabled = true;
+};
+struct TShownChoice {
+  std::string Caption;
+  std::string Prompt;
+  std::vector<TChoiceRow> Rows;
+  int Current = -1;  // the row chosen to begin with, or -1
+  // Each row's picture, PictureWidth x PictureHeight, drawn by Picture
+  // only once the box is open, a few at a time, so that a long list opens
+  // at once. Without Picture the rows have none.
+  int PictureWidth = 0, PictureHeight = 0;
+  std::function<std::unique_ptr<TBitmap>(int Row)> Picture = {};
+};
+// The list in a modal box with OK and Cancel; a double click chooses too.
+// Returns the row chosen, or -1 for Cancel, Escape or the close box.
+int ChooseFromList(const TShownChoice& Choice);
 
 // --- Help ---
 

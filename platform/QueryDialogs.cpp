@@ -6,6 +6,10 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -129,6 +133,17 @@ TTableDialog::TTableDialog(const TShownTable& Table, QWidget* Parent)
   Grid->setFixedSize(W, H);
 
   auto* Layout = new QVBoxLayout(this);
+  if (!Table.Choices.empty()) {
+    Switch = new QComboBox(this);
+    for (const std::string& C : Table.Choices) Switch->addItem(ProgramTextToQt(C));
+    Switch->setCurrentIndex(Table.Chosen);
+    connect(Switch, &QComboBox::activated, this, [this, Chosen = Table.Chosen](int Index) {
+      if (Index == Chosen) return;
+      Switched = Index;
+      accept();
+    });
+    Layout->addWidget(Switch);
+  }
   Layout->addWidget(Grid);
   EmptyLabel->setVisible(Table.Rows.empty());
   EmptyLabel->setAlignment(Qt::AlignCenter);
@@ -137,6 +152,89 @@ TTableDialog::TTableDialog(const TShownTable& Table, QWidget* Parent)
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   Layout->addWidget(Buttons);
   Layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// --- TChoiceDialog ---
+
+TChoiceDialog::TChoiceDialog(const TShownChoice& Choice, QWidget* Parent)
+    : QDialog(Parent), List(new QListWidget(this)), Choice(Choice), Drawer(new QTimer(this)) {
+  setWindowTitle(ProgramTextToQt(Choice.Caption));
+  auto* Layout = new QVBoxLayout(this);
+  if (!Choice.Prompt.empty()) {
+    auto* Prompt = new QLabel(ProgramTextToQt(Choice.Prompt), this);
+    Prompt->setWordWrap(true);
+    Layout->addWidget(Prompt);
+  }
+  const bool Pictures = Choice.Picture && Choice.PictureWidth > 0 && Choice.PictureHeight > 0;
+  QIcon Empty;
+  if (Pictures) {
+    List->setIconSize(QSize(Choice.PictureWidth, Choice.PictureHeight));
+    QPixmap Blank(Choice.PictureWidth, Choice.PictureHeight);
+    Blank.fill(Qt::black);
+    Empty = QIcon(Blank);
+    for (std::size_t r = 0; r < Choice.Rows.size(); r++) Waiting.push_back(int(r));
+  }
+  for (const TChoiceRow& Row : Choice.Rows) {
+    auto* Item = new QListWidgetItem(Empty, ProgramTextToQt(Row.Text), List);
+    // Greyed, and never selected.
+    if (!Row.Enabled) Item->setFlags(Qt::NoItemFlags);
+  }
+  List->setSpacing(2);
+  List->setMinimumSize(560, 420);
+  if (Choice.Current >= 0 && Choice.Current < List->count()) {
+    List->setCurrentRow(Choice.Current);
+    List->scrollToItem(List->item(Choice.Current));
+  }
+  Layout->addWidget(List);
+  auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(Buttons, &QDialogButtonBox::accepted, this, [this] {
+    if (Chosen() >= 0) accept();
+  });
+  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(List, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* Item) {
+    if (Item->flags() & Qt::ItemIsEnabled) accept();
+  });
+  Layout->addWidget(Buttons);
+  // A few pictures each time the loop is idle: the box answers meanwhile.
+  Drawer->setInterval(0);
+  connect(Drawer, &QTimer::timeout, this, [this] {
+    for (int i = 0; i < 2; i++)
+      if (!DrawNextPicture()) {
+        Drawer->stop();
+        return;
+      }
+  });
+  if (Pictures) Drawer->start();
+  List->setFocus();
+}
+
+int TChoiceDialog::Chosen() const {
+  const int Row = List->currentRow();
+  if (Row < 0 || Row >= int(Choice.Rows.size()) || !Choice.Rows[std::size_t(Row)].Enabled)
+    return -1;
+  return Row;
+}
+
+bool TChoiceDialog::DrawNextPicture() {
+  if (Waiting.empty()) return false;
+  // The first row in view that still waits, else the first that waits.
+  auto Next = Waiting.begin();
+  const QRect Shown = List->viewport()->rect();
+  for (auto It = Waiting.begin(); It != Waiting.end(); ++It)
+    if (List->visualItemRect(List->item(*It)).intersects(Shown)) {
+      Next = It;
+      break;
+    }
+  const int Row = *Next;
+  Waiting.erase(Next);
+  std::unique_ptr<TBitmap> Picture;
+  try {
+    Picture = Choice.Picture(Row);
+  } catch (...) {
+  }
+  if (Picture && Picture->Width() > 0)
+    List->item(Row)->setIcon(QIcon(QPixmap::fromImage(Picture->AsQImage().copy())));
+  return true;
 }
 
 // --- Placement ---

@@ -5,12 +5,16 @@
 
 #include "Dialogs.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <string>
+#include <vector>
 
 // A prompt, a one-line field and OK and Cancel.
 class TInputQueryDialog : public QDialog {
@@ -35,11 +39,35 @@ class TTableDialog : public QDialog {
   TTableDialog(const TShownTable& Table, QWidget* Parent = nullptr);
   // The row shown highlighted, or -1.
   int HighlightedRow() const { return Highlighted; }
+  // The other choice picked in the list above the table, or -1.
+  int SwitchedTo() const { return Switched; }
+  QComboBox* Switch = nullptr;  // the list of the table's choices, when it has any
   QTableWidget* Grid;
   QLabel* EmptyLabel;  // the empty text, shown only when there are no rows
 
  private:
   int Highlighted = -1;
+  int Switched = -1;
+};
+
+// A list to choose from, with OK and Cancel. The rows' pictures are drawn
+// after the box opens, a few each time the event loop is idle, those in
+// view first.
+class TChoiceDialog : public QDialog {
+ public:
+  TChoiceDialog(const TShownChoice& Choice, QWidget* Parent = nullptr);
+  // The row selected, or -1.
+  int Chosen() const;
+  QListWidget* List;
+  // Rows whose pictures are still to be drawn.
+  int PicturesLeft() const { return int(Waiting.size()); }
+  // Draws the next picture; false when none was left.
+  bool DrawNextPicture();
+
+ private:
+  TShownChoice Choice;
+  std::vector<int> Waiting;
+  QTimer* Drawer;
 };
 
 // Where a dialog W x H pixels in size, its frame included, opens so that

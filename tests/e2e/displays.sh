@@ -94,7 +94,11 @@ title_then_play() {
 # The reference: a 24-bit display, where the field's own window shows the
 # game's pixels as they are. In play it is level 1 with the ball resting
 # on the paddle under the mouse, once nothing moves.
-resting_at() { settled "$(field_geom 0 0 525 495)" && rests_on "$1" "$BG"; }
+# The level's name, shown on a navy plate as the level starts, is gone.
+resting_at() {
+  settled "$(field_geom 0 0 525 495)" && rests_on "$1" "$BG" &&
+    [ "$(count_pixels "$TMP/s.png" "$(field_geom 100 360 325 90)" 'r == 0 && g == 0 && b == 128')" -lt 500 ]
+}
 DEPTH=24
 start_xvfb 2048x1536x24
 start_on "drawn directly" 1

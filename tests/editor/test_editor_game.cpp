@@ -57,7 +57,7 @@ TEST_F(EditorToGameTest, APaintedLevelPlaysAsPainted) {
 
   Game.Level = 1;
   ASSERT_EQ(LoadLevel(), 0);
-  EXPECT_EQ(Form1->Caption(), "Velmora - Painted");
+  EXPECT_EQ(LevelTitle, "Painted");
   EXPECT_EQ(Game.TickDelay, 23);
   int Seen = 0;
   for (int c = 0; c < 15; c++)

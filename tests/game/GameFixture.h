@@ -56,6 +56,13 @@ class GameFixture : public testing::Test {
     // So are the options.
     SetSettingsFolderForTesting(Root + "config/Velmora/");
     ResetSettingsForTesting();
+    // The player's own level sets too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Dir.path() + "/xdg"));
+    AppDir = Root;
+    LevelsDir = Root + "levels/";
+    PlaySet = {};
+    PlaySet.Kind = LevelSets::TSetKind::skGame;
+    LevelIntro.clear();
     Game = TGameState{};
     StartLevel = 1;
     PracticeCommandUsed = false;

@@ -177,7 +177,7 @@ TEST_F(CommandLineTest, EveryNewStartsAtTheLevelAskedFor) {
       {{"--levels", QString::fromStdString(Root + "mine"), "--level", "3"},
        3,
        "Velmora - Mine 3",
-       prOtherFolder | prLaterStart},
+       prLaterStart},
   };
   for (const auto& R : Rows) {
     SCOPED_TRACE(R.Args.join(' ').toStdString());

@@ -40,20 +40,23 @@ class LevelTest : public GameFixture {
 TEST_F(LevelTest, DamagedFilesRaiseTheirErrorsAfterWhatWasAlreadyDone) {
   const std::string Full = LevelText("Title", "20", {});
   const struct {
-    std::string Text, Error, Caption;
+    std::string Text, Error, Title;
     int TickDelay;
   } Rows[] = {
-      {"", "List index out of bounds (0)", "Velmora", 77},
-      {"Two\r\nlines\r\n", "List index out of bounds (2)", "Velmora - Two", 77},
-      {"T\r\nx.bmp\r\nfast\r\n", "'fast' is not a valid integer value", "Velmora - T", 77},
-      {"T\r\nx.bmp\r\n 20\r\n", "' 20' is not a valid integer value", "Velmora - T", 77},
-      {Full, "", "Velmora - Title", 20},
+      {"", "List index out of bounds (0)", "", 77},
+      {"Two\r\nlines\r\n", "List index out of bounds (2)", "Two", 77},
+      {"T\r\nx.bmp\r\nfast\r\n", "'fast' is not a valid integer value", "T", 77},
+      {"T\r\nx.bmp\r\n 20\r\n", "' 20' is not a valid integer value", "T", 77},
+      {Full, "", "Title", 20},
   };
   for (const auto& R : Rows) {
     Recorder->Caption = "Velmora";
+    LevelTitle.clear();
     Game.TickDelay = 77;
     EXPECT_EQ(Load(R.Text), R.Error) << R.Text;
-    EXPECT_EQ(Recorder->Caption, R.Caption) << R.Text;
+    EXPECT_EQ(LevelTitle, R.Title) << R.Text;
+    // The caption names a level only once it starts.
+    EXPECT_EQ(Recorder->Caption, "Velmora") << R.Text;
     EXPECT_EQ(Game.TickDelay, R.TickDelay) << R.Text;
   }
 }
@@ -105,7 +108,7 @@ TEST_F(LevelTest, OversizedAndEndlessFilesCannotBeOpened) {
       EXPECT_EQ(Game.TickDelay, 77);
     } else {
       EXPECT_EQ(Error, "");
-      EXPECT_EQ(Recorder->Caption, "Velmora - Big");
+      EXPECT_EQ(LevelTitle, "Big");
       EXPECT_EQ(Bricks[0][0].Hits, 1);
     }
   }
@@ -228,6 +231,7 @@ TEST_F(LevelTest, ALongTitleIsShortenedOnlyInTheCaption) {
   const std::string Title = std::string(200, 'T') + std::string(100000, 'x');
   ASSERT_EQ(Load(LevelText(Title, "20", {})), "");
   EXPECT_EQ(LevelTitle, Title);
+  ShowLevelStart();
   EXPECT_EQ(Recorder->Caption, "Velmora - " + std::string(200, 'T'));
 }
 

@@ -838,21 +838,15 @@ TEST_F(HallOfFameTest, AWonPracticeGameSaysSoAfterTheCongratulations) {
 TEST_F(HallOfFameTest, ThePracticeMessageSaysWhy) {
   WriteLevel(4, LevelText("Four", "20", KeeperOnly));
   const struct {
-    bool OtherFolder;
     std::int32_t Start;
     bool Command;
     std::int32_t Score;
     std::string Said;  // "": nothing
   } Rows[] = {
-      {true, 1, false, 340, "This was a practice game: its levels came from another folder."},
-      {false, 4, false, 340, "This was a practice game: it began at level 4."},
-      {true, 1, true, 340,
-       "This was a practice game: its levels came from another folder and the \".\" menu was "
-       "used."},
-      {true, 4, true, 340,
-       "This was a practice game: its levels came from another folder, it began at level 4 and "
-       "the \".\" menu was used."},
-      {true, 4, true, 0, ""},
+      {4, false, 340, "This was a practice game: it began at level 4."},
+      {1, true, 340, "This was a practice game: the \".\" menu was used."},
+      {4, true, 340, "This was a practice game: it began at level 4 and the \".\" menu was used."},
+      {4, true, 0, ""},
   };
   for (const auto& R : Rows) {
     SCOPED_TRACE(R.Said);
@@ -861,7 +855,6 @@ TEST_F(HallOfFameTest, ThePracticeMessageSaysWhy) {
     StartLevel = R.Start;
     Play(KeeperOnly);
     ASSERT_EQ(Game.Level, R.Start);
-    if (R.OtherFolder) LevelsDir = Root + "other/";
     if (R.Command) Window->LargePaddle1->Click();
     LoseLastLife(R.Score);
     std::vector<std::string> Said;

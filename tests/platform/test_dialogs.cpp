@@ -329,3 +329,43 @@ TEST(DialogPlacementTest, AMinimisedOwnerIsRestoredBeforeItsBoxOpensCentredOnIt)
 }
 
 }  // namespace
+
+// The chooser opens without drawing a picture; they come a few at a time,
+// those in view first. A greyed row cannot be chosen; a picked one is
+// answered, Cancel is -1.
+TEST(RealChoiceTest, PicturesComeAfterTheBoxOpensAndGreyedRowsCannotBeChosen) {
+  TShownChoice Choice;
+  Choice.Caption = "Sets";
+  for (int r = 0; r < 100; r++) Choice.Rows.push_back({"Set " + IntToStr(r), r != 1});
+  Choice.Current = 60;
+  Choice.PictureWidth = 20;
+  Choice.PictureHeight = 10;
+  std::vector<int> Drawn;
+  Choice.Picture = [&](int Row) {
+    Drawn.push_back(Row);
+    auto P = std::make_unique<TBitmap>();
+    P->SetSize(20, 10);
+    return P;
+  };
+  for (const int Pick : {1, 2, -1}) {
+    SCOPED_TRACE(Pick);
+    Drawn.clear();
+    WhenOpen<TChoiceDialog>([&](TChoiceDialog& Box) {
+      EXPECT_EQ(Box.Chosen(), 60);
+      ASSERT_TRUE(Box.DrawNextPicture());
+      // The one drawn is in view, near the current row, not the first row.
+      EXPECT_GE(Drawn.back(), 40);
+      EXPECT_FALSE(Box.List->item(1)->flags() & Qt::ItemIsEnabled);
+      if (Pick < 0) {
+        Box.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        return;
+      }
+      Box.List->setCurrentRow(Pick);
+      Box.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      if (Box.isVisible()) Box.reject();  // a greyed row is not accepted
+    });
+    const int Chosen = ChooseFromList(Choice);
+    EXPECT_LT(Drawn.size(), 100u);
+    EXPECT_EQ(Chosen, Pick == 1 ? -1 : Pick);
+  }
+}

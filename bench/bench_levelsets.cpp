@@ -1,0 +1,49 @@
+// Listing the level sets: what the game's set chooser reads before it
+// shows, for 100 sets of 30 levels each, every one with its description.
+#include "LevelSets.h"
+#include "SysUtils.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void BM_FindLevelSets(benchmark::State& State) {
+  std::string Pattern = (fs::temp_directory_path() / "bench_levelsets-XXXXXX").string();
+  if (!::mkdtemp(Pattern.data())) {
+    State.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string Root = Pattern + "/";
+  for (int S = 0; S < 100; ++S) {
+    const std::string Set = Root + "own/set" + IntToStr(S) + "/";
+    fs::create_directories(Set);
+    std::ofstream(Set + LevelSets::DescriptionFile)
+        << "name=Set " << S << "\nauthor=Bench\ndescription=Thirty levels.\n";
+    for (int L = 1; L <= 30; ++L)
+      std::ofstream(LevelSets::LevelPath(Set, L)) << "Level " << L << "\r\ndefback.jpg\r\n0\r\n"
+                                                  << "111111111111111\r\n";
+  }
+  LevelSets::TSetSearch Where;
+  Where.GameFolder = Where.ShippedFolder = "";
+  Where.OwnFolder = Root + "own/";
+  for (auto _ : State) {
+    const LevelSets::TSetList List = LevelSets::FindLevelSets(Where);
+    if (List.Sets.size() != 100 || List.Sets.front().LevelCount != 30)
+      State.SkipWithError("the sets were not all found");
+    benchmark::DoNotOptimize(List);
+  }
+  fs::remove_all(Root);
+}
+BENCHMARK(BM_FindLevelSets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
