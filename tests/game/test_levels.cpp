@@ -318,7 +318,7 @@ TEST_F(LevelTest, ALevelLinkMayNotLeadOutOfTheFolder) {
   WriteFile("levels/real.dat", LevelText("Inside", "20", {"111"}));
   ASSERT_EQ(::symlink("../outside/level.dat", (LevelsDir + "level1.dat").c_str()), 0);
   ASSERT_EQ(::symlink("real.dat", (LevelsDir + "level2.dat").c_str()), 0);
-  Recorder->Caption = "Velmora";
+  LevelTitle.clear();
   try {
     LoadLevel();
     ADD_FAILURE() << "read a level outside the folder";
@@ -328,10 +328,10 @@ TEST_F(LevelTest, ALevelLinkMayNotLeadOutOfTheFolder) {
                                "folder, to " +
                                Root + "outside/level.dat");
   }
-  EXPECT_EQ(Recorder->Caption, "Velmora");
+  EXPECT_EQ(LevelTitle, "");
   Game.Level = 2;
   EXPECT_EQ(LoadLevel(), 0);
-  EXPECT_EQ(Recorder->Caption, "Velmora - Inside");
+  EXPECT_EQ(LevelTitle, "Inside");
 }
 
 // Level files of random bytes (line ends, NULs, digits and letters mixed in)
