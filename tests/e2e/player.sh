@@ -220,20 +220,25 @@ floor_line
 in_play || fail "before the other window takes the keyboard the game is not in play"
 xdotool windowactivate --sync "$LOGO" || fail "cannot activate xlogo's window"
 T0=$(ms_now)
-# Shots of the window as fast as they come for half a second; the last one
-# finished within it is judged (the first, on a machine too slow for any).
-N=0 JUDGED=0 JUDGED_MS=
+# Shots of the window until one shows the banner; a shot begun half a
+# second or more after the other window took the keyboard must show it. On
+# a busy machine one shot can take longer than that, so a shot begun early
+# and missing the banner proves nothing yet.
+JUDGED_MS=
 while :; do
-  xwd -silent -id "$WIN" >"$TMP/focus$N.xwd" || fail "xwd failed"
-  MS=$(($(ms_now) - T0))
-  [ "$MS" -le 500 ] || [ -z "$JUDGED_MS" ] || break
-  JUDGED=$N JUDGED_MS=$MS
-  [ "$MS" -le 500 ] || break
-  N=$((N + 1))
+  BEGUN=$(($(ms_now) - T0))
+  xwd -silent -id "$WIN" >"$TMP/focus.xwd" || fail "xwd failed"
+  convert "xwd:$TMP/focus.xwd" "$TMP/s.png" || fail "cannot read the window's shot"
+  if banner_in_shot; then
+    JUDGED_MS=$BEGUN
+    break
+  fi
+  [ "$BEGUN" -lt 500 ] || {
+    keep_shot player_focus_no_banner
+    fail "no paused banner in the shot begun $BEGUN ms after the other window took the keyboard"
+  }
 done
-convert "xwd:$TMP/focus$JUDGED.xwd" "$TMP/s.png" || fail "cannot read the window's shot"
-banner_in_shot || { keep_shot player_focus_no_banner; fail "no paused banner in the shot taken $JUDGED_MS ms after the other window took the keyboard"; }
-note "another window took the keyboard: the banner shows in the shot taken $JUDGED_MS ms after"
+note "another window took the keyboard: the banner shows in the shot begun $JUDGED_MS ms after"
 still_for 1 || fail "with the keyboard elsewhere the field still changes"
 import -window root "$TMP/s.png" && keep_shot player_focus_lost
 front
