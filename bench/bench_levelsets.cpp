@@ -1,5 +1,6 @@
 // Listing the level sets: what the game's set chooser reads before it
 // shows, for 100 sets of 30 levels each, every one with its description.
+#include "BenchSets.h"
 #include "LevelSets.h"
 #include "SysUtils.h"
 
@@ -22,15 +23,7 @@ void BM_FindLevelSets(benchmark::State& State) {
     return;
   }
   const std::string Root = Pattern + "/";
-  for (int S = 0; S < 100; ++S) {
-    const std::string Set = Root + "own/set" + IntToStr(S) + "/";
-    fs::create_directories(Set);
-    std::ofstream(Set + LevelSets::DescriptionFile)
-        << "name=Set " << S << "\nauthor=Bench\ndescription=Thirty levels.\n";
-    for (int L = 1; L <= 30; ++L)
-      std::ofstream(LevelSets::LevelPath(Set, L)) << "Level " << L << "\r\ndefback.jpg\r\n0\r\n"
-                                                  << "111111111111111\r\n";
-  }
+  MakeBenchSets(Root + "own/");
   LevelSets::TSetSearch Where;
   Where.GameFolder = Where.ShippedFolder = "";
   Where.OwnFolder = Root + "own/";

@@ -1,6 +1,7 @@
 // Opening Game > Level Sets...: the chooser's list for 100 sets of 30
 // levels, each with its hall of fame, as the game makes it before the box
 // shows (the pictures come after, one at a time: the second benchmark).
+#include "BenchSets.h"
 #include "LevelSets.h"
 #include "SysUtils.h"
 #include "vmscores.h"
@@ -25,14 +26,8 @@ struct TSets {
     if (!::mkdtemp(Pattern.data())) return;
     Root = Pattern + "/";
     SetHighScoresFolderForTesting(Root + "data/");
+    MakeBenchSets(Root + "own/");
     for (int S = 0; S < 100; ++S) {
-      const std::string Set = Root + "own/set" + IntToStr(S) + "/";
-      fs::create_directories(Set);
-      std::ofstream(Set + LevelSets::DescriptionFile)
-          << "name=Set " << S << "\nauthor=Bench\ndescription=Thirty levels.\n";
-      for (int L = 1; L <= 30; ++L)
-        std::ofstream(LevelSets::LevelPath(Set, L))
-            << "Level " << L << "\r\ndefback.jpg\r\n0\r\n111111111111111\r\n";
       THighScores Table;
       Table.Entries.push_back({1000 + S, 7, "Bench", "2026-01-01"});
       SaveHighScores(Table, HighScoresFileFor("own:set" + IntToStr(S)));
