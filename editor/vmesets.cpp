@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -47,6 +48,20 @@ std::string LevelTitle(const std::string& FileName) {
   } catch (const Exception&) {
     return {};
   }
+}
+
+// A level's picture in a grey frame, as the list shows it; white without
+// one.
+QPixmap Framed(const QImage& Picture) {
+  QImage Image(LevelPictureWidth + 2, LevelPictureHeight + 2, QImage::Format_RGB32);
+  Image.fill(QColor(128, 128, 128));
+  QPainter Painter(&Image);
+  if (Picture.isNull())
+    Painter.fillRect(1, 1, LevelPictureWidth, LevelPictureHeight, Qt::white);
+  else
+    Painter.drawImage(1, 1, Picture);
+  Painter.end();
+  return QPixmap::fromImage(Image);
 }
 
 std::string RowText(int Number, const std::string& Title) {
@@ -158,7 +173,7 @@ TSetLevelsDialog::TSetLevelsDialog(QWidget* Parent)
   Heading->setWordWrap(true);
   Notes->setTextFormat(Qt::PlainText);
   Notes->setWordWrap(true);
-  List->setIconSize(QSize(LevelPictureWidth, LevelPictureHeight));
+  List->setIconSize(QSize(LevelPictureWidth + 2, LevelPictureHeight + 2));
   List->setUniformItemSizes(true);
   List->setSelectionMode(QAbstractItemView::SingleSelection);
   auto* Buttons = new QVBoxLayout;
@@ -215,11 +230,10 @@ void TSetLevelsDialog::Refresh() {
 
   List->clear();
   Waiting.clear();
-  QPixmap Blank(LevelPictureWidth, LevelPictureHeight);
-  Blank.fill(Qt::white);
+  const QPixmap Blank = Framed(QImage());
   for (int N = 1; N <= Set.LevelCount; ++N) {
     auto* Item = new QListWidgetItem(QIcon(Blank), ProgramTextToQt(RowText(N, "")), List);
-    Item->setSizeHint(QSize(LevelPictureWidth * 3, LevelPictureHeight + 6));
+    Item->setSizeHint(QSize(LevelPictureWidth * 2, LevelPictureHeight + 8));
     Waiting.push_back(N - 1);
   }
   Drawer->start();
@@ -235,8 +249,7 @@ bool TSetLevelsDialog::DrawNextPicture() {
   if (!Item) return true;
   const std::string File = LevelSets::LevelPath(Folder, Row + 1);
   Item->setText(ProgramTextToQt(RowText(Row + 1, LevelTitle(File))));
-  // A copy: the picture's pixels go with it.
-  Item->setIcon(QIcon(QPixmap::fromImage(LevelPicture(File)->AsQImage().copy())));
+  Item->setIcon(QIcon(Framed(LevelPicture(File)->AsQImage())));
   return true;
 }
 

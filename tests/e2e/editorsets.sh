@@ -11,7 +11,7 @@ source "$(dirname "$0")/editor_lib.sh"
 e2e_init editorsets "$1" "$2" "$3"
 
 DATA=$TMP/data
-SET=$DATA/Velmora/levels/Night Shift
+SET="$DATA/Velmora/levels/Night Shift"
 
 start_editor() {
   GAME_LOG=$TMP/editor.log
@@ -44,6 +44,7 @@ file_holds() {
 }
 # The save dialog offers the name: Return keeps it.
 save_offered() {
+  xdotool windowfocus --sync "$WIN"
   xdotool key ctrl+s
   dialog_opens "Save Level As"
   keep_dialog "editorsets_save_$1"
@@ -78,8 +79,8 @@ click_cell 0 0
 click_cell 1 0
 expect 5 "the grid does not show the first level" grid_shows $(cell_mid 0 0) "255 0 0"
 save_offered level1.dat
-xdotool key ctrl+n
-sleep 0.3
+keys ctrl+n
+expect 5 "File > New did not start a new level" name_is "$WIN" "Velmora Level Editor"
 click_palette 0 3
 click_cell 2 1
 expect 5 "the grid does not show the second level" grid_shows $(cell_mid 0 0) "255 255 255"

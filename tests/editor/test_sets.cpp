@@ -153,10 +153,10 @@ TEST_F(SetsTest, ThePanelListsTheSetAndMovesAndRemovesItsLevels) {
   EXPECT_EQ(Panel->windowTitle(), "Levels of Trio");
   EXPECT_EQ(Panel->List->item(1)->text(), "2. Two\nlevel2.dat");
   // The picture: the red brick of the level in column 1, drawn small.
-  const QImage Picture = Panel->List->item(1)->icon().pixmap(105, 69).toImage();
-  ASSERT_EQ(Picture.size(), QSize(105, 69));
-  EXPECT_EQ(Picture.pixelColor(10, 1), QColor(255, 0, 0));
-  EXPECT_EQ(Picture.pixelColor(3, 1), QColor(Qt::white));
+  const QImage Picture = Panel->List->item(1)->icon().pixmap(107, 71).toImage();
+  ASSERT_EQ(Picture.size(), QSize(107, 71));
+  EXPECT_EQ(Picture.pixelColor(11, 2), QColor(255, 0, 0));
+  EXPECT_EQ(Picture.pixelColor(4, 2), QColor(Qt::white));
 
   // Level 2, the open one, up: it becomes level 1, and the editor follows.
   Panel->Select(1);
