@@ -575,19 +575,16 @@ bool FileSave() {
 bool FileSaveAs() {
   if (!LevelFits()) return false;
   TSaveDialog& Dialog = *Form1->SaveDialog1;
-  const std::string Where = ExtractFilePath(LevelFileName);
-  if (!LevelFileName.empty() && CanWrite(Where)) {
-    // Where the level is.
-    Dialog.InitialDir = Where;
+  // In the set worked on: the level's own name when it is there, else the
+  // set's next number for a level new to it.
+  Dialog.InitialDir = LevelDialogFolder();
+  if (!LevelFileName.empty() && ExtractFilePath(LevelFileName) == Dialog.InitialDir)
     Dialog.FileName = LevelFileName;
-  } else {
-    Dialog.InitialDir = LevelDialogFolder();
+  else if (Dialog.InitialDir == SetFolder && IsLevelSet(SetFolder))
+    Dialog.FileName =
+        ExtractFileName(LevelSets::LevelPath(SetFolder, LevelSets::NextFreeLevel(SetFolder)));
+  else
     Dialog.FileName = ExtractFileName(LevelFileName);
-    // A level new to a set is offered the set's next number.
-    if (Dialog.InitialDir == SetFolder && IsLevelSet(SetFolder))
-      Dialog.FileName =
-          ExtractFileName(LevelSets::LevelPath(SetFolder, LevelSets::NextFreeLevel(SetFolder)));
-  }
   if (!Dialog.Execute()) return false;
   return SaveLevelOrOffer(Dialog.FileName);
 }

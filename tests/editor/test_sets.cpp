@@ -83,6 +83,12 @@ TEST_F(SetsTest, ANewSetIsMadeInTheOwnFolderAndSavesTakeItsNextNumbers) {
   }();
   EXPECT_EQ(D.FileName, Set + "level2.dat");
   EXPECT_EQ(Shown(), std::vector<std::string>{});
+  // A new set while a level of another is open: Save As offers the new
+  // set's first number.
+  NewSet("Day Shift", "Ann");
+  Menu(Form1->SaveAs1, std::nullopt);
+  EXPECT_EQ(Dialogs.Shown.back().InitialDir, OwnSets() + "Day Shift/");
+  EXPECT_EQ(Dialogs.Shown.back().FileName, "level1.dat");
 
   // The author is offered for the next set; Cancel and an empty name make
   // nothing.
@@ -92,8 +98,8 @@ TEST_F(SetsTest, ANewSetIsMadeInTheOwnFolderAndSavesTakeItsNextNumbers) {
   NewSet("  ", "Ann");
   EXPECT_EQ(Shown(), std::vector<std::string>{"A level set needs a name: no set was made."});
   EXPECT_EQ(QDir(QString::fromStdString(OwnSets())).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-            QStringList{"Night Shift"});
-  EXPECT_EQ(SetFolder, Set);
+            (QStringList{"Day Shift", "Night Shift"}));
+  EXPECT_EQ(SetFolder, OwnSets() + "Day Shift/");
 }
 
 TEST_F(SetsTest, AFailedSaveSaysWhyAndOffersTheOwnSetsFolder) {
