@@ -148,6 +148,12 @@ TEST_F(SetsTest, AFailedSaveSaysWhyAndOffersTheOwnSetsFolder) {
 }
 
 TEST_F(SetsTest, ThePanelListsTheSetAndMovesAndRemovesItsLevels) {
+  // No set worked on yet: said.
+  Form1->SetLevels1->Click();
+  EXPECT_EQ(Shown(), std::vector<std::string>{
+                         "There is no level set to list yet: make one with File > New Level "
+                         "Set..., or open or save a level of a set."});
+  EXPECT_EQ(SetLevelsPanel(), nullptr);
   const std::string Set = MakeSet("Trio", {"One", "Two", "Three"});
   Menu(Form1->Open1, Set + "level2.dat");
   Form1->SetLevels1->Click();
