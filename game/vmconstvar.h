@@ -54,6 +54,7 @@ extern TBall Ball;       // the ball's square, its steps, and whether it flies
 extern std::uint32_t PlayRound;   // games and levels begun: a tick may outwait its own
 extern std::int32_t StartLevel;   // the level every New starts at: 1, or the one asked for
 extern bool PracticeCommandUsed;  // a "." menu command changed this game: it is practice
+extern bool PracticeRun;          // --practice: every game of the run is practice
 
 // --- The field ---
 extern TRect FieldRect;  // (0, 0, FieldWidth, FieldHeight): walls, ceiling and floor
