@@ -186,7 +186,7 @@ class TBot {
           return;
         }
       }
-      Free(X, Half, Reach, std::nullopt);
+      Free(X, Half, Reach);
       return;
     }
     // Going round without breaking anything: a flip that sends the ball
@@ -234,8 +234,9 @@ class TBot {
         }
       }
       // The capsule cannot be kept off: the flip gives the hand time, and
-      // with no flip left a lost ball takes the capsule with it.
-      if (Game.Flips > 0) {
+      // with no flip left a lost ball takes the capsule with it. One flip
+      // for it is enough: a second would only send the ball back down.
+      if (Game.Flips > 0 && Tick - LastFlipTick > 40) {
         Flip(Tick);
         return;
       }
@@ -276,6 +277,7 @@ class TBot {
     PaintBox1MouseDown(TMouseButton::mbRight, 0, 0);
     if (Game.Flips < Before) FlipsUsed++;
     LastBreakTick = Tick;
+    LastFlipTick = Tick;
   }
 
   // Offsets from the paddle's centre that send the ball each way the paddle
@@ -407,7 +409,7 @@ class TBot {
 
   // No landing in sight: fetch a capsule worth having, keep away from the
   // others, else wait under the middle.
-  void Free(int X, int Half, int Reach, std::optional<int>) {
+  void Free(int X, int Half, int Reach) {
     int Goal = X;
     if (Capsule.Active) {
       const int CX = Capsule.Bounds.Left + (Capsule.Bounds.Right - Capsule.Bounds.Left) / 2;
@@ -440,6 +442,7 @@ class TBot {
   bool Approached = false;
   int LastBroken = -1;
   std::int64_t LastBreakTick = 0;
+  std::int64_t LastFlipTick = -1000;
 };
 
 std::vector<TCellPlace> RemainingBricks() {
