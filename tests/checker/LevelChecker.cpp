@@ -369,6 +369,11 @@ class TBot {
   // The ball rests on the paddle: pick a place and a way to send it that
   // breaks a brick, go there, and launch it.
   void Rest(int X, int Half, int Reach) {
+    // A paddle grown meanwhile may no longer reach the place chosen.
+    if (LaunchAt && (*LaunchAt <= Half || *LaunchAt >= FieldWidth - Half)) {
+      LaunchAt.reset();
+      Approached = false;
+    }
     if (!LaunchAt) {
       const bool Floor = Game.ActiveEffect == puFloor;
       int Best = 1 << 30;
