@@ -182,8 +182,7 @@ class TBot {
         Flipped.DY = -Flipped.DY;
         const TGhostResult After = Fly(Flipped, 3000, true, Floor);
         if (After.End == TGhostEnd::Brick || After.End == TGhostEnd::Paddle) {
-          Flip(Tick);
-          return;
+          if (Flip(Tick)) return;
         }
       }
       Free(X, Half, Reach);
@@ -196,8 +195,7 @@ class TBot {
       Flipped.DY = -Flipped.DY;
       const TGhostResult After = Fly(Flipped, 600, true, Floor);
       if (After.End == TGhostEnd::Brick) {
-        Flip(Tick);
-        return;
+        if (Flip(Tick)) return;
       }
     }
     const int Key = Landing.Ball.Left * 4096 + int(Tick + Landing.Ticks);
@@ -237,8 +235,7 @@ class TBot {
       // with no flip left a lost ball takes the capsule with it. One flip
       // for it is enough: a second would only send the ball back down.
       if (Game.Flips > 0 && Tick - LastFlipTick > 40) {
-        Flip(Tick);
-        return;
+        if (Flip(Tick)) return;
       }
       if (Game.Lives > 1)
         for (int Side : Aside)
@@ -249,8 +246,7 @@ class TBot {
     }
     if (!Target && NearestGap > 0 && Game.Flips > 0 && Ticks <= 3) {
       // Out of reach: the flip sends the ball back up while the hand comes.
-      Flip(Tick);
-      return;
+      if (Flip(Tick)) return;
     }
     const int Goal = Target.value_or(Nearest);
     // Time to spare before the ball: a capsule worth having first.
@@ -272,12 +268,31 @@ class TBot {
  private:
   static TGhost Now() { return {Ball.BallRect.Left, Ball.BallRect.Top, Ball.BallDX, Ball.BallDY}; }
 
-  void Flip(std::int64_t Tick) {
+  // Whether a solid brick lies within a step of the ball. A flip there
+  // would turn the ball back into the brick it has just left, which the
+  // tick then lets it pass through: no player can time that, so the bot
+  // does not either.
+  static bool NearSolid() {
+    const TRect& B = Ball.BallRect;
+    constexpr int Step = 7;
+    for (int c = std::max(0, (B.Left - Step) / BrickWidth);
+         c <= std::min(BrickCols - 1, (B.Right + Step) / BrickWidth); c++)
+      for (int r = std::max(0, (B.Top - Step) / BrickHeight);
+           r <= std::min(BrickRows - 1, (B.Bottom + Step) / BrickHeight); r++)
+        if (Bricks[c][r].Solid && Bricks[c][r].Hits != -1) return true;
+    return false;
+  }
+
+  // Flips the ball, unless a solid brick is near; whether it did.
+  bool Flip(std::int64_t Tick) {
+    if (NearSolid()) return false;
     const int Before = Game.Flips;
     PaintBox1MouseDown(TMouseButton::mbRight, 0, 0);
-    if (Game.Flips < Before) FlipsUsed++;
+    if (Game.Flips == Before) return false;
+    FlipsUsed++;
     LastBreakTick = Tick;
     LastFlipTick = Tick;
+    return true;
   }
 
   // Offsets from the paddle's centre that send the ball each way the paddle
@@ -477,7 +492,7 @@ std::string EndingText(TEnding Ending) {
 }
 
 bool TLevelReport::Cleared() const {
-  if (!Error.empty() || Runs.empty()) return false;
+  if (!Error.empty() || !WalledIn.empty() || Runs.empty()) return false;
   return std::all_of(Runs.begin(), Runs.end(),
                      [](const TRun& R) { return R.Ending == TEnding::Cleared; });
 }

@@ -46,8 +46,11 @@ struct TLevelReport {
   std::string Title;
   std::vector<LevelFile::TCellPlace> WalledIn;  // from the grid, before playing
   std::vector<TRun> Runs;
-  std::string Error;     // the file could not be read as a level
-  bool Cleared() const;  // read, and cleared in every run
+  std::string Error;  // the file could not be read as a level
+  // Read, with no brick walled in, and cleared in every run. A walled-in
+  // brick fails the level even when a game broke it: only a flip timed to
+  // the tick, in a solid brick's edge, sends the ball through.
+  bool Cleared() const;
 };
 
 struct TCheckOptions {
