@@ -23,7 +23,9 @@ struct TCellPlace {
 // bricks; it passes through empty cells and through breakable bricks once
 // it has broken them, never through a solid brick, nor between two solid
 // bricks that meet only at a corner. It can break a brick it meets side by
-// side, and one whose corner touches a cell it passes through.
+// side, and one whose corner touches a cell it passes through. (A flip
+// timed to the tick, as the ball leaves the edge of a solid brick, turns it
+// back into that brick and through it: no player can count on that.)
 std::vector<TCellPlace> WalledInBricks(const std::vector<std::string>& Rows);
 std::vector<TCellPlace> WalledInBricks(const TLevelLines& Level);
 
