@@ -52,6 +52,9 @@ for row in "1024 768 1" "1280 1024 1" "1920 1200 2" "3840 2160 3"; do
   start_game SDL_AUDIODRIVER=dummy
   [ "$ZOOM" = "$WANT" ] || fail "the first window on ${SW}x$SH is at ${ZOOM}x, not ${WANT}x"
   expect 5 "the window is not all on the screen" on_screen "$SW" "$SH"
+  # Still there once the window manager has placed it.
+  sleep 0.5
+  on_screen "$SW" "$SH" || fail "the window left the screen: $SAW"
   note "${SW}x$SH: the first window is at ${ZOOM}x; $SAW"
   if [ "$SW" != 1920 ]; then
     exit_game

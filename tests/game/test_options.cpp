@@ -275,6 +275,31 @@ TEST_F(KeysTest, RestoreDefaultsAndCancel) {
   EXPECT_EQ(CurrentKeys(), DefaultKeys());
 }
 
+// The legend is drawn at the size the window is shown: at 2x its letters
+// have edges finer than the 2 x 2 blocks of a doubled picture.
+TEST_F(KeysTest, TheLegendIsSharpAtEveryZoom) {
+  TForm1::SetScreenAreaForTesting({4000, 3000});
+  Start();
+  const QRect Legend(562, 468, 220, 40);
+  int Finer = 0;
+  for (int Z = 1; Z <= 2; Z++) {
+    Window->SetZoom(Z);
+    const QImage Shown = Window->Client()
+                             ->grab(QRect(Legend.topLeft() * Z, Legend.size() * Z))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    int Bright = 0;
+    for (int y = 0; y + 1 < Shown.height(); y += Z)
+      for (int x = 0; x + 1 < Shown.width(); x += Z) {
+        if (qGray(Shown.pixel(x, y)) > 120) Bright++;
+        if (Z == 2 && (Shown.pixel(x, y) != Shown.pixel(x + 1, y + 1))) Finer++;
+      }
+    EXPECT_GT(Bright, 200) << "no legend at " << Z << "x";
+  }
+  EXPECT_GT(Finer, 500);
+  TForm1::SetScreenAreaForTesting({});
+}
+
 // A table in the file that cannot be read, or that breaks the rules, gives
 // the default keys.
 TEST_F(KeysTest, ABadTableInTheFileGivesTheDefaults) {
