@@ -159,13 +159,21 @@ void Volume1Click() {
   TShownVolumes Shown{.Caption = AppTitle + " - Volume", .Volumes = Was};
   if (!SoundAvailable) Shown.Note = NoSoundVolumeNote;
   // The player hears each step: an effect at the effects' new volume, the
-  // music (when it plays) at its own.
-  const auto Moved = [](const TVolumes& Now, bool EffectsMoved) {
+  // music (when it is on) at its own, let play while the dialog is open
+  // though the game stands paused.
+  bool Unpaused = false;
+  const auto Moved = [&Unpaused](const TVolumes& Now, bool EffectsMoved) {
     if (!SoundAvailable) return;
     ApplyVolumes(Now);
-    if (EffectsMoved) SoundDevice().PlaySample(SfxSamples[sfxPaddleHit]);
+    if (EffectsMoved) {
+      SoundDevice().PlaySample(SfxSamples[sfxPaddleHit]);
+    } else if (MusicOn && Game.GameMode == gmPaused && !Unpaused) {
+      SoundDevice().SetMusicPaused(MusicHandle, false);
+      Unpaused = true;
+    }
   };
   const std::optional<TVolumes> Chosen = ChooseVolumes(Shown, Moved);
+  if (Unpaused && Game.GameMode == gmPaused) SoundDevice().SetMusicPaused(MusicHandle, true);
   if (!Chosen) {
     if (SoundAvailable) ApplyVolumes(Was);
     return;

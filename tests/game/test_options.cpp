@@ -102,7 +102,7 @@ TEST_F(WindowFitTest, ARememberedZoomTooLargeIsLoweredForTheRunOnly) {
 
 // --- The volumes ---
 
-class VolumeTest : public GameFixture {
+class VolumeTest : public PlayFixture {
  protected:
   TOptionRecorder Options;
   std::vector<std::string> VolumeCalls() const {
@@ -135,6 +135,24 @@ TEST_F(VolumeTest, TheSlidersAreHeardAsTheyMoveAndOkKeepsThem) {
   Start();
   EXPECT_THAT(VolumeCalls(), ElementsAre("SetSfxVolume 203", "SetMusicVolume andante.mod 127"));
   EXPECT_TRUE(SfxOn && MusicOn);
+}
+
+// The game stands paused while the dialog is open; its music is let play
+// while its slider moves, and paused again after.
+TEST_F(VolumeTest, TheMusicIsHeardInAPausedGameAsItsSliderMoves) {
+  Play(KeeperOnly);
+  Pause1Click();
+  ASSERT_TRUE(Sounds.MusicPaused);
+  Sounds.Calls.clear();
+  Options.VolumeAnswers.push_back(std::vector<TVolumes>{{100, 90}, {100, 70}});
+  Window->Volume1->trigger();
+  EXPECT_THAT(Sounds.Calls,
+              ElementsAre("SetSfxVolume 254", "SetMusicVolume andante.mod 228",
+                          "SetMusicPaused andante.mod 0", "SetSfxVolume 254",
+                          "SetMusicVolume andante.mod 177", "SetMusicPaused andante.mod 1",
+                          "SetSfxVolume 254", "SetMusicVolume andante.mod 177"));
+  EXPECT_TRUE(Sounds.MusicPaused);
+  EXPECT_EQ(Game.GameMode, gmPaused);
 }
 
 TEST_F(VolumeTest, CancelPutsBackTheVolumesBefore) {
