@@ -7,8 +7,8 @@
 namespace {
 
 // The panel's middle, the first line's middle and the lines' pitch, in
-// 1x pixels; the widest a line may be between the panel's rivets.
-constexpr double CentreX = 672, FirstY = 475, Pitch = 10, MaxWidth = 212;
+// 1x pixels; the widest a line may be, clear of the panel's lower rivets.
+constexpr double CentreX = 672, FirstY = 475, Pitch = 10, MaxWidth = 192;
 
 QFont LegendFont() {
   QFont F = FaceFont(TFace::SansBold, 9);
