@@ -21,7 +21,7 @@ QFont LegendFont() {
 }  // namespace
 
 void DrawKeyLegend(QPainter& P, const std::vector<std::string>& Lines) {
-  static const QFont Font = LegendFont();
+  const QFont Font = LegendFont();
   P.save();
   P.setRenderHint(QPainter::Antialiasing);
   P.setPen(Qt::NoPen);
