@@ -481,13 +481,14 @@ void TForm1::LeaveFullScreen() {
   ShowZoom(WindowZoom, QPoint());
   // Back where it was, its title bar on the screen; the window manager
   // may put it elsewhere as it restores it, so it is moved again once it
-  // has.
+  // has, and once more later for a slow one.
   move(NormalPos);
-  QTimer::singleShot(200, this, [this, At = NormalPos] {
-    if (isFullScreen()) return;
-    if (pos() != At) move(At);
-    Guarded([this] { FitZooms(); });
-  });
+  for (const int Ms : {200, 1000})
+    QTimer::singleShot(Ms, this, [this, At = NormalPos] {
+      if (isFullScreen()) return;
+      if (pos() != At) move(At);
+      Guarded([this] { FitZooms(); });
+    });
 }
 
 TMenuItem* TForm1::CheckItem(TViewCheck Item) const {
