@@ -1,11 +1,14 @@
 #include "vmSound.h"
 
 #include "Dialogs.h"
+#include "OptionDialogs.h"
 #include "Sound.h"
 #include "StartupTrace.h"
 #include "vmconstvar.h"
 #include "vmsettings.h"
 #include "vmview.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,7 +16,7 @@ using THandle = TSoundDevice::THandle;
 constexpr int SfxCount = 8;
 constexpr int MixRate = 44100;
 constexpr int MixChannels = 32;
-constexpr int Volume = 254;
+constexpr int LoudestVolume = 254;
 
 // The effects' files, indexed by TSfx.
 const char* const SfxFiles[SfxCount] = {"whoosh1.wav",  "bcollide.wav", "pcollide.wav",
@@ -37,6 +40,16 @@ void SetCheck(TViewCheck Item, bool Checked) {
   if (View) View->SetChecked(Item, Checked);
 }
 
+TVolumes SavedVolumes() {
+  return {GameSettings::Read(GameSettings::EffectsVolumeKey),
+          GameSettings::Read(GameSettings::MusicVolumeKey)};
+}
+
+void ApplyVolumes(const TVolumes& V) {
+  SoundDevice().SetSfxVolume(DeviceVolume(V.Effects));
+  SoundDevice().SetMusicVolume(MusicHandle, DeviceVolume(V.Music));
+}
+
 }  // namespace
 
 void InitSound() {
@@ -54,7 +67,7 @@ void InitSound() {
     TraceStartup("effects");
     SetItem(vcSoundFX, SfxOn, true);
     SetItem(vcMusic, MusicOn, true);
-    SoundDevice().SetSfxVolume(Volume);
+    SoundDevice().SetSfxVolume(DeviceVolume(SavedVolumes().Effects));
     LoadMusic();
     TraceStartup("tune");
   } else {
@@ -93,7 +106,7 @@ void LoadMusic() {
   if (MusicHandle != 0) SoundDevice().FreeMusic(MusicHandle);
   MusicHandle = 0;
   MusicHandle = SoundDevice().LoadMusic(SoundsDir + "andante.mod");
-  SoundDevice().SetMusicVolume(MusicHandle, Volume);
+  SoundDevice().SetMusicVolume(MusicHandle, DeviceVolume(SavedVolumes().Music));
 }
 
 void PlayMusic() {
@@ -137,4 +150,35 @@ void Music1Click() {
     return;
   }
   GameSettings::Write(GameSettings::MusicKey, MusicOn);
+}
+
+int DeviceVolume(int Percent) { return std::clamp(Percent, 0, 100) * LoudestVolume / 100; }
+
+void Volume1Click() {
+  const TVolumes Was = SavedVolumes();
+  TShownVolumes Shown{.Caption = AppTitle + " - Volume", .Volumes = Was};
+  if (!SoundAvailable) Shown.Note = NoSoundVolumeNote;
+  // The player hears each step: an effect at the effects' new volume, the
+  // music (when it is on) at its own, let play while the dialog is open
+  // though the game stands paused.
+  bool Unpaused = false;
+  const auto Moved = [&Unpaused](const TVolumes& Now, bool EffectsMoved) {
+    if (!SoundAvailable) return;
+    ApplyVolumes(Now);
+    if (EffectsMoved) {
+      SoundDevice().PlaySample(SfxSamples[sfxPaddleHit]);
+    } else if (MusicOn && Game.GameMode == gmPaused && !Unpaused) {
+      SoundDevice().SetMusicPaused(MusicHandle, false);
+      Unpaused = true;
+    }
+  };
+  const std::optional<TVolumes> Chosen = ChooseVolumes(Shown, Moved);
+  if (Unpaused && Game.GameMode == gmPaused) SoundDevice().SetMusicPaused(MusicHandle, true);
+  if (!Chosen) {
+    if (SoundAvailable) ApplyVolumes(Was);
+    return;
+  }
+  GameSettings::Write(GameSettings::EffectsVolumeKey, Chosen->Effects);
+  GameSettings::Write(GameSettings::MusicVolumeKey, Chosen->Music);
+  if (SoundAvailable) ApplyVolumes(*Chosen);
 }

@@ -17,6 +17,10 @@
 inline const std::string NoSoundMessage =
     "ERROR: Unable to allocate sound channels - sound disabled";
 inline const std::string NoSoundOffer = "Do not show this again";
+// What the volume dialog says when no sound device opened.
+inline const std::string NoSoundVolumeNote =
+    "There is no sound device: nothing can be heard now, but the volumes chosen are kept for "
+    "the next run.";
 
 void InitSound();
 void CloseSound();
@@ -30,3 +34,10 @@ void UnpauseMusic();
 // The Options menu commands.
 void SoundFX1Click();
 void Music1Click();
+// Options > Volume...: the effects' and the music's volumes, heard as
+// their sliders move, kept in the settings when OK'd (also without a
+// sound device, for the next run); Cancel puts back those before.
+void Volume1Click();
+// A volume in percent as the sound device takes it (0..255; 100 % is the
+// device's loudest but one, as the game always played).
+int DeviceVolume(int Percent);

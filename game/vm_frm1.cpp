@@ -6,19 +6,25 @@
 #include "SysUtils.h"
 #include "vmSound.h"
 #include "vmconstvar.h"
+#include "vmkeys.h"
+#include "vmlegend.h"
 #include "vmprocs.h"
 #include "vmsets.h"
 #include "vmsettings.h"
+#include "vmzoomfit.h"
 
 #include <QActionGroup>
 #include <QLayout>
 #include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QThread>
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -40,28 +46,34 @@ TLabel* HudLabel(QWidget* Parent, int Left, int Top, int Width, int Height, int 
 
 // --- The keys ---
 
-// What a key does in play. Letters stand beside the arrows for players who
-// keep a hand on the left of the keyboard.
+// What a key does in play: the table of the keys in force (vmkeys) says.
 enum class TKeyCommand { None, Left, Right, Launch, Flip, Pause };
 
 TKeyCommand KeyCommand(int Key) {
-  switch (Key) {
-    case Qt::Key_Left:
-    case Qt::Key_A:
+  const std::optional<TKeyAction> A = ActionOfKey(CurrentKeys(), Key);
+  if (!A) return TKeyCommand::None;
+  switch (*A) {
+    case TKeyAction::Left:
       return TKeyCommand::Left;
-    case Qt::Key_Right:
-    case Qt::Key_D:
+    case TKeyAction::Right:
       return TKeyCommand::Right;
-    case Qt::Key_Space:
+    case TKeyAction::Launch:
       return TKeyCommand::Launch;
-    case Qt::Key_Down:
-    case Qt::Key_F:
+    case TKeyAction::Flip:
       return TKeyCommand::Flip;
-    case Qt::Key_P:
+    case TKeyAction::Pause:
       return TKeyCommand::Pause;
-    default:
-      return TKeyCommand::None;
   }
+  return TKeyCommand::None;
+}
+
+// The frame a window manager usually puts around a window, until the real
+// one is known: a title bar and thin borders.
+const QMargins UsualFrame(4, 30, 4, 4);
+
+std::optional<QSize>& ScreenAreaForTesting() {
+  static std::optional<QSize> Area;
+  return Area;
 }
 
 // How often the paddle takes a step while a steering key is held: each
@@ -122,6 +134,11 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   // Switched off from the start of a run, they still show their box.
   SoundFX1->setCheckable(true);
   Music1->setCheckable(true);
+  Volume1 = Item(Options1, "&Volume...", [] { Volume1Click(); });
+  Keys1 = Item(Options1, "&Keys...", [this] {
+    ReleaseKeys();
+    if (::Keys1Click()) Client()->update();
+  });
 
   // The zoom: three radio items, stepped through with Ctrl+Plus and
   // Ctrl+Minus (Ctrl+= for keyboards whose plus needs Shift).
@@ -134,7 +151,7 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
     Zooms->addAction(I);
     *ZoomItems[Z - 1] = I;
   }
-  ZoomIn1 = Item(Options1, "Zoom &In", [this] { SetZoom(std::min(WindowZoom + 1, MaxZoom)); });
+  ZoomIn1 = Item(Options1, "Zoom &In", [this] { SetZoom(std::min(WindowZoom + 1, FitZoom)); });
   ZoomIn1->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))});
@@ -164,13 +181,12 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   TraceStartup("menus");
 
   OnPaint = [this](QPainter& Painter) { FormPaint(Painter); };
+  // The remembered zoom, when it fits; else the largest that does.
+  FitSeen = FitMargins();
+  FitZoom = LargestFittingZoom(AvailableArea().size(), FitSeen, MaxZoom);
   const int Saved = GameSettings::SavedZoom();
-  if (Saved >= 1 && Saved <= MaxZoom) {
-    WindowZoom = Saved;
-  } else if (const QScreen* Screen = screen()) {
-    WindowZoom =
-        FittingZoom(Screen->availableGeometry().size(), QSize(0, menuBar()->sizeHint().height()));
-  }
+  WindowZoom = Saved >= 1 && Saved <= MaxZoom ? std::min(Saved, FitZoom) : FitZoom;
+  for (int Z = 1; Z <= MaxZoom; Z++) ZoomItems[Z - 1][0]->setEnabled(Z <= FitZoom);
   ZoomItems[WindowZoom - 1][0]->setChecked(true);
   ShownZoom = WindowZoom;
   SetClientSize(ClientWidth * WindowZoom, ClientHeight * WindowZoom);
@@ -178,6 +194,13 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
 
   // A window manager takes the icon whenever it comes.
   WhenShown([this] { SetDesktopIdentity(VM_APP_ID, DataDir() + "images/velmora.png"); });
+  // Once shown, the window manager's frame is known, and the zooms are
+  // judged again with it; so they are on another screen.
+  WhenShown([this] {
+    FitZooms();
+    if (QWindow* W = windowHandle())
+      connect(W, &QWindow::screenChanged, this, [this] { Guarded([this] { FitZooms(); }); });
+  });
 
   // The keys steer only while held; between presses nothing runs.
   SteerTimer.setInterval(SteerInterval);
@@ -316,6 +339,7 @@ void TForm1::FormPaint(QPainter& Painter) {
     Painter.scale(ShownZoom, ShownZoom);
     Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     DrawBitmap(Painter, 0, 0, *HudImage);
+    DrawKeyLegend(Painter, LegendLines(CurrentKeys()));
     Painter.resetTransform();
   }
   static bool First = true;
@@ -337,20 +361,66 @@ void TForm1::ShowHud(const THudTexts& Texts) {
 
 // --- The zoom ---
 
-int TForm1::FittingZoom(QSize Available, QSize Extra) {
-  int Z = MaxZoom;
-  while (Z > 1 && ((ClientWidth * Z + Extra.width()) * 3 > Available.width() * 2 ||
-                   (ClientHeight * Z + Extra.height()) * 3 > Available.height() * 2))
-    Z--;
-  return Z;
+void TForm1::SetScreenAreaForTesting(QSize Area) {
+  ScreenAreaForTesting() = Area.isEmpty() ? std::nullopt : std::optional<QSize>(Area);
+}
+
+QRect TForm1::AvailableArea() const {
+  QRect Area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  if (ScreenAreaForTesting()) Area.setSize(*ScreenAreaForTesting());
+  return Area;
+}
+
+QMargins TForm1::FitMargins() const {
+  QMargins Frame = UsualFrame;
+  if (isVisible()) {
+    const QRect Outer = frameGeometry(), Inner = geometry();
+    // A frame of nothing is a window manager that has not yet said it.
+    if (Outer != Inner)
+      Frame = QMargins(Inner.left() - Outer.left(), Inner.top() - Outer.top(),
+                       Outer.right() - Inner.right(), Outer.bottom() - Inner.bottom());
+  }
+  const int MenuH = isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
+  return Frame + QMargins(0, MenuH, 0, 0);
+}
+
+void TForm1::FitZooms() {
+  FitSeen = FitMargins();
+  const QRect Area = AvailableArea();
+  FitZoom = LargestFittingZoom(Area.size(), FitSeen, MaxZoom);
+  Zoom1->setEnabled(true);
+  Zoom2->setEnabled(FitZoom >= 2);
+  Zoom3->setEnabled(FitZoom >= 3);
+  if (isFullScreen()) return;
+  if (WindowZoom > FitZoom) {
+    // Lowered for this run only: the remembered zoom stays in the settings.
+    WindowZoom = FitZoom;
+    (FitZoom == 1 ? Zoom1 : Zoom2)->setChecked(true);
+    SetClientSize(ClientWidth * WindowZoom, ClientHeight * WindowZoom);
+    ShowZoom(WindowZoom, QPoint());
+  }
+  // The whole window, title bar first, on the screen's available area.
+  const QSize Outer(ClientWidth * WindowZoom + FitSeen.left() + FitSeen.right(),
+                    ClientHeight * WindowZoom + FitSeen.top() + FitSeen.bottom());
+  const QPoint At = pos();
+  const QPoint To(
+      std::clamp(At.x(), Area.left(), std::max(Area.left(), Area.right() + 1 - Outer.width())),
+      std::clamp(At.y(), Area.top(), std::max(Area.top(), Area.bottom() + 1 - Outer.height())));
+  if (To != At) move(To);
+}
+
+void TForm1::moveEvent(QMoveEvent* Event) {
+  TForm::moveEvent(Event);
+  // The window manager's frame comes after the window: judged anew with it.
+  if (isVisible() && !isFullScreen() && FitMargins() != FitSeen) Guarded([this] { FitZooms(); });
 }
 
 void TForm1::SetZoom(int Zoom) {
-  Zoom = std::clamp(Zoom, 1, MaxZoom);
+  Zoom = std::clamp(Zoom, 1, FitZoom);
   (Zoom == 1 ? Zoom1 : Zoom == 2 ? Zoom2 : Zoom3)->setChecked(true);
-  const bool Changed = Zoom != WindowZoom;
   WindowZoom = Zoom;
-  if (Changed) GameSettings::SaveZoom(Zoom);
+  // The player's choice is kept, also one the window had only for the run.
+  if (Zoom != GameSettings::SavedZoom()) GameSettings::SaveZoom(Zoom);
   if (isFullScreen()) {
     LeaveFullScreen();
     return;
@@ -358,6 +428,8 @@ void TForm1::SetZoom(int Zoom) {
   if (Zoom == ShownZoom) return;
   SetClientSize(ClientWidth * Zoom, ClientHeight * Zoom);
   ShowZoom(Zoom, QPoint());
+  // A larger window stays on the screen.
+  if (isVisible()) FitZooms();
 }
 
 void TForm1::ShowZoom(int Zoom, QPoint At) {
@@ -394,6 +466,7 @@ void TForm1::FullScreen1Click() {
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   const QPoint At((Area.width() - ClientWidth * Z) / 2, (Area.height() - ClientHeight * Z) / 2);
+  NormalPos = pos();
   ShowZoom(Z, At);
   FullScreen1->SetChecked(true);
   LeaveFullScreen1->setEnabled(true);
@@ -406,6 +479,16 @@ void TForm1::LeaveFullScreen() {
   LeaveFullScreen1->setEnabled(false);
   SetClientSize(ClientWidth * WindowZoom, ClientHeight * WindowZoom);
   ShowZoom(WindowZoom, QPoint());
+  // Back where it was, its title bar on the screen; the window manager
+  // may put it elsewhere as it restores it, so it is moved again once it
+  // has, and once more later for a slow one.
+  move(NormalPos);
+  for (const int Ms : {200, 1000})
+    QTimer::singleShot(Ms, this, [this, At = NormalPos] {
+      if (isFullScreen()) return;
+      if (pos() != At) move(At);
+      Guarded([this] { FitZooms(); });
+    });
 }
 
 TMenuItem* TForm1::CheckItem(TViewCheck Item) const {

@@ -44,6 +44,8 @@ class TForm1 : public TForm, public TGameView {
   TLabel* Label2;
   TLabel* Label3;
   TMenuItem* Music1;
+  TMenuItem* Volume1;
+  TMenuItem* Keys1;
   TLabel* HUDFlips;
   TMenuItem* CollectA1;
   TLabel* HUDPupEffect;
@@ -88,8 +90,8 @@ class TForm1 : public TForm, public TGameView {
 
   // --- The keys and the window's focus ---
   // A key pressed or released over the window (Qt::Key); Repeat marks the
-  // presses a held key repeats. Left, Right, A and D steer while held,
-  // Space launches, Down and F flip, P pauses and resumes.
+  // presses a held key repeats. The keys in force (vmkeys) steer while
+  // held, launch, flip, and pause and resume.
   void FormKeyDown(int Key, bool Repeat);
   void FormKeyUp(int Key);
   // Moves the paddle as far as the steering key held for Ms milliseconds
@@ -119,16 +121,23 @@ class TForm1 : public TForm, public TGameView {
   int Zoom() const { return WindowZoom; }
   // The zoom the player chose (1..MaxZoom), shown at once and remembered.
   void SetZoom(int Zoom);
-  // The zoom the game starts at before the player has chosen one: the
-  // largest whose window fits in two thirds of a screen of Available
-  // pixels, with Extra the frame and menu bar around the client area.
-  static int FittingZoom(QSize Available, QSize Extra);
+  // The largest zoom whose window, frame and menu bar included, fits the
+  // available area of the window's screen (vmzoomfit.h). Only zooms up to
+  // it are offered; a remembered zoom above it is lowered for the run, and
+  // the first window, before the player chooses, is at it. The frame is
+  // the window manager's once the window is shown, a usual one before.
+  int FittingZoom() const { return FitZoom; }
+  // The frame and menu bar around the client area, as the fit counts them.
+  QMargins FitMargins() const;
+  // Tests give the window a screen area of their own (empty: the screen's).
+  static void SetScreenAreaForTesting(QSize Area);
   bool FullScreen() const { return isFullScreen(); }
 
  protected:
   void keyPressEvent(QKeyEvent* Event) override;
   void keyReleaseEvent(QKeyEvent* Event) override;
   void changeEvent(QEvent* Event) override;
+  void moveEvent(QMoveEvent* Event) override;
 
  private:
   struct THudPlace {
@@ -142,6 +151,13 @@ class TForm1 : public TForm, public TGameView {
   QPoint Origin;       // the content's top-left corner in the client area
   void ShowZoom(int Zoom, QPoint At);
   void LeaveFullScreen();
+  int FitZoom = MaxZoom;  // the largest zoom that fits
+  QMargins FitSeen;       // the margins the fit was last judged with
+  QPoint NormalPos;       // where the window was before full screen
+  // Judges anew which zooms fit: enables them, lowers the window's zoom
+  // for the run when it no longer fits, and keeps the window on the screen.
+  void FitZooms();
+  QRect AvailableArea() const;
   // The steering keys held, in the order pressed: the last one steers. The
   // part of a pixel the paddle is owed.
   std::vector<int> HeldKeys;

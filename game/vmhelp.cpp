@@ -2,6 +2,7 @@
 #include "vmprocs.h"
 
 #include "Dialogs.h"
+#include "vmkeys.h"
 #include "vmscores.h"
 #include "vmshared.h"
 
@@ -39,23 +40,22 @@ const char* const CapsuleEffects[] = {
     "a large paddle",
 };
 
-const char* const ControlsText =
-    "Mouse\n"
-    "  Move over the field: the paddle follows.\n"
-    "  Left button: launch the ball.\n"
-    "  Right button: flip the ball (costs one flip).\n"
-    "\n"
-    "Keys\n"
-    "  Left and Right, or A and D (held): move the paddle.\n"
-    "  Space: launch the ball.\n"
-    "  Down or F: flip the ball.\n"
-    "  P or F3: pause and resume.\n"
-    "  Ctrl+N: new game.   Ctrl+Q: exit.   F1: this help.\n"
-    "\n"
-    "The game pauses by itself when its window loses the keyboard\n"
-    "or is minimised.\n"
-    "\n"
-    "Capsules (caught with the paddle):";
+// The keys' lines come from the keys in force (vmkeys).
+std::string ControlsText() {
+  return "Mouse\n"
+         "  Move over the field: the paddle follows.\n"
+         "  Left button: launch the ball.\n"
+         "  Right button: flip the ball (costs one flip).\n"
+         "\n"
+         "Keys (Options > Keys... changes them)\n" +
+         ControlsKeysText(CurrentKeys()) +
+         "  Ctrl+N: new game.   Ctrl+Q: exit.   F1: this help.\n"
+         "\n"
+         "The game pauses by itself when its window loses the keyboard\n"
+         "or is minimised.\n"
+         "\n"
+         "Capsules (caught with the paddle):";
+}
 
 // Games in play stand paused while help is read; the player resumes.
 void PauseForHelp() {
@@ -93,7 +93,7 @@ std::unique_ptr<TBitmap> CapsulePicture(std::uint8_t Kind) {
 
 void Controls1Click() {
   PauseForHelp();
-  TShownHelp Help{.Caption = AppTitle + " - Controls", .Text = ControlsText};
+  TShownHelp Help{.Caption = AppTitle + " - Controls", .Text = ControlsText()};
   for (std::uint8_t Kind = puBonus; Kind <= puLarge; Kind++)
     Help.Rows.push_back(
         {CapsulePicture(Kind), EffectLetter(Kind) + "   " + CapsuleEffects[Kind - puBonus]});

@@ -28,6 +28,22 @@ inline constexpr TBoolKey HideNoSoundKey = {"HideNoSoundMessage", false};
 bool Read(const TBoolKey& Key);
 void Write(const TBoolKey& Key, bool Value);
 
+// A volume in percent: 0 to 100 in steps of 10. A value out of that range,
+// or between steps, or no number, reads as the default.
+struct TPercentKey {
+  const char* Name;
+  int Default;
+};
+inline constexpr TPercentKey EffectsVolumeKey = {"EffectsVolume", 100};
+inline constexpr TPercentKey MusicVolumeKey = {"MusicVolume", 100};
+
+int Read(const TPercentKey& Key);
+void Write(const TPercentKey& Key, int Value);
+
+// A text, such as a key's name (vmkeys), with the value it has when absent.
+std::string ReadText(const std::string& Name, const std::string& Default);
+void WriteText(const std::string& Name, const std::string& Value);
+
 // --- The window ---
 // The zoom the player chose last, or 0 when none was chosen yet.
 int SavedZoom();

@@ -30,6 +30,7 @@ constexpr TFaceFile Files[] = {
      true,
      {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
       "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"}},
+    {"DejaVu Sans", true, {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", nullptr}},
 };
 
 const TFaceFile& FileOf(TFace Face) { return Files[static_cast<int>(Face)]; }

@@ -12,6 +12,7 @@ enum class TFace {
   Sans,       // DejaVu Sans: the game's menus
   Arial,      // Liberation Sans, with Arial's metrics: canvas text, the editor's window
   ArialBold,  // Liberation Sans Bold: the game's heads-up labels
+  SansBold,   // DejaVu Sans Bold: the legend of the game's keys
 };
 
 // The face at a size in pixels, at its normal width. The first call for a

@@ -320,16 +320,8 @@ QImage Hud() {
       P.drawEllipse(At, 4.5, 4.5);
     }
   }
-  // The legend of the controls, mouse and keys, below the score.
-  const QFont Small = Face("DejaVu Sans", 9, true, 105);
-  const char* const Legend[] = {"MOUSE, \u2190 \u2192 OR A D : MOVE",
-                                "LEFT BUTTON OR SPACE : LAUNCH", "RIGHT BUTTON, \u2193 OR F : FLIP",
-                                "F3 OR P : PAUSE"};
-  int LineY = 475;
-  for (const char* Line : Legend) {
-    Engrave(P, QString::fromUtf8(Line), Small, QPointF(672, LineY), QColor(150, 156, 170));
-    LineY += 10;
-  }
+  // The legend of the controls, below the score, is the game's to draw:
+  // it names the keys the player chose.
   P.end();
   return Img;
 }

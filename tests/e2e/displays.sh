@@ -101,6 +101,9 @@ resting_at() {
 }
 DEPTH=24
 start_xvfb 2048x1536x24
+# At 1x, chosen as a player would: a screen this large would start at 2x.
+mkdir -p "$TMP/config/Velmora"
+printf '[General]\nZoom=1\n' >"$TMP/config/Velmora/Velmora.ini"
 start_on "drawn directly" 1
 expect 10 "the title's field is not the logo" field_is "$LOGO"
 keys alt+g n

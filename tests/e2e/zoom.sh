@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The zoom: Ctrl+Plus doubles the window, whose field is the 1x field with
+# The zoom: the first window on a 1920x1200 screen is at 2x, the largest
+# that fits; Ctrl+Minus and Ctrl+Plus halve and double the window, whose field is the 1x field with
 # each pixel a 2 x 2 block; the paddle follows the mouse at 2x; Full Screen
 # (F11) shows the largest zoom that fits, centred on black, and Esc leaves
 # it; the zoom is kept for the next start. Under a window manager, which
@@ -12,9 +13,13 @@ SCREEN_W=1920 SCREEN_H=1200
 start_xvfb "${SCREEN_W}x${SCREEN_H}x24"
 start_wm
 start_game SDL_AUDIODRIVER=dummy
-[ "$ZOOM" = 1 ] || fail "the first start, on a screen of ${SCREEN_W}x$SCREEN_H, is at ${ZOOM}x"
+[ "$ZOOM" = 2 ] || fail "the first start, on a screen of ${SCREEN_W}x$SCREEN_H, is at ${ZOOM}x"
 
 # The title at 1x, then at 2x.
+keys ctrl+minus
+wait_for 5 eval '[ "$(window_width "$WIN")" = 792 ]' ||
+  fail "Ctrl+Minus: the window is $(window_width "$WIN") pixels wide, not 792"
+attach_main_window
 sleep 1
 shot
 convert "$TMP/s.png" -crop "$(field_geom 0 0 525 495)" +repage -filter point -resize 200% "$TMP/field1x.png"
@@ -66,11 +71,13 @@ corner=$(convert "$TMP/s.png" -crop 100x100+0+$((SCREEN_H - 100)) +repage -forma
 [ "$corner" = 0 ] || fail "full screen: the corner beside the content is not black"
 keys Escape
 wait_for 5 eval '[ "$(window_width "$WIN")" = 1584 ]' || fail "Esc: the window is $(window_width "$WIN") wide"
+keys ctrl+minus
+wait_for 5 eval '[ "$(window_width "$WIN")" = 792 ]' || fail "Ctrl+Minus: the window is $(window_width "$WIN") wide"
 exit_game
 
-# The next start shows the zoom as it was left.
+# The next start shows the zoom as it was left, though a larger one fits.
 start_game SDL_AUDIODRIVER=dummy
-[ "$ZOOM" = 2 ] || fail "started again at ${ZOOM}x, not 2x"
-note "started again at 2x"
+[ "$ZOOM" = 1 ] || fail "started again at ${ZOOM}x, not 1x"
+note "started again at 1x"
 exit_game
 echo "PASS [zoom]"

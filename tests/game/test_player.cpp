@@ -205,7 +205,9 @@ TEST_F(PlayFixture, TheControlsShowEachCapsuleAsTheGameDrawsItWithWhatItDoes) {
   ASSERT_EQ(Messages.Helps.size(), 1u);
   const TShownHelp& Help = Messages.Helps[0];
   EXPECT_EQ(Help.Caption, "Velmora - Controls");
-  for (const char* Key : {"Left and Right, or A and D", "Space", "Down or F", "P or F3"})
+  for (const char* Key :
+       {"Left or A: move the paddle left (held)", "Right or D: move the paddle right (held)",
+        "Space", "Down or F", "P or F3"})
     EXPECT_NE(Help.Text.find(Key), std::string::npos) << Key;
   // Reading help, the game stands paused, as Game > Pause leaves it.
   EXPECT_EQ(Game.GameMode, gmPaused);

@@ -17,6 +17,15 @@ namespace {
 
 class ZoomTest : public PlayFixture {
  protected:
+  // A screen every zoom fits (test_options has the screens some do not).
+  void SetUp() override {
+    PlayFixture::SetUp();
+    TForm1::SetScreenAreaForTesting({4000, 3000});
+  }
+  void TearDown() override {
+    PlayFixture::TearDown();
+    TForm1::SetScreenAreaForTesting({});
+  }
   // A move of the mouse to (X, Y) of the paint box's widget, as the
   // toolkit delivers it.
   void MoveMouse(int X, int Y) {
@@ -84,11 +93,11 @@ TEST_F(ZoomTest, ASettingsFileThatIsNoFileNeitherBlocksNorIsReplaced) {
   ASSERT_EQ(::mkfifo(File.c_str(), 0600), 0);
   TFifoGuard Guard(File);
   Start();
-  EXPECT_EQ(Window->Zoom(), 1);
-  Window->ZoomIn1->trigger();
-  Window->ZoomIn1->trigger();
   EXPECT_EQ(Window->Zoom(), 3);
-  EXPECT_EQ(GameSettings::SavedZoom(), 3);
+  Window->ZoomOut1->trigger();
+  Window->ZoomOut1->trigger();
+  EXPECT_EQ(Window->Zoom(), 1);
+  EXPECT_EQ(GameSettings::SavedZoom(), 1);
   EXPECT_FALSE(Guard.Fired()) << "waited on the FIFO";
   std::vector<std::string> Said;
   for (const TShownMessage& M : Messages.Shown) Said.push_back(M.Text);
@@ -101,7 +110,7 @@ TEST_F(ZoomTest, ASettingsFileThatIsNoFileNeitherBlocksNorIsReplaced) {
 TEST_F(ZoomTest, TheChosenZoomIsKeptForTheNextRun) {
   Start();
   EXPECT_EQ(GameSettings::SavedZoom(), 0);  // none chosen yet
-  Window->ZoomIn1->trigger();
+  Window->ZoomOut1->trigger();
   EXPECT_EQ(Window->Zoom(), 2);
   Window.reset();
   Start();
@@ -133,19 +142,6 @@ TEST_F(ZoomTest, FullScreenShowsTheFittingZoomAndEscLeavesIt) {
   EXPECT_EQ(Window->PaintBox1->Zoom(), 2);
   EXPECT_EQ(Window->PaintBox1->pos(), QPoint(38, 38));
   EXPECT_EQ(GameSettings::SavedZoom(), 2);  // what full screen shows is not kept
-}
-
-TEST_F(ZoomTest, TheFirstZoomIsTheLargestFittingTwoThirdsOfTheScreen) {
-  const QSize Frame(10, 50);
-  const struct {
-    QSize Screen;
-    int Zoom;
-  } Rows[] = {
-      {{1024, 768}, 1},  {{1920, 1080}, 1}, {{2560, 1440}, 1},
-      {{3200, 1800}, 2}, {{3840, 2160}, 2}, {{5120, 2880}, 3},
-  };
-  for (const auto& R : Rows)
-    EXPECT_EQ(TForm1::FittingZoom(R.Screen, Frame), R.Zoom) << R.Screen.width();
 }
 
 }  // namespace
