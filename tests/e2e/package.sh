@@ -2,9 +2,12 @@
 # The Debian package on this machine, as a player meets it: installed with
 # apt, both programs started from their menu entries' command lines in the
 # root folder (the game plays level 1 from /usr/share/games/velmora; the
-# editor tries a level in the game with F9) and ended with Exit; then purged,
-# after which no file and no folder of the package is left. Needs root, and
-# leaves a velmora package that is installed already alone.
+# editor tries a level in the game with F9) and ended with Exit; an ordinary
+# user (nobody, with a home of its own) makes a level set in the editor and
+# plays it in the game, into that set's hall of fame; then purged, after
+# which no file and no folder of the package is left, and the user's files
+# are as they were. Needs root, and leaves a velmora package that is
+# installed already alone.
 # Usage: package.sh <velmora .deb> <folder for screenshots> <close tool>
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/editor_lib.sh"
@@ -131,6 +134,140 @@ xdotool key x
 game_ends "the editor's File > Exit" "$(ms_now)"
 note "left in the player's home: $(cd "$TMP/home" && find . -mindepth 1 | tr '\n' ' ')"
 
+# --- An ordinary user's own set --------------------------------------------
+# A player who is not root, with a home of their own: the editor makes a set
+# of two levels in the player's own sets folder (the data folder cannot be
+# written), the game chooses it in Game > Level Sets..., plays it, and the
+# game enters that set's hall of fame.
+PLAYER=nobody
+PHOME=$TMP/player
+chmod 711 "$TMP"
+mkdir -m 700 "$PHOME" "$PHOME/run"
+chown -R "$PLAYER:" "$PHOME"
+SET="$PHOME/.local/share/Velmora/levels/Night Shift"
+launch_as_player() {
+  GAME_LOG=$TMP/player.log
+  (cd / && exec runuser -u "$PLAYER" -- env HOME="$PHOME" XDG_DATA_HOME= XDG_CONFIG_HOME= \
+    XDG_RUNTIME_DIR="$PHOME/run" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy DISPLAY="$DISPLAY" \
+    "$@" >>"$GAME_LOG" 2>&1) &
+  GAME_PID=$!
+  E2E_PIDS+=("$GAME_PID")
+}
+owned_by_player() {
+  SAW="$(stat -c '%U %n' "$1" 2>/dev/null)"
+  [ "$(stat -c %U "$1" 2>/dev/null)" = "$PLAYER" ]
+}
+# A level: its name typed in, a row of bricks (or one) painted; level 1
+# has a fast ball (Custom Speed 4), so that a game of it is soon over.
+paint_level() { # <name> <cells in row 0> [speed]
+  xdotool windowfocus --sync "$WIN"
+  if [ -n "${3:-}" ]; then
+    click_at 567 248
+    click_at 605 275
+    xdotool key ctrl+a type --delay 15 "$3"
+  fi
+  click_at 700 18
+  xdotool key ctrl+a type --delay 15 "$1"
+  click_palette 0 2
+  local c
+  for ((c = 0; c < $2; c++)); do click_cell "$c" 0; done
+}
+# Ctrl+S offers the set's next number: Return takes it.
+save_offered() {
+  xdotool windowfocus --sync "$WIN" key ctrl+s
+  wait_for 10 find_named "Save Level As" >/dev/null || fail "the save dialog did not open for $1"
+  xdotool windowfocus --sync "$(find_named "Save Level As")"
+  sleep 0.3
+  xdotool key Return
+  expect 10 "$1 was not saved in the player's set" owned_by_player "$SET/$1"
+}
+
+launch_as_player "$GAMES/vmlevedit"
+wait_for 20 find_editor_window >/dev/null || fail "the editor's window did not appear for $PLAYER"
+WIN=$(find_editor_window)
+attach_menu_height "$WIN" 515
+xdotool windowfocus --sync "$WIN"
+keys alt+f t
+wait_for 10 find_named "New Level Set" >/dev/null || fail "File > New Level Set... showed no form"
+xdotool windowfocus --sync "$(find_named "New Level Set")"
+sleep 0.3
+xdotool type --delay 15 "Night Shift"
+xdotool key Tab
+xdotool type --delay 15 "Nobody"
+xdotool key Return
+expect 10 "the set's description file was not made in the player's home" owned_by_player "$SET/levelset.txt"
+paint_level "Night One" 15 4
+save_offered level1.dat
+keys ctrl+n
+expect 5 "File > New did not start a new level" name_is "$WIN" "Velmora Level Editor"
+paint_level "Night Two" 3
+save_offered level2.dat
+expect 5 "level1.dat does not hold its row of bricks" line_matches "$SET/level1.dat" 4 '^111111111111111'
+expect 5 "level1.dat does not keep its speed" line_matches "$SET/level1.dat" 3 '^4$'
+save_shot package_player_editor
+xdotool windowfocus --sync "$WIN" key alt+f
+expect 5 "the File menu did not open" windows_at_least 2 editor_windows
+xdotool key x
+game_ends "the player's editor's File > Exit" "$(ms_now)"
+note "$PLAYER made the set: $(cd "$SET" && ls | tr '\n' ' ')"
+
+launch_as_player "$GAMES/velmora"
+attach_main_window
+expect 5 "the game's window is not named Velmora" name_is "$WIN" Velmora
+# The chooser lists the game's own set, the shipped sets, then the
+# player's.
+SHIPPED=$(find "$DATA/levelsets" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | wc -l)
+SHOWN=$(shown_windows)
+xdotool windowfocus --sync "$WIN" key ctrl+l
+expect 5 "Game > Level Sets... opened no window" more_shown_than "$SHOWN"
+sleep 1
+import -window root "$TMP/s.png" || fail "screenshot of the screen failed"
+keep_shot package_player_chooser
+for ((i = 0; i <= SHIPPED; i++)); do xdotool key Down; done
+xdotool key Return
+expect 5 "the chooser did not close" eval '[ "$(shown_windows)" -le '"$SHOWN"' ]'
+CONF=$PHOME/.config/Velmora/Velmora.ini
+chosen() {
+  SAW="$CONF holds: $(tr '\n' ' ' <"$CONF" 2>/dev/null)"
+  grep -qx 'LevelSet=own:Night Shift' "$CONF" 2>/dev/null
+}
+expect 5 "the player's choice was not kept" chosen
+keys ctrl+n
+expect 10 "New did not play the player's set" name_is "$WIN" "Velmora - Night One"
+note "the game plays the set $PLAYER chose"
+hof_window() { xdotool search --onlyvisible --name '^Velmora - High Scores$' 2>/dev/null | head -n 1; }
+mouse_field 30 300
+end=$((SECONDS + 240))
+until HOF=$(hof_window) && [ -n "$HOF" ]; do
+  [ $SECONDS -ge $end ] && fail "no name question within 240 s of play"
+  game_alive || fail "the game exited"
+  xdotool click 1
+  sleep 0.3
+done
+xdotool windowfocus --sync "$HOF"
+xdotool type --delay 40 "Nobody Player"
+sleep 0.2
+xdotool key Return
+wait_for 10 eval 'T=$(hof_window); [ -n "$T" ] && [ "$T" != "$HOF" ]' || fail "no table after the name was given"
+TABLES=$PHOME/.local/share/Velmora/highscores
+set_table_holds() {
+  local t
+  SAW="$(ls "$TABLES" 2>&1 | tr '\n' ' ')"
+  for t in "$TABLES"/*.txt; do
+    owned_by_player "$t" && grep -q $'\tNobody Player$' "$t" && return 0
+  done
+  return 1
+}
+expect 10 "the game did not enter the set's hall of fame" set_table_holds
+[ ! -e "$PHOME/.local/share/Velmora/highscores.txt" ] ||
+  fail "the game of the player's set entered the game's own table"
+save_shot package_player_table
+xdotool windowfocus --sync "$(hof_window)" key Return
+wait_for 10 eval '[ -z "$(hof_window)" ]' || fail "the table did not close"
+exit_game
+note "$PLAYER's game of the set entered its own table: $(basename "$(ls "$TABLES"/*.txt)")"
+KEPT=$(cd "$PHOME" && find . -mindepth 1 ! -path './run*' | sort)
+
 # --- Purge -----------------------------------------------------------------
 apt-get -q -o DPkg::Lock::Timeout=300 purge -y velmora >"$TMP/purge.log" 2>&1 ||
   fail "apt-get purge failed: $(tail -n 5 "$TMP/purge.log")"
@@ -141,5 +278,7 @@ done <"$TMP/listed"
 for d in "$DATA" /usr/share/doc/velmora; do
   [ ! -e "$d" ] || fail "left after the purge: $d"
 done
+[ "$(cd "$PHOME" && find . -mindepth 1 ! -path './run*' | sort)" = "$KEPT" ] ||
+  fail "the purge changed the player's files: $(cd "$PHOME" && find . -mindepth 1 | tr '\n' ' ')"
 note "purged: none of the $(wc -l <"$TMP/listed") paths is left but the shared folders that were there before"
 echo "PASS [package]"
