@@ -5,6 +5,7 @@ TBall Ball;
 std::uint32_t PlayRound = 0;
 std::int32_t StartLevel = 1;
 bool PracticeCommandUsed = false;
+std::int32_t ResumedBeganAt = 0;
 
 TRect FieldRect;
 TBrick Bricks[BrickCols][BrickRows];

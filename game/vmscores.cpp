@@ -325,16 +325,18 @@ TEnteredHighScore EnterHighScore(const THighScore& Entry, const std::string& Tab
 // ---------------------------------------------------------------------------
 // The game's side
 
+std::int32_t GameBeganAt() { return ResumedBeganAt > 0 ? ResumedBeganAt : StartLevel; }
+
 std::uint8_t PracticeReasons() {
   std::uint8_t Reasons = 0;
-  if (StartLevel > 1) Reasons |= prLaterStart;
+  if (GameBeganAt() > 1) Reasons |= prLaterStart;
   if (PracticeCommandUsed) Reasons |= prPracticeCommand;
   return Reasons;
 }
 
 std::string PracticeMessage(std::uint8_t Reasons) {
   std::vector<std::string> Why;
-  if (Reasons & prLaterStart) Why.push_back("it began at level " + IntToStr(StartLevel));
+  if (Reasons & prLaterStart) Why.push_back("it began at level " + IntToStr(GameBeganAt()));
   if (Reasons & prPracticeCommand) Why.push_back("the \".\" menu was used");
   std::string Text = "This was a practice game";
   for (std::size_t i = 0; i < Why.size(); i++)
