@@ -278,7 +278,7 @@ void ForgetKeptGame() {
 std::string KeptGameLine() {
   if (!Offer()) return {};
   return "Kept game: " + OfferSetName + ", level " + IntToStr(Offer()->Level) + ", score " +
-         IntToStr(Offer()->Score) + ". Game > Resume plays on.";
+         IntToStr(Offer()->Score) + ". Game > Resume (Ctrl+R) plays on.";
 }
 
 void DrawKeptGameLine() {
@@ -290,7 +290,8 @@ void DrawKeptGameLine() {
   C.Font.Bold = true;
   C.Font.Italic = C.Font.Underline = C.Font.StrikeOut = false;
   C.Font.Size = 10;
-  constexpr int Margin = 6, Bottom = 470;
+  // Above the logo's own line and its paddle, over its grid.
+  constexpr int Margin = 6, Bottom = 438;
   const int W = std::min(C.TextWidth(Line) + 2 * Margin, FieldWidth - 2 * Margin);
   const int H = C.TextHeight(Line) + 2 * Margin;
   const TRect Plate = Rect(FieldWidth / 2 - W / 2, Bottom - H, FieldWidth / 2 - W / 2 + W, Bottom);

@@ -17,9 +17,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QValidator>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -70,26 +72,41 @@ class TKeyGuard : public QObject {
     if (std::find(Keys.begin(), Keys.end(), Key->key()) == Keys.end() ||
         Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
       return false;
-    // Judged where it arrives first, the widget with the focus: one passed
-    // on from there to a parent has been let through already.
-    QWidget* First = Box.focusWidget() ? Box.focusWidget() : &Box;
-    if (W != First) return false;
+    // An event passed on to a parent is judged again, alike: only the
+    // release of a key let through changes what is known, and its parent
+    // has no use for it.
     return Judge(Key);
   }
 
  private:
   bool Judge(const QKeyEvent* Key) {
     const int K = Key->key();
-    const bool Seen = Passed.contains(K);
-    if (Key->isAutoRepeat()) return !Seen;
-    if (Key->type() == QEvent::KeyRelease) return Passed.erase(K) == 0;
-    if (Clock.elapsed() < DialogKeyGuard) return true;
+    const qint64 Now = Clock.elapsed();
+    const bool Release = Key->type() == QEvent::KeyRelease;
+    if (Passed.contains(K)) {
+      if (Release && !Key->isAutoRepeat()) Passed.erase(K);
+      return false;
+    }
+    if (Release) {
+      KeptRelease[K] = Now;
+      return true;
+    }
+    // A press soon after a release kept from the box is the key still held,
+    // repeating, though the system did not always mark it so.
+    const auto Last = KeptRelease.find(K);
+    const bool Repeat =
+        Key->isAutoRepeat() || (Last != KeptRelease.end() && Now - Last->second < RepeatGap);
+    if (Now < DialogKeyGuard || Repeat) return true;
     Passed.insert(K);
     return false;
   }
+  // Far longer than the pause between a held key's repeats, far shorter
+  // than a player lets go of a key and presses it again.
+  static constexpr int RepeatGap = 150;  // milliseconds
   QDialog& Box;
   QElapsedTimer Clock;
-  std::set<int> Passed;  // keys whose press was let through and not yet released
+  std::set<int> Passed;               // keys whose press was let through and not yet released
+  std::map<int, qint64> KeptRelease;  // when a key's release was last kept from the box
 };
 
 }  // namespace
@@ -362,10 +379,18 @@ void PlaceDialog(QDialog& Box, QWidget* Owner, const TRect& InView) {
   const QRect Within = W <= Over.width() && H <= Over.height() ? Over : Screen;
   const TRect Area = Rect(Within.left(), Within.top(), Within.left() + Within.width(),
                           Within.top() + Within.height());
+  // Where the system cannot tell the box's frame before it is shown, the
+  // box is put where its client area goes, and the window manager draws
+  // the frame around it.
+  Box.winId();
+  const QWindow* Handle = Box.windowHandle();
+  const QPoint Client =
+      Handle && Handle->frameMargins().isNull() ? Inner.topLeft() - Outer.topLeft() : QPoint();
   if (InView.IsEmpty()) {
     const auto Clamp = [](int V, int Lo, int Hi) { return std::max(Lo, std::min(V, Hi)); };
-    Box.move(Clamp(Outer.center().x() - W / 2, Area.Left, Area.Right - W),
-             Clamp(Outer.center().y() - H / 2, Area.Top, Area.Bottom - H));
+    Box.move(QPoint(Clamp(Outer.center().x() - W / 2, Area.Left, Area.Right - W),
+                    Clamp(Outer.center().y() - H / 2, Area.Top, Area.Bottom - H)) +
+             Client);
     return;
   }
   // A zoomed paint box shows each of its pixels as a block.
@@ -375,5 +400,5 @@ void PlaceDialog(QDialog& Box, QWidget* Owner, const TRect& InView) {
   const TRect Keep =
       Rect(At.x(), At.y(), At.x() + InView.Width() * Z, At.y() + InView.Height() * Z);
   const TPoint P = DialogPosition(Keep, W, H, Area);
-  Box.move(P.X, P.Y);
+  Box.move(QPoint(P.X, P.Y) + Client);
 }

@@ -355,11 +355,14 @@ game_ends() {
 }
 window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
-# question_box: a box of the game titled as the game, beside its main window.
+# question_box: a box of the game titled as the game (a dialog window, not
+# the main window nor a window inside it).
 question_box() {
   local w
   for w in $(velmora_windows); do
-    [ "$w" != "$WIN" ] && [ "$(window_name "$w")" = Velmora ] && echo "$w" && return 0
+    [ "$w" != "$WIN" ] && [ "$(window_name "$w")" = Velmora ] &&
+      xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG &&
+      echo "$w" && return 0
   done
   return 1
 }

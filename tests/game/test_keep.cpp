@@ -122,12 +122,13 @@ TEST_F(KeepTest, QuittingKeepsTheLevelsStartAndTheNextStartResumesThere) {
 
   Restart();
   EXPECT_TRUE(Window->Resume1->isEnabled());
-  EXPECT_EQ(KeptGameLine(), "Kept game: Velmora, level 2, score 340. Game > Resume plays on.");
+  EXPECT_EQ(KeptGameLine(),
+            "Kept game: Velmora, level 2, score 340. Game > Resume (Ctrl+R) plays on.");
   // The line is on the title screen, over the logo.
   Window->PaintBox1->Repaint();
   bool Drawn = false;
   for (int x = 0; x < FieldWidth && !Drawn; x += 3)
-    Drawn = ScreenPixel(x, 460) != LogoImage->Pixel(x, 460);
+    Drawn = ScreenPixel(x, 425) != LogoImage->Pixel(x, 425);
   EXPECT_TRUE(Drawn);
 
   Window->Resume1->Click();

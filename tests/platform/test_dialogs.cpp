@@ -412,13 +412,18 @@ TEST(DialogKeyGuardTest, PlayKeysPressedOrHeldAsABoxOpensDoNotAnswerIt) {
       OpenAfterEarlyKeys = QApplication::activeModalWidget() != nullptr;
     });
     QTimer::singleShot(DialogKeyGuard + 200, [&] {
-      // Space held since before the box: repeats, then its release.
+      // Space held since before the box: repeats, marked so or not (a
+      // release and a press at once), then its release.
       for (int i = 0; i < 5; i++) Press(Qt::Key_Space, true);
+      for (int i = 0; i < 5; i++) {
+        SendKey(QEvent::KeyRelease, Qt::Key_Space);
+        SendKey(QEvent::KeyPress, Qt::Key_Space);
+      }
       SendKey(QEvent::KeyRelease, Qt::Key_Space);
       OpenAfterHeldKey = QApplication::activeModalWidget() != nullptr;
-      // Pressed anew, Space clicks the button with the focus: the default.
-      Press(Qt::Key_Space);
     });
+    // Pressed anew, Space clicks the button with the focus: the default.
+    QTimer::singleShot(DialogKeyGuard + 600, [] { Press(Qt::Key_Space); });
     QTimer::singleShot(5000, [] {
       if (auto* Box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) Box->reject();
     });
