@@ -96,8 +96,8 @@ const std::optional<TKeptGame>& KeptGameOffered();
 // that is gone, or a level no longer in it, is said, and the game stays
 // kept.
 void ResumeKeptGame();
-// Removes the file and the offer: a new game starts, or the kept one is
-// resumed.
+// Removes the file and the offer: a new game starts while it is on offer,
+// or the kept one is resumed.
 void ForgetKeptGame();
 
 // The title screen's line for the offer ("" without one), and its drawing.

@@ -97,8 +97,8 @@ void PlaceBallOnPaddle();
 
 // --- Bricks, scoring and levels in play (vmprogress.cpp) ---
 void HitBrick(std::int32_t Column, std::int32_t Row);
-// Starts a game at StartLevel, no longer practice by the "." menu; a kept
-// game is forgotten.
+// Starts a game at StartLevel, no longer practice by the "." menu; the kept
+// game on offer, if any, is forgotten.
 void NewGame();
 // The counters a game starts with: New's, or a kept game's.
 struct TGameStart {

@@ -101,7 +101,9 @@ void HitBrick(std::int32_t Column, std::int32_t Row) {
 }
 
 void NewGame() {
-  ForgetKeptGame();
+  // The player saw the kept game offered and chose a new one. A game begun
+  // before the offer was read (--new) leaves it for the next start.
+  if (KeptGameOffered()) ForgetKeptGame();
   SyncPlaySet();
   PracticeCommandUsed = false;
   ResumedBeganAt = 0;

@@ -273,3 +273,23 @@ TEST_F(KeepTest, AGameThatCannotBeKeptAsksAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game begun before the offer was read (--new, as the level editor's try
+// out starts one) leaves the kept game for later; a New once it was
+// offered forgets it.
+TEST_F(KeepTest, ANewBeforeTheOfferLeavesTheKeptGame) {
+  WriteLevel(1, LevelText("One", "20", KeeperOnly));
+  SaveKeptGame({"game", 1, 50, 2, 5, 1, false}, KeptFile());
+  Window = std::make_unique<TForm1>();
+  NewGame();
+  EXPECT_TRUE(Kept());
+  Window->RunWhenShown();
+  EXPECT_TRUE(KeptGameOffered().has_value());
+  EndAnsweringYes(*Window);
+  Window->New1Click();
+  EXPECT_FALSE(Kept());
+}
+
+}  // namespace
