@@ -73,6 +73,9 @@ wait_for 10 eval 'shot; [ "$(region_sig "$TMP/s.png" "$(hud_geom HudScore)")" !=
   fail "the score did not change within 10 s of the launch"
 keys alt+g Right Right Return
 wait_for 10 eval 'BOX=$(question_box)' || fail "no 'Level Completed!' box"
+# A short message is wide enough for its whole caption.
+expect 5 "the 'Level Completed!' box is not over the window and on the screen" box_fits "$BOX"
+keep_box_shot "$BOX" keep_level_completed
 xdotool windowfocus --sync "$BOX"
 sleep 0.6
 xdotool key Return
