@@ -7,6 +7,7 @@
 #include "SysUtils.h"
 #include "vmeplay.h"
 #include "vmeprocs.h"
+#include "vmesets.h"
 #include "vmeundo.h"
 #include "vmevars.h"
 
@@ -67,6 +68,7 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   File1 = Bar->addMenu("&File");
   New1 = Item(File1, "&New", {QKeySequence(Qt::CTRL | Qt::Key_N)}, [this] { New1Click(); });
   Open1 = Item(File1, "&Open", {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { Open1Click(); });
+  NewSet1 = Item(File1, "New Level Se&t...", {}, [] { NewLevelSet(); });
   File1->addSeparator();
   Save1 = Item(File1, "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Save1Click(); });
   SaveAs1 = Item(File1, "Save &As", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
@@ -79,6 +81,9 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   Redo1 = Item(Edit1, "&Redo",
                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                [this] { Redo1Click(); });
+  Level1 = Bar->addMenu("&Level");
+  SetLevels1 = Item(Level1, "Levels of This &Set...", {QKeySequence(Qt::CTRL | Qt::Key_L)},
+                    [] { ShowSetLevels(); });
   Test1 = Bar->addMenu("&Test");
   PlayLevel1 =
       Item(Test1, "&Play This Level", {QKeySequence(Qt::Key_F9)}, [this] { PlayLevel1Click(); });
@@ -221,7 +226,7 @@ void TForm1::FormCreate() {
   rbDefGameSpeed->SetCaption(rbDefGameSpeed->Caption() + " (" + IntToStr(LevelFile::DefaultSpeed) +
                              ")");
   NewLevel();
-  FolderChosen = false;
+  SetFolder.clear();
 }
 
 void TForm1::FormDestroy() {
@@ -236,6 +241,7 @@ void TForm1::FormDestroy() {
   seGameSpeed->OnChange = nullptr;
   for (TRadioButton* B : {rbDefBack, rbCustBack, rbDefGameSpeed, rbCustGameSpeed})
     B->OnClick = nullptr;
+  CloseSetLevels();
   // Freeing the history reports its end, which the Edit menu must not hear.
   History->disconnect(this);
   History.reset();

@@ -1,6 +1,6 @@
 // The editor's window: the level grid on the left; the level's name, its
 // background and speed settings and the palette on the right; the File,
-// Edit, Test and Options menus. It builds the form and forwards every event to the editor
+// Edit, Level, Test and Options menus. It builds the form and forwards every event to the editor
 // procedures (vmeprocs).
 #pragma once
 
@@ -56,12 +56,15 @@ class TForm1 : public TForm {
   QMenu* File1;
   TMenuItem* New1;
   TMenuItem* Open1;
+  TMenuItem* NewSet1;
   TMenuItem* Save1;
   TMenuItem* SaveAs1;
   TMenuItem* Exit1;
   QMenu* Edit1;
   TMenuItem* Undo1;
   TMenuItem* Redo1;
+  QMenu* Level1;
+  TMenuItem* SetLevels1;
   QMenu* Test1;
   TMenuItem* PlayLevel1;
   QMenu* Options1;

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "FileAccess.h"
 #include "LevelFile.h"
+#include "LevelSets.h"
 #include "SysUtils.h"
 #include "vmEdit1.h"
 #include "vmeprocs.h"
@@ -14,7 +15,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <dirent.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace LevEdit {
 
@@ -46,12 +51,40 @@ void GameEnded() {
 
 std::string GameProgram() { return ExeDir() + (DataBesidePrograms() ? "Velmora" : "velmora"); }
 
-bool WriteTestLevel(const std::string& Folder) {
-  if (!SaveLevel(Folder + "level1.dat")) return false;
+int SetLevelNumber() {
+  return LevelFileName.empty() ? 0 : LevelSets::LevelNumberOf(ExtractFileName(LevelFileName));
+}
+
+void LinkSetFiles(const std::string& Folder, const std::string& SetDir, int Number) {
+  const std::string From =
+      ToLocal(QFileInfo(FromLocal(SetDir)).absoluteFilePath()) + (SetDir.back() == '/' ? "/" : "");
+  const std::string Own = ExtractFileName(LevelSets::LevelPath("", Number));
+  DIR* D = ::opendir(From.c_str());
+  if (!D) return;
+  int Entries = 0;
+  while (const dirent* E = ::readdir(D)) {
+    if (++Entries > LevelSets::MaxSetEntries) break;
+    const std::string Name = E->d_name;
+    if (Name[0] == '.' || Name == Own) continue;
+    struct stat St {};
+    if (::stat((From + Name).c_str(), &St) != 0 || !S_ISREG(St.st_mode)) continue;
+    // One that cannot be made is a file the game does not find, and says so.
+    (void)::symlink((From + Name).c_str(), (Folder + Name).c_str());
+  }
+  ::closedir(D);
+}
+
+bool WriteTestLevel(const std::string& Folder, int Number) {
+  if (!SaveLevel(LevelSets::LevelPath(Folder, Number))) return false;
   const std::string Name = Form1->edBackgroundName->Text();
   if (!Form1->rbCustBack->Checked() || BackgroundFile.empty() ||
       !LevelFile::IsPlainFileName(Name) || LevelFile::IsLevelFileName(Name))
     return true;
+  // A link to the set's own picture of that name goes first: writing
+  // through it would change the set.
+  struct stat St {};
+  if (::lstat((Folder + Name).c_str(), &St) == 0 && S_ISLNK(St.st_mode))
+    ::unlink((Folder + Name).c_str());
   try {
     WriteWholeFile(Folder + Name, ReadGuardedFile(BackgroundFile, TFileKind::fkPicture));
   } catch (const Exception&) {
@@ -89,14 +122,34 @@ void PlayLevel() {
                 Game->Folder.errorString().toStdString());
     return;
   }
-  const std::string Folder = ToLocal(Game->Folder.path()) + "/";
-  if (!WriteTestLevel(Folder)) {
+  std::string Folder = ToLocal(Game->Folder.path()) + "/";
+  // A level of a set is played with the set's other levels after it: the
+  // game gets a folder named as the set's, of links to the set's files and
+  // this level as it stands.
+  const int Number = SetLevelNumber();
+  if (Number > 0) {
+    const std::string SetDir = ExtractFilePath(LevelFileName);
+    std::string Name =
+        SetDir.size() > 1 ? ExtractFileName(SetDir.substr(0, SetDir.size() - 1)) : "";
+    if (Name.empty() || Name[0] == '.') Name = "set";
+    Folder += Name + "/";
+    if (::mkdir(Folder.c_str(), 0700) != 0) {
+      ShowMessage("No folder could be made for the level: " + ErrorWords(errno) + ".");
+      return;
+    }
+    LinkSetFiles(Folder, SetDir, Number);
+  }
+  if (!WriteTestLevel(Folder, Number > 0 ? Number : 1)) {
     ShowMessage("The level could not be written to " + Folder);
     return;
   }
+  // A test play is practice: it never enters a hall of fame.
+  QStringList Arguments{QStringLiteral("--levels"), FromLocal(Folder.substr(0, Folder.size() - 1))};
+  if (Number > 1) Arguments << QStringLiteral("--level") << QString::number(Number);
+  Arguments << QStringLiteral("--new") << QStringLiteral("--practice");
   auto Process = std::make_unique<QProcess>();
   Process->setProgram(Program.absoluteFilePath());
-  Process->setArguments({QStringLiteral("--levels"), Game->Folder.path(), QStringLiteral("--new")});
+  Process->setArguments(Arguments);
   // Nothing to read from the game: its output goes where the editor's goes.
   Process->setProcessChannelMode(QProcess::ForwardedChannels);
   Process->setInputChannelMode(QProcess::ForwardedInputChannel);

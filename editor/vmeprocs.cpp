@@ -4,9 +4,11 @@
 #include "FileAccess.h"
 #include "FileDialogs.h"
 #include "LevelFile.h"
+#include "LevelSets.h"
 #include "SettingsFile.h"
 #include "SysUtils.h"
 #include "vmEdit1.h"
+#include "vmesets.h"
 #include "vmeundo.h"
 #include "vmevars.h"
 
@@ -14,8 +16,13 @@
 #include <QFile>
 #include <QScopedValueRollback>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace LevEdit {
 
@@ -65,12 +72,30 @@ void LoadBackPicture(const std::string& FileName, TBitmap& Picture) {
   }
 }
 
-// After a level file was opened or saved through a dialog, both level
-// dialogs start in its folder.
-void RememberFolder(const std::string& FileName) {
-  FolderChosen = true;
-  Form1->OpenDialog1->InitialDir = ExtractFilePath(FileName);
-  Form1->SaveDialog1->InitialDir = ExtractFilePath(FileName);
+// After a level file was opened or saved, its folder is the set worked on.
+void RememberFolder(const std::string& FileName) { SetFolder = ExtractFilePath(FileName); }
+
+bool CanWrite(const std::string& Folder) {
+  return !Folder.empty() && ::access(Folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// The folder of Path, without its trailing separator, for a message.
+std::string FolderOf(const std::string& Path) {
+  std::string Folder = ExtractFilePath(Path);
+  if (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
+  return Folder.empty() ? "the current folder" : Folder;
+}
+
+// Whether Path lies in Folder (with its trailing separator) or below it.
+bool IsUnder(const std::string& Path, const std::string& Folder) {
+  return !Folder.empty() && Path.compare(0, Folder.size(), Folder) == 0;
+}
+
+// Where a level dialog starts: the set worked on while it can be written,
+// else where a dialog starts at first.
+std::string LevelDialogFolder() {
+  if (IsFolder(SetFolder) && CanWrite(SetFolder)) return SetFolder;
+  return StartFolder();
 }
 
 // The background named in an opened file: the default one, or the custom
@@ -176,6 +201,7 @@ void Saved() {
   const std::string Picture = PictureBesideLevel(LevelFileName);
   if (!Picture.empty()) Status += " " + Picture;
   Form1->StatusBar1->SetSimpleText(Status);
+  SetLevelsChanged();
 }
 
 }  // namespace
@@ -244,13 +270,92 @@ bool LevelFits() {
   return false;
 }
 
-bool SaveLevel(const std::string& FileName) {
+bool SaveLevel(const std::string& FileName, std::string* Why) {
   try {
     LevelFile::WriteLevelFile(FileName, LevelLines());
   } catch (const Exception&) {
+    const int Err = errno;
+    if (Why) *Why = SaveProblem(FileName, Err);
     return false;
   }
   return true;
+}
+
+std::string ErrorWords(int Err) {
+  switch (Err) {
+    case EACCES:
+    case EPERM:
+      return "permission denied";
+    case EROFS:
+      return "the disk is read-only";
+    case ENOSPC:
+      return "the disk is full";
+    case EDQUOT:
+      return "your disk quota is used up";
+    case EFBIG:
+      return "the file is too large for the disk";
+    case ENAMETOOLONG:
+      return "the name is too long";
+    case ENOENT:
+      return "the folder does not exist";
+    case ENOTDIR:
+      return "a part of the folder's path is not a folder";
+    case EIO:
+      return "the disk could not be written";
+    case 0:
+      return "the file could not be written";
+    default:
+      break;
+  }
+  std::string Text = std::strerror(Err);
+  if (!Text.empty() && Text[0] >= 'A' && Text[0] <= 'Z' &&
+      (Text.size() < 2 || !(Text[1] >= 'A' && Text[1] <= 'Z')))
+    Text[0] = char(Text[0] - 'A' + 'a');
+  return Text;
+}
+
+std::string SaveProblem(const std::string& FileName, int Err) {
+  std::string Folder = ExtractFilePath(FileName);
+  if (Folder.empty()) Folder = ".";
+  struct stat St {};
+  if (::stat(Folder.c_str(), &St) != 0) return ErrorWords(errno);
+  if (!S_ISDIR(St.st_mode)) return "that is not a folder";
+  if (::lstat(FileName.c_str(), &St) == 0) {
+    if (S_ISLNK(St.st_mode) && ::stat(FileName.c_str(), &St) != 0)
+      return "it is a symbolic link that leads to no file";
+    if (S_ISDIR(St.st_mode)) return "a folder has that name";
+    if (!S_ISREG(St.st_mode)) return "something that is not a file has that name";
+    if ((St.st_mode & 0222) == 0 || ::access(FileName.c_str(), W_OK) != 0)
+      return "the file is read-only";
+  }
+  if (::access(Folder.c_str(), W_OK | X_OK) != 0) return ErrorWords(errno);
+  return ErrorWords(Err);
+}
+
+bool SaveLevelOrOffer(std::string FileName) {
+  for (;;) {
+    std::string Why;
+    if (SaveLevel(FileName, &Why)) {
+      LevelFileName = FileName;
+      Saved();
+      return true;
+    }
+    const std::string Text =
+        "Cannot save " + ExtractFileName(FileName) + " in " + FolderOf(FileName) + ": " + Why + ".";
+    const std::string Own = LevelSets::OwnSetsFolder();
+    if (Own.empty() || IsUnder(FileName, Own)) {
+      ShowMessage(Text);
+      return false;
+    }
+    if (MessageDlg(Text + "\n\nSave it in your own level sets folder, " + Own + ", instead?",
+                   {TModalResult::mrYes, TModalResult::mrNo}) != TModalResult::mrYes)
+      return false;
+    TSaveDialog& Dialog = *Form1->SaveDialog1;
+    Dialog.InitialDir = LevelSets::MakeOwnSetsFolder();
+    Dialog.FileName = ExtractFileName(FileName);
+    if (!Dialog.Execute()) return false;
+    FileName = Dialog.FileName;
+  }
 }
 
 bool OpenLevel(const std::string& FileName) {
@@ -430,10 +535,13 @@ void FileNew() {
 void FileOpen() {
   if (!AskToSaveChanges()) return;
   TOpenDialog& Dialog = *Form1->OpenDialog1;
-  if (!FolderChosen) Dialog.InitialDir = StartFolder();
+  Dialog.InitialDir = LevelDialogFolder();
   Dialog.FileName.clear();
   if (!Dialog.Execute()) return;
-  const std::string FileName = Dialog.FileName;
+  OpenLevelFile(Dialog.FileName);
+}
+
+void OpenLevelFile(const std::string& FileName) {
   bool Opened;
   try {
     const QScopedValueRollback<bool> Quiet(Loading, true);
@@ -454,33 +562,37 @@ void FileOpen() {
   RememberFolder(FileName);
   Form1->LevelGrid->Refresh();
   MarkSaved();
+  SetLevelsChanged();
   StartHistory();
 }
 
 bool FileSave() {
   if (LevelFileName.empty()) return FileSaveAs();
   if (!LevelFits()) return false;
-  if (!SaveLevel(LevelFileName)) {
-    ShowMessage("Save aborted");
-    return false;
-  }
-  Saved();
-  return true;
+  return SaveLevelOrOffer(LevelFileName);
 }
 
 bool FileSaveAs() {
   if (!LevelFits()) return false;
   TSaveDialog& Dialog = *Form1->SaveDialog1;
-  if (!FolderChosen) Dialog.InitialDir = StartFolder();
-  Dialog.FileName = LevelFileName;
+  // In the set worked on: the level's own name when it is there, else the
+  // set's next number for a level new to it.
+  Dialog.InitialDir = LevelDialogFolder();
+  if (!LevelFileName.empty() && ExtractFilePath(LevelFileName) == Dialog.InitialDir)
+    Dialog.FileName = LevelFileName;
+  else if (Dialog.InitialDir == SetFolder && IsLevelSet(SetFolder))
+    Dialog.FileName =
+        ExtractFileName(LevelSets::LevelPath(SetFolder, LevelSets::NextFreeLevel(SetFolder)));
+  else
+    Dialog.FileName = ExtractFileName(LevelFileName);
   if (!Dialog.Execute()) return false;
-  if (!SaveLevel(Dialog.FileName)) {
-    ShowMessage("Save aborted");
-    return false;
-  }
-  LevelFileName = Dialog.FileName;
-  Saved();
-  return true;
+  return SaveLevelOrOffer(Dialog.FileName);
+}
+
+bool IsLevelSet(const std::string& Folder) {
+  if (!IsFolder(Folder)) return false;
+  const std::string Dir = WithSlash(Folder);
+  return FileExists(Dir + LevelSets::DescriptionFile) || LevelSets::NextFreeLevel(Dir) > 1;
 }
 
 void ChooseBackground() {
@@ -539,6 +651,7 @@ void ChooseLevelsFolder() {
   if (!SelectDirectory("Choose the levels folder", Folder)) return;
   Folder = WithSlash(Folder);
   SetLevelsFolderSetting(Folder);
+  SetFolder = Folder;
   TOpenDialog* Dialogs[] = {Form1->OpenDialog1.get(), Form1->SaveDialog1.get(),
                             Form1->BackgroundOD.get()};
   for (TOpenDialog* Dialog : Dialogs) {
@@ -595,9 +708,15 @@ void UpdateCaption() {
 
 std::string StartFolder() {
   const std::string Folder = LevelsFolderSetting();
-  if (IsFolder(Folder)) return WithSlash(Folder);
-  if (IsFolder(AppDir + "levels")) return AppDir + "levels/";
-  return AppDir;
+  if (IsFolder(Folder) && CanWrite(Folder)) return WithSlash(Folder);
+  try {
+    return LevelSets::MakeOwnSetsFolder();
+  } catch (const EWriteError&) {
+    // No home to keep sets in: the home itself, or the working folder.
+  }
+  const char* Home = std::getenv("HOME");
+  if (Home && Home[0] == '/' && CanWrite(Home)) return WithSlash(Home);
+  return {};
 }
 
 }  // namespace LevEdit

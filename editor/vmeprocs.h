@@ -31,8 +31,19 @@ void NewLevel();
 // is not (its name is too long), says so and gives false.
 bool LevelFits();
 // Writes the level; false when the file could not be written (the old file
-// is then as it was).
-bool SaveLevel(const std::string& FileName);
+// is then as it was), with why in Why when it is given.
+bool SaveLevel(const std::string& FileName, std::string* Why = nullptr);
+// Why a level file could not be written, in words for a sentence ("permission
+// denied", "the disk is full"): what the file system shows of the file and
+// its folder, else Err, the system's error number of the failure.
+std::string SaveProblem(const std::string& FileName, int Err);
+// A system error number in plain words for a sentence.
+std::string ErrorWords(int Err);
+// Writes the level to FileName and makes it the level's file. When it
+// cannot be written, says why, with the folder, and offers to save it in
+// the player's own sets folder instead (a save dialog there); false when
+// nothing was saved.
+bool SaveLevelOrOffer(std::string FileName);
 // Reads a level file into the window and the grid; false when there is no
 // such file. A file of fewer than 3 lines, or whose speed is no number,
 // raises the platform's error.
@@ -67,6 +78,11 @@ void ChoosePaletteEntry();  // the palette's current cell becomes the brush
 void StampCurrentCell();    // the brush goes into the grid's current cell
 void FileNew();
 void FileOpen();
+// Opens FileName as the level (the unsaved changes were asked about), or
+// says it cannot ("Load aborted") and starts a new level.
+void OpenLevelFile(const std::string& FileName);
+// Whether Folder is a level set: it holds the description file or level1.dat.
+bool IsLevelSet(const std::string& Folder);
 // Save and Save As: true when the level was saved. An unnamed level is
 // given a name first. Once the level is written, its custom picture is
 // copied beside it, and the status bar says what became of it.
@@ -92,9 +108,10 @@ void SettingsChanged();
 // while there are unsaved changes; and Save, enabled while there is a file
 // name or a change.
 void UpdateCaption();
-// Where the file dialogs start until a level is opened or saved: the folder
-// chosen with Set Levels Folder, else levels/ beside the program, else the
-// program's folder.
+// Where the file dialogs start until a level is opened or saved, never a
+// folder that cannot be written: the folder chosen with Set Levels Folder,
+// else the player's own sets folder (made when it is not there yet), else
+// the home folder, else the working folder ("").
 std::string StartFolder();
 
 }  // namespace LevEdit

@@ -12,7 +12,7 @@ std::unique_ptr<TBitmap> BackImage;
 std::string AppDir;
 std::string BackgroundFile;
 std::string LevelFileName;
-bool FolderChosen = false;
+std::string SetFolder;
 std::string SavedText;
 
 std::unique_ptr<QUndoStack> History;

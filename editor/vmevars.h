@@ -49,8 +49,12 @@ extern std::unique_ptr<TBitmap>
 extern std::string AppDir;          // DataDir(): where levels/ and images/ are
 extern std::string BackgroundFile;  // full path of the custom picture accepted last; empty for none
 extern std::string LevelFileName;   // the file last opened or saved; empty for an unnamed level
-extern bool FolderChosen;           // a level was opened or saved: the dialogs keep their folders
-extern std::string SavedText;       // the level's text when last opened, saved or created
+// The set being worked on: the folder of the level last opened or saved, the
+// set last made with New Level Set, or the folder chosen with Set Levels
+// Folder; with a trailing separator, empty before any. The level dialogs
+// start there while it can be written.
+extern std::string SetFolder;
+extern std::string SavedText;  // the level's text when last opened, saved or created
 
 // --- History (made and freed with the window) ---
 extern std::unique_ptr<QUndoStack> History;  // the steps Edit > Undo and Redo walk through

@@ -86,9 +86,14 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
       QStringLiteral("number"));
   const QCommandLineOption NewOption(QStringLiteral("new"),
                                      QStringLiteral("Starts a new game at once."));
+  const QCommandLineOption PracticeOption(
+      QStringLiteral("practice"),
+      QStringLiteral("Makes every game of the run a practice game: none enters a hall of fame. "
+                     "The level editor's test plays are such games."));
   Parser.addOption(LevelsOption);
   Parser.addOption(LevelOption);
   Parser.addOption(NewOption);
+  Parser.addOption(PracticeOption);
 
   TCommandLine Result;
   if (!Parser.parse(Arguments)) {
@@ -100,6 +105,7 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
     Result.Problem = "Unexpected argument '" + Parser.positionalArguments()[0].toStdString() + "'.";
   }
   Result.NewGame = Parser.isSet(NewOption);
+  Result.Practice = Parser.isSet(PracticeOption);
   // A --level without its value is said once, by the parser's own
   // message, not again as a number that is none.
   if (Parser.isSet(LevelOption) && !Parser.values(LevelOption).isEmpty()) {
@@ -122,6 +128,7 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
 
 void ApplyCommandLine(const TCommandLine& Options) {
   if (!Options.Problem.empty()) ShowMessage(Options.Problem);
+  PracticeRun = Options.Practice;
   bool NewGame = Options.NewGame;
   if (!Options.LevelProblem.empty()) {
     ShowMessage(Options.LevelProblem);

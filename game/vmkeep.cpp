@@ -78,7 +78,8 @@ std::string KeptGameText(const TKeptGame& K) {
   return Header + "\nset=" + K.SetKey + "\nlevel=" + IntToStr(K.Level) +
          "\nscore=" + IntToStr(K.Score) + "\nlives=" + IntToStr(K.Lives) +
          "\nflips=" + IntToStr(K.Flips) + "\nbegan=" + IntToStr(K.BeganAt) +
-         "\npractice=" + (K.PracticeCommand ? "1" : "0") + "\n";
+         "\npractice=" + (K.PracticeCommand ? "1" : "0") +
+         "\npracticerun=" + (K.PracticeRun ? "1" : "0") + "\n";
 }
 
 TKeptGame ParseKeptGame(const std::string& Text) {
@@ -91,8 +92,9 @@ TKeptGame ParseKeptGame(const std::string& Text) {
     Start = Stop + 1;
   }
   if (Lines[0] != Header) throw EKeptGameDamaged("it does not begin with \"" + Header + "\"");
-  const char* const Names[] = {"set", "level", "score", "lives", "flips", "began", "practice"};
-  if (Lines.size() != 1 + std::size(Names)) throw EKeptGameDamaged("it does not hold 8 lines");
+  const char* const Names[] = {"set",   "level", "score",    "lives",
+                               "flips", "began", "practice", "practicerun"};
+  if (Lines.size() != 1 + std::size(Names)) throw EKeptGameDamaged("it does not hold 9 lines");
   std::string Values[std::size(Names)];
   for (std::size_t i = 0; i < std::size(Names); i++) {
     const std::string Start = std::string(Names[i]) + "=";
@@ -111,8 +113,11 @@ TKeptGame ParseKeptGame(const std::string& Text) {
     throw EKeptGameDamaged("a number is missing or out of range");
   if (K.Flips > 99) throw EKeptGameDamaged("more than 99 flips");
   if (K.BeganAt > K.Level) throw EKeptGameDamaged("it began after its level");
-  if (Values[6] != "0" && Values[6] != "1") throw EKeptGameDamaged("practice is neither 0 nor 1");
+  for (int i : {6, 7})
+    if (Values[i] != "0" && Values[i] != "1")
+      throw EKeptGameDamaged(std::string(Names[i]) + " is neither 0 nor 1");
   K.PracticeCommand = Values[6] == "1";
+  K.PracticeRun = Values[7] == "1";
   return K;
 }
 
@@ -169,6 +174,7 @@ TKeptGame GameToKeep() {
   if (!Noted) NoteLevelStart();
   TKeptGame K = AtLevelStart;
   K.PracticeCommand = PracticeCommandUsed;
+  K.PracticeRun = PracticeRun || ResumedPracticeRun;
   return K;
 }
 
@@ -258,9 +264,11 @@ void ResumeKeptGame() {
   PlayResumedSet(Set);
   PracticeCommandUsed = K.PracticeCommand;
   ResumedBeganAt = K.BeganAt;
+  ResumedPracticeRun = K.PracticeRun;
   if (!StartGameAt({.Level = K.Level, .Score = K.Score, .Lives = K.Lives, .Flips = K.Flips})) {
     PracticeCommandUsed = false;
     ResumedBeganAt = 0;
+    ResumedPracticeRun = false;
     return;
   }
   UpdateHud();

@@ -27,13 +27,15 @@ struct TKeptGame {
   // start), and whether the "." menu was used in it.
   std::int32_t BeganAt = 1;
   bool PracticeCommand = false;
+  bool PracticeRun = false;  // begun in a run started for practice (--practice)
   bool operator==(const TKeptGame&) const = default;
 };
 
 // --- The file ---
 //
 // Line 1 names the format and its version; then one `name=value` a line, in
-// this order: set, level, score, lives, flips, began, practice. Every line
+// this order: set, level, score, lives, flips, began, practice (the "."
+// menu was used: 0 or 1), practicerun (0 or 1). Every line
 // ends with LF. Nothing else is accepted: a file that differs in any way is
 // damaged.
 

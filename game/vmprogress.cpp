@@ -107,6 +107,7 @@ void NewGame() {
   SyncPlaySet();
   PracticeCommandUsed = false;
   ResumedBeganAt = 0;
+  ResumedPracticeRun = false;
   StartGameAt({.Level = StartLevel});
 }
 

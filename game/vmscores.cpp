@@ -331,6 +331,7 @@ std::uint8_t PracticeReasons() {
   std::uint8_t Reasons = 0;
   if (GameBeganAt() > 1) Reasons |= prLaterStart;
   if (PracticeCommandUsed) Reasons |= prPracticeCommand;
+  if (PracticeRun || ResumedPracticeRun) Reasons |= prPracticeRun;
   return Reasons;
 }
 
@@ -338,6 +339,7 @@ std::string PracticeMessage(std::uint8_t Reasons) {
   std::vector<std::string> Why;
   if (Reasons & prLaterStart) Why.push_back("it began at level " + IntToStr(GameBeganAt()));
   if (Reasons & prPracticeCommand) Why.push_back("the \".\" menu was used");
+  if (Reasons & prPracticeRun) Why.push_back("the game was started for practice (--practice)");
   std::string Text = "This was a practice game";
   for (std::size_t i = 0; i < Why.size(); i++)
     Text += (i == 0 ? ": " : i + 1 == Why.size() ? " and " : ", ") + Why[i];

@@ -152,6 +152,7 @@ TEnteredHighScore EnterHighScore(const THighScore& Entry,
 enum TPracticeReason : std::uint8_t {
   prLaterStart = 2,       // it began after level 1: --level
   prPracticeCommand = 4,  // a command of the "." menu changed it
+  prPracticeRun = 8,      // the game was started with --practice (a test play)
 };
 // The level the game being played began at: StartLevel, or for a resumed
 // game the level it began at before it was kept.

@@ -692,6 +692,10 @@ std::string LevelPath(const std::string& Folder, int Number) {
   return Folder + "level" + IntToStr(Number) + ".dat";
 }
 
+int LevelNumberOf(const std::string& FileName) {
+  return FileName.find('\0') == std::string::npos ? LevelNumberOf(FileName.c_str()) : 0;
+}
+
 TLevelSet ReadLevelSet(const std::string& Folder, TSetKind Kind) {
   TLevelSet Set;
   Set.Kind = Kind;

@@ -159,6 +159,10 @@ std::string CreateLevelSet(const std::string& SetsFolder, const std::string& Nam
 int NextFreeLevel(const std::string& Folder);
 // "level<Number>.dat" in Folder.
 std::string LevelPath(const std::string& Folder, int Number);
+// The number of a file name the game plays as a level: "level<n>.dat" as
+// the game writes it (no leading zero), n from 1 to MaxLevels; 0 for any
+// other name.
+int LevelNumberOf(const std::string& FileName);
 
 // Renumbering the levels 1..LevelCount of a set. Either finishes, or raises
 // EWriteError (with the reason in words) and leaves every level under its

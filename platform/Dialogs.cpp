@@ -219,6 +219,28 @@ bool InputQuery(const std::string& Caption, const std::string& Prompt, std::stri
   return true;
 }
 
+bool InputForm(const std::string& Caption, const std::string& Prompt,
+               std::vector<TFormField>& Fields) {
+  const TShownForm Form{Caption, Prompt, Fields};
+  if (!Recorders().empty()) {
+    TMessageRecorder& R = *Recorders().back();
+    R.Forms.push_back(Form);
+    if (R.OnDialog) R.OnDialog();
+    if (R.FormAnswers.empty()) return true;
+    const std::optional<std::vector<std::string>> Answer = R.FormAnswers.front();
+    R.FormAnswers.pop_front();
+    if (!Answer) return false;
+    for (std::size_t I = 0; I < Fields.size() && I < Answer->size(); ++I)
+      Fields[I].Value = (*Answer)[I];
+    return true;
+  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return true;
+  TFormDialog Box(Form, ParentFor(QApplication::activeWindow()));
+  if (Box.exec() != QDialog::Accepted) return false;
+  for (std::size_t I = 0; I < Fields.size(); ++I) Fields[I].Value = Box.Value(int(I));
+  return true;
+}
+
 int ShowTable(const TShownTable& Table) {
   if (!Recorders().empty()) {
     TMessageRecorder& R = *Recorders().back();

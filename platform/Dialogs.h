@@ -86,6 +86,7 @@ struct TShownInput;
 struct TShownTable;
 struct TShownHelp;
 struct TShownChoice;
+struct TShownForm;
 
 // Message box stand-in for tests: while installed, boxes are recorded here
 // and answered at once; OnShow (if set) runs while the box is "open".
@@ -105,6 +106,11 @@ struct TMessageRecorder {
   // Input boxes and tables (declared below) are recorded here too.
   std::vector<TShownInput> Inputs;
   std::deque<std::optional<std::string>> InputAnswers;
+  // Forms of a few fields, and the answers in turn: every field's text, or
+  // an empty optional for Cancel; with none left the offered texts are
+  // accepted.
+  std::vector<TShownForm> Forms;
+  std::deque<std::optional<std::vector<std::string>>> FormAnswers;
   std::vector<TShownTable> Tables;
   std::deque<int> TableSwitches;
   std::vector<TShownHelp> Helps;
@@ -145,6 +151,29 @@ struct TShownInput {
 // none left the offered text is accepted.
 bool InputQuery(const std::string& Caption, const std::string& Prompt, std::string& Value,
                 int MaxChars = 0, const TRect& InView = {});
+
+// --- A form of a few fields ---
+
+// A one-line field of a form: its label, the text offered in it (the text
+// typed, after OK), the longest text it takes in characters (0: any), and
+// whether OK stays greyed while it is empty.
+struct TFormField {
+  std::string Label;
+  std::string Value;
+  int MaxChars = 0;
+  bool Required = false;
+};
+struct TShownForm {
+  std::string Caption;
+  std::string Prompt;
+  std::vector<TFormField> Fields;
+};
+// Prompt above the labelled fields, OK and Cancel, titled Caption. OK gives
+// true with each field's text in its Value; Cancel, Escape or the close box
+// gives false and leaves the fields as they were. Under a recorder the next
+// of its FormAnswers is taken (one text for each field, in order).
+bool InputForm(const std::string& Caption, const std::string& Prompt,
+               std::vector<TFormField>& Fields);
 
 // A table of text shown in a modal box with a Close button: column titles,
 // rows of cells (a row as long as the titles), the rows numbered from 1 at

@@ -170,6 +170,48 @@ TInputQueryDialog::TInputQueryDialog(const TShownInput& Query, QWidget* Parent)
 
 std::string TInputQueryDialog::Value() const { return Edit->text().toStdString(); }
 
+// --- TFormDialog ---
+
+TFormDialog::TFormDialog(const TShownForm& Form, QWidget* Parent) : QDialog(Parent) {
+  setWindowTitle(ProgramTextToQt(Form.Caption));
+  auto* Layout = new QVBoxLayout(this);
+  if (!Form.Prompt.empty()) Layout->addWidget(new QLabel(ProgramTextToQt(Form.Prompt), this));
+  auto* Grid = new QGridLayout;
+  for (std::size_t I = 0; I < Form.Fields.size(); ++I) {
+    const TFormField& F = Form.Fields[I];
+    auto* Edit = new QLineEdit(this);
+    if (F.MaxChars > 0) Edit->setValidator(new TCharLimit(F.MaxChars, Edit));
+    Edit->setText(ProgramTextToQt(F.Value));
+    Edit->setMinimumWidth(Edit->fontMetrics().averageCharWidth() * 40);
+    auto* Label = new QLabel(ProgramTextToQt(F.Label), this);
+    Label->setBuddy(Edit);
+    Grid->addWidget(Label, int(I), 0);
+    Grid->addWidget(Edit, int(I), 1);
+    Edits.push_back(Edit);
+  }
+  Layout->addLayout(Grid);
+  auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  OkButton = Buttons->button(QDialogButtonBox::Ok);
+  connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  Layout->addWidget(Buttons);
+  Layout->setSizeConstraint(QLayout::SetFixedSize);
+  const auto Check = [this, Form] {
+    bool Ok = true;
+    for (std::size_t I = 0; I < Edits.size(); ++I)
+      if (Form.Fields[I].Required && Edits[I]->text().trimmed().isEmpty()) Ok = false;
+    OkButton->setEnabled(Ok);
+  };
+  for (QLineEdit* Edit : Edits) connect(Edit, &QLineEdit::textChanged, this, Check);
+  Check();
+  if (!Edits.empty()) {
+    Edits.front()->selectAll();
+    Edits.front()->setFocus();
+  }
+}
+
+std::string TFormDialog::Value(int I) const { return Edits[std::size_t(I)]->text().toStdString(); }
+
 // --- TTableDialog ---
 
 THelpDialog::THelpDialog(const TShownHelp& Help, QWidget* Parent) : QDialog(Parent) {

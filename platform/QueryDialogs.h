@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -23,6 +24,17 @@ class TInputQueryDialog : public QDialog {
   // The field's text as program text.
   std::string Value() const;
   QLineEdit* Edit;
+};
+
+// A prompt above labelled one-line fields, OK and Cancel; OK is greyed while
+// a required field is empty.
+class TFormDialog : public QDialog {
+ public:
+  TFormDialog(const TShownForm& Form, QWidget* Parent = nullptr);
+  // Field I's text as program text.
+  std::string Value(int I) const;
+  std::vector<QLineEdit*> Edits;
+  QPushButton* OkButton;
 };
 
 // A page of help: its text, then its rows of a picture and a text, and a

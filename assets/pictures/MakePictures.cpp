@@ -1,8 +1,10 @@
 // Draws every picture of the game and the programs' icons, and writes them
 // into the given folders:
-//   vm_makepictures <images folder> <levels folder> <icons folder>
+//   vm_makepictures <images folder> <levels folder> <icons folder> <sets folder>
 // The icons folder holds <name>-<size>.png for each theme size and
-// <name>.svg, for the installation to file under the icon theme.
+// <name>.svg, for the installation to file under the icon theme. The sets
+// folder gets the pictures of the level sets shipped with the game, each in
+// its set's folder: lantern-road/lr01.jpg, ...
 #include "PictureKit.h"
 
 #include <QDir>
@@ -35,8 +37,9 @@ bool WriteFile(const QString& Path, const QByteArray& Bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <images folder> <levels folder> <icons folder>\n", argv[0]);
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s <images folder> <levels folder> <icons folder> <sets folder>\n",
+                 argv[0]);
     return 2;
   }
   // Text is drawn through the font system, which needs an application but
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
   const QString Images = QString::fromLocal8Bit(argv[1]);
   const QString Levels = QString::fromLocal8Bit(argv[2]);
   const QString Icons = QString::fromLocal8Bit(argv[3]);
+  const QString LanternRoad = QString::fromLocal8Bit(argv[4]) + "/lantern-road";
 
   using namespace Pictures;
   std::vector<Output> Outputs = {
@@ -79,7 +83,11 @@ int main(int argc, char** argv) {
       Outputs.push_back({Icons, QString("%1-%2.png").arg(Program.Name).arg(Size), "PNG",
                          [Kind = Program.Kind, Size] { return Icon(Kind, Size); }});
 
-  for (const QString& Folder : {Images, Levels, Icons})
+  for (int Level = 1; Level <= LanternRoadLevels; Level++)
+    Outputs.push_back({LanternRoad, QString("lr%1.jpg").arg(Level, 2, 10, QChar('0')), "JPEG",
+                       [Level] { return LanternRoadBackground(Level); }});
+
+  for (const QString& Folder : {Images, Levels, Icons, LanternRoad})
     if (!QDir().mkpath(Folder)) {
       std::fprintf(stderr, "cannot create folder %s\n", qPrintable(Folder));
       return 1;

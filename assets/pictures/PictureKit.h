@@ -75,5 +75,8 @@ QImage GameOver();
 QImage Backdrop();
 QImage LevelBackground(int Number);  // 1..6
 QImage MountainLake();
+// The backgrounds of the Lantern Road set, one for each of its levels.
+inline constexpr int LanternRoadLevels = 22;
+QImage LanternRoadBackground(int Number);  // 1..LanternRoadLevels
 
 }  // namespace Pictures

@@ -68,6 +68,21 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureSize,
                                          PictureCase{"levels/bg7.jpg", 525, 405}),
                          NameOf);
 
+// Every level of the shipped Lantern Road set has a full-field picture of
+// its own, none like another nor like the game's own set's.
+TEST(LanternRoadPictures, AreFullFieldAndAllDifferent) {
+  std::vector<QImage> Seen;
+  for (int N = 1; N <= 6; N++) Seen.push_back(Load(QString("levels/bg%1.bmp").arg(N)));
+  for (int N = 1; N <= 22; N++) {
+    const QString Path = QString("levelsets/lantern-road/lr%1.jpg").arg(N, 2, 10, QChar('0'));
+    const QImage Picture = Load(Path);
+    ASSERT_FALSE(Picture.isNull()) << Path.toStdString();
+    EXPECT_EQ(Picture.size(), QSize(525, 495)) << Path.toStdString();
+    for (const QImage& Other : Seen) EXPECT_NE(Picture, Other) << Path.toStdString();
+    Seen.push_back(Picture);
+  }
+}
+
 // Pictures with transparent parts. The key colour must mark the outside
 // only: every key pixel is reachable from the border through key pixels,
 // so no drawn pixel inside the shape turned transparent by accident.
@@ -163,14 +178,14 @@ TEST(PictureGenerator, WritesTheSameBytesOnEveryRun) {
   ASSERT_TRUE(First.isValid() && Second.isValid());
   for (const QTemporaryDir* Dir : {&First, &Second}) {
     QProcess Run;
-    Run.start(VM_PICTURE_GENERATOR,
-              {Dir->filePath("images"), Dir->filePath("levels"), Dir->filePath("icons")});
+    Run.start(VM_PICTURE_GENERATOR, {Dir->filePath("images"), Dir->filePath("levels"),
+                                     Dir->filePath("icons"), Dir->filePath("levelsets")});
     ASSERT_TRUE(Run.waitForFinished(60000));
     ASSERT_EQ(Run.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(Run.exitCode(), 0) << Run.readAllStandardError().toStdString();
   }
   int Compared = 0;
-  for (const char* Folder : {"images", "levels", "icons"}) {
+  for (const char* Folder : {"images", "levels", "icons", "levelsets/lantern-road"}) {
     const QDir Written(First.filePath(Folder));
     for (const QString& Name : Written.entryList(QDir::Files)) {
       const QString Relative = QString(Folder) + "/" + Name;
@@ -184,7 +199,7 @@ TEST(PictureGenerator, WritesTheSameBytesOnEveryRun) {
       ++Compared;
     }
   }
-  EXPECT_EQ(Compared, 32);
+  EXPECT_EQ(Compared, 54);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ start_editor() {
   local t0
   t0=$(ms_now)
   env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" XDG_CONFIG_HOME="$TMP/config" \
-    "$GAME" >"$GAME_LOG" 2>&1 &
+    XDG_DATA_HOME="$TMP/data" "$GAME" >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
   E2E_PIDS+=("$GAME_PID")
   wait_for 20 find_editor_window >/dev/null || fail "the editor's window did not appear"
@@ -80,7 +80,7 @@ sleep 0.2
 
 # Save As, under a name without its extension.
 keys alt+f a
-answer_dialog "Save Level As" lakeside
+answer_dialog "Save Level As" "$EDITOR_DIR/levels/lakeside"
 expected() {
   printf 'Lakeside\r\nlake.jpg\r\n23\r\n'
   printf '1111111NNNNNNNN\r\nNNNNNNNNNNNNNNN\r\nNNNNNNNNNNNNNNN\r\nNNNNNNNNNNNNNNN\r\n'
@@ -109,7 +109,7 @@ game_ends "File > Exit" "$t0"
 # Started again, File > Open shows the same level.
 start_editor
 keys alt+f o
-answer_dialog "Open Level" lakeside.dat
+answer_dialog "Open Level" "$LEVEL"
 expect 5 "the window is not named after the opened file" name_is "$WIN" "Velmora Level Editor - lakeside.dat"
 click_at 700 18
 expect 5 "the opened level's grid differs from the one saved" grid_is "$BEFORE"

@@ -45,7 +45,7 @@ cp "$BUILD/install_manifest.txt" "$TMP/manifest" || fail "no install manifest"
 note "installed into $PREFIX"
 
 # One folder holds the programs and their data, nothing else.
-[ "$(cd "$GAME_HOME" && LC_ALL=C ls | tr '\n' ' ')" = "Velmora images levels sounds vmLevEdit " ] ||
+[ "$(cd "$GAME_HOME" && LC_ALL=C ls | tr '\n' ' ')" = "Velmora images levels levelsets sounds vmLevEdit " ] ||
   fail "$GAME_HOME holds: $(ls "$GAME_HOME" | tr '\n' ' ')"
 for folder in images sounds; do
   diff -r "$BUILD/$folder" "$GAME_HOME/$folder" >/dev/null || fail "$folder/ differs from the build's"
@@ -63,6 +63,23 @@ done
 for f in "$SRC"/assets/levels/*.dat; do
   [ -f "$GAME_HOME/levels/$(basename "$f")" ] || fail "levels/$(basename "$f") is missing"
 done
+# The sets shipped beside the game: each one's levels and description file
+# from the sources, its pictures as drawn, and nothing else.
+for set in "$SRC"/assets/levelsets/*/; do
+  name=$(basename "$set")
+  [ -d "$GAME_HOME/levelsets/$name" ] || fail "levelsets/$name is missing"
+  for f in "$set"*; do
+    cmp -s "$f" "$GAME_HOME/levelsets/$name/$(basename "$f")" ||
+      fail "levelsets/$name/$(basename "$f") is missing or differs"
+  done
+  for f in "$GAME_HOME/levelsets/$name"/*; do
+    file=$(basename "$f")
+    case $file in
+      *.dat | levelset.txt) cmp -s "$f" "$set$file" || fail "levelsets/$name/$file is not shipped" ;;
+      *) cmp -s "$f" "$BUILD/levelsets/$name/$file" || fail "levelsets/$name/$file is not a drawn picture" ;;
+    esac
+  done
+done
 
 # Launchers: relative links to the programs.
 for pair in velmora:Velmora vmlevedit:vmLevEdit; do
@@ -73,7 +90,7 @@ for pair in velmora:Velmora vmlevedit:vmLevEdit; do
   [ "$(readlink -f "$link")" = "$(readlink -f "$GAME_HOME/${pair#*:}")" ] ||
     fail "$link points to $target"
 done
-note "layout: programs, images, levels and sounds in share/velmora; launchers in bin/"
+note "layout: programs, images, levels, levelsets and sounds in share/velmora; launchers in bin/"
 
 # --- Menu entries and the AppStream file -----------------------------------
 GAME_ENTRY=$SHARE/applications/$APP_ID.desktop

@@ -2,7 +2,8 @@
 # A player's own level set, chosen in the game: a set of two levels in the
 # player's sets folder is listed by Game > Level Sets... (Ctrl+L), chosen
 # there, remembered, and played by New, which shows its first level with
-# its name on the field. Game > Exit ends it.
+# its name on the field. The set shipped with the game is listed too, and
+# New plays it once chosen. Game > Exit ends it.
 # Usage: levelsets.sh <game executable> <folder for screenshots> <close tool>
 source "$(dirname "$0")/lib.sh"
 e2e_init levelsets "$1" "$2" "$3"
@@ -27,8 +28,8 @@ write_level "$SET/level2.dat" "Duo Two" 1NNNNNNNNNNNNNN
 start_xvfb
 start_game SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$TMP/data"
 
-# Ctrl+L opens the chooser; its list begins at the game's own set, and the
-# player's set is the next row.
+# Ctrl+L opens the chooser; its list begins at the game's own set, then the
+# set shipped with the game, then the player's set.
 BEFORE=$(shown_windows)
 xdotool windowfocus --sync "$WIN"
 xdotool key ctrl+l
@@ -38,7 +39,7 @@ import -window root "$TMP/s.png" || fail "screenshot of the screen failed"
 keep_shot levelsets_chooser
 # The box shows the set's name among its rows: some text where it lists.
 note "the chooser is open"
-xdotool key Down Return
+xdotool key Down Down Return
 expect 5 "the chooser did not close" eval '[ "$(shown_windows)" -le '"$BEFORE"' ]'
 CONF=$TMP/config/Velmora/Velmora.ini
 remembered() {
@@ -72,5 +73,22 @@ note "the set's level 1 is on the field, with its name on a plate"
 # It goes within a few seconds.
 expect 6 "the level's name stayed on the field" eval '! intro_shown'
 note "the name is gone"
+
+# The shipped set, the chooser's second row, is played by New.
+BEFORE=$(shown_windows)
+xdotool windowfocus --sync "$WIN"
+xdotool key ctrl+l
+expect 5 "Ctrl+L opened no window" more_shown_than "$BEFORE"
+xdotool key Home Down Return
+expect 5 "the chooser did not close" eval '[ "$(shown_windows)" -le '"$BEFORE"' ]'
+remembered() {
+  SAW="$CONF holds: $(tr '\n' ' ' <"$CONF" 2>/dev/null)"
+  grep -qx 'LevelSet=shipped:lantern-road' "$CONF" 2>/dev/null
+}
+expect 5 "the shipped set was not remembered" remembered
+keys ctrl+n
+expect 10 "New did not start the shipped set" name_is "$WIN" "Velmora - Paper Lanterns"
+save_shot levelsets_shipped_level1
+note "New plays the shipped set: the window name is 'Velmora - Paper Lanterns'"
 
 exit_game

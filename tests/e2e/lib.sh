@@ -432,7 +432,17 @@ keys() {
     before=$(shown_windows)
     xdotool key "$k"
     case $k in
-      alt+?) expect 5 "the menu of $k did not open" more_shown_than "$before" ;;
+      alt+?)
+        # A window given the keyboard a moment ago can still lose a menu key
+        # while the toolkit catches up with the focus it got: with nothing
+        # opened after a while, the key is pressed once more.
+        if ! wait_for 4 more_shown_than "$before"; then
+          note "the menu of $k did not open within 4 s ($SAW); pressing it again"
+          xdotool windowfocus --sync "$WIN"
+          xdotool key "$k"
+          expect 6 "the menu of $k did not open" more_shown_than "$before"
+        fi
+        ;;
       *) sleep 0.15 ;;
     esac
   done

@@ -5,7 +5,8 @@
 # box, two stamps undone and one redone, saved with Ctrl+S as level1.dat of
 # the levels folder and played there by the game (Ctrl+N, Ctrl+Q); the game
 # run from a shell with -platform, a relative --levels folder and --new; and
-# an editor closed while its game runs, which leaves the game alone. Neither
+# an editor closed while its game runs, which leaves the game alone. The
+# test play is started as practice. Neither
 # program uses the processor while nothing happens.
 # Usage: testplay.sh <editor executable> <folder for screenshots> <close tool>
 source "$(dirname "$0")/lib.sh"
@@ -134,6 +135,9 @@ cmp -s "$PLAY_DIR/level1.dat" <(level_text "Trial Run" lake.jpg 30 "${ROWS[@]}")
   fail "the game's level differs: $(diff <(tr -d '\r' <"$PLAY_DIR/level1.dat") <(level_text "Trial Run" lake.jpg 30 "${ROWS[@]}" | tr -d '\r'))"
 cmp -s "$PLAY_DIR/lake.jpg" "$DIR/levels/lake.jpg" || fail "the picture beside the game's level differs"
 note "the game plays 'Trial Run' from $(basename "$PLAY_DIR"): level1.dat and lake.jpg"
+# A test play is practice: it enters no hall of fame.
+GAME_ARGS=$(tr '\0' ' ' <"/proc/$GAME_PID/cmdline")
+[[ "$GAME_ARGS" == *" --new --practice "* ]] || fail "the test play is no practice game: $GAME_ARGS"
 
 # The game's field, pixel for pixel: the painted bricks over the picture as
 # the editor showed them, the picture's lower rows, then the backdrop.
@@ -204,7 +208,7 @@ note "two stamps undone, one redone"
 
 # Ctrl+S on the unnamed level asks for a name: level1.dat in levels/.
 xdotool key ctrl+s
-answer_dialog "Save Level As" level1
+answer_dialog "Save Level As" "$DIR/levels/level1"
 ROWS[3]="10:NNNNNNNNNN3NNNN"
 level_text "Trial Run" lake.jpg 30 "${ROWS[@]}" >"$TMP/expected.dat"
 expect 5 "Save did not write the level" same_file "$DIR/levels/level1.dat" "$TMP/expected.dat"

@@ -1,5 +1,6 @@
 // The editor's window on the offscreen platform, started from a temporary
-// program folder with an empty levels/ folder and settings of its own.
+// program folder with an empty levels/ folder, settings of its own and the
+// player's own level sets under data/ (XDG_DATA_HOME).
 // Message boxes and file dialogs are answered by their stand-ins.
 #pragma once
 
@@ -20,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,11 +85,17 @@ class EditorFixture : public testing::Test {
     SetSettingsFolderForTesting(Root + "config/Velmora/");
     ResetSettingsForTesting();
     SetExeDirForTesting(Root);
+    if (const char* Was = std::getenv("XDG_DATA_HOME")) DataHome = Was;
+    ::setenv("XDG_DATA_HOME", (Root + "data").c_str(), 1);
     Window = std::make_unique<TForm1>();
   }
 
   void TearDown() override {
     Window.reset();
+    if (DataHome)
+      ::setenv("XDG_DATA_HOME", DataHome->c_str(), 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
     SetExeDirForTesting("");
     SetSettingsFolderForTesting("");
   }
@@ -136,8 +145,12 @@ class EditorFixture : public testing::Test {
     return Texts;
   }
 
+  // The player's own sets folder.
+  std::string OwnSets() const { return Root + "data/Velmora/levels/"; }
+
   QTemporaryDir Dir;
   std::string Root;
+  std::optional<std::string> DataHome;
   TMessageRecorder Messages;
   TDialogRecorder Dialogs;
   std::unique_ptr<TForm1> Window;

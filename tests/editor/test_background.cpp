@@ -32,7 +32,9 @@ class BackgroundTest : public EditorFixture {
 // A picture is taken when the game shows it: JPEG or BMP by its content,
 // 525 x 405 or 525 x 495. A refused one changes nothing.
 TEST_F(BackgroundTest, PicturesTheGameShowsAreTaken) {
-  const std::string Dir = Root + "levels/";
+  // In the folder the dialog starts in.
+  const std::string Dir = OwnSets();
+  QDir().mkpath(QString::fromStdString(Dir));
   SavePicture(Dir + "ok.jpg", 525, 405, QColor(0, 200, 0), "JPG", QColor(0, 0, 200));
   SavePicture(Dir + "w404.jpg", 525, 404, QColor(200, 0, 0));
   SavePicture(Dir + "w526.bmp", 526, 405, QColor(200, 0, 0), "BMP");

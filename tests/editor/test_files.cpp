@@ -18,7 +18,12 @@ namespace {
 
 class FilesTest : public EditorFixture {
  protected:
-  std::string Levels() { return Root + "levels/"; }
+  void SetUp() override {
+    EditorFixture::SetUp();
+    QDir().mkpath(QString::fromStdString(Levels()));
+  }
+  // Where the dialogs start: the player's own sets folder.
+  std::string Levels() { return OwnSets(); }
   // Opens a level file through File > Open.
   void Open(const std::string& Path) { Menu(Form1->Open1, Path); }
   void SaveAs(const std::string& Path) { Menu(Form1->SaveAs1, Path); }
@@ -65,13 +70,12 @@ TEST_F(FilesTest, AnUntouchedLevelSavesAsTwentySixLines) {
   EXPECT_EQ(Shown(), std::vector<std::string>{});
 }
 
-TEST_F(FilesTest, DialogsStartInTheLevelsFolderThenWhereTheLastLevelWas) {
-  // No levels/ beside the program: its own folder.
-  QDir(QString::fromStdString(Levels())).removeRecursively();
+TEST_F(FilesTest, DialogsStartInTheOwnSetsFolderThenWhereTheLastLevelWas) {
+  // The player's own sets folder, never the game's levels beside the
+  // program.
   Menu(Form1->Open1, std::nullopt);
-  EXPECT_EQ(Dialogs.Shown.back().InitialDir, Root);
+  EXPECT_EQ(Dialogs.Shown.back().InitialDir, Levels());
   EXPECT_EQ(Dialogs.Shown.back().Filter, "Level Files (*.dat)|*.dat");
-  QDir().mkpath(QString::fromStdString(Levels()));
   Menu(Form1->SaveAs1, std::nullopt);
   EXPECT_EQ(Dialogs.Shown.back().InitialDir, Levels());
 
@@ -406,7 +410,10 @@ TEST_F(FilesTest, UnsavedWorkIsAskedAbout) {
   Messages.Shown.clear();
   Messages.Answers = {TModalResult::mrSave};
   Form1->close();
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"Save changes to named.dat?", "Save aborted"}));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Save changes to named.dat?",
+                                               "Cannot save named.dat in " +
+                                                   Levels().substr(0, Levels().size() - 1) +
+                                                   ": the file is read-only."}));
   EXPECT_TRUE(Form1->isVisible());
   EXPECT_EQ(Form1->edLevName->Text(), "Changed again");
 }
@@ -418,9 +425,9 @@ TEST_F(FilesTest, FailedSavesKeepTheOldFile) {
   const std::string File = Levels() + "level.dat";
   const std::string Old = ReadAll(File);
   Paint();
-  const auto Unchanged = [&](const char* Why) {
-    SCOPED_TRACE(Why);
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Save aborted"});
+  const auto Unchanged = [&](const std::string& Said) {
+    SCOPED_TRACE(Said);
+    EXPECT_EQ(Shown(), std::vector<std::string>{Said});
     EXPECT_EQ(ReadAll(File), Old);
     EXPECT_EQ(LevelFileName, File);
     EXPECT_TRUE(Form1->Save1->Enabled());
@@ -428,12 +435,17 @@ TEST_F(FilesTest, FailedSavesKeepTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Levels()), {}), 1);
   };
   ::chmod(File.c_str(), 0444);
+  const std::string In = "Cannot save level.dat in " + Levels().substr(0, Levels().size() - 1);
   Form1->Save1->Click();
-  Unchanged("read-only file");
+  Unchanged(In + ": the file is read-only.");
   ::chmod(File.c_str(), 0644);
 
+  Messages.Answers = {TModalResult::mrNo};
   SaveAs(Root + "no such folder/level.dat");
-  Unchanged("missing folder");
+  Unchanged("Cannot save level.dat in " + Root +
+            "no such folder: the folder does not exist.\n\nSave it in your own level sets "
+            "folder, " +
+            Levels() + ", instead?");
 
   // The file size limit stands in for a disk that fills up part-way.
   auto* Previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -445,7 +457,7 @@ TEST_F(FilesTest, FailedSavesKeepTheOldFile) {
   Form1->Save1->Click();
   ::setrlimit(RLIMIT_FSIZE, &Saved);
   std::signal(SIGXFSZ, Previous);
-  Unchanged("write failing part-way");
+  Unchanged(In + ": the file is too large for the disk.");
 
   Form1->Save1->Click();
   EXPECT_EQ(Shown(), std::vector<std::string>{});

@@ -113,7 +113,8 @@ TEST_F(PlayTest, TheGameGetsItsFolderAndTheFolderGoesWhenItEnds) {
                          "The game is still running the level: close it to play the level again."});
   LetTheGameEnd();
   ASSERT_TRUE(GameEnds());
-  EXPECT_EQ(ReadAll(Root + "args"), "--levels " + Folder.substr(0, Folder.size() - 1) + " --new\n");
+  EXPECT_EQ(ReadAll(Root + "args"),
+            "--levels " + Folder.substr(0, Folder.size() - 1) + " --new --practice\n");
   EXPECT_EQ(ReadAll(Root + "files"), "dusk.jpg\nlevel1.dat\n");
   EXPECT_EQ(Lines(ReadAll(Root + "played.dat"))[0], "Dusk");
   EXPECT_FALSE(QDir(QString::fromStdString(Folder)).exists());
@@ -146,6 +147,49 @@ TEST_F(PlayTest, AnEditorClosedFirstLeavesTheGameAlone) {
   EXPECT_EQ(ReadAll(Root + "ended"), "ended\n");
   EXPECT_FALSE(QDir(QString::fromStdString(Folder)).exists());
   EXPECT_TRUE(TestGameFolder().empty());
+}
+
+// A level of a set is played at its number, with the set's other files
+// beside it as links; the set itself, its picture of that name too, stays
+// as it was.
+TEST_F(PlayTest, ALevelOfASetIsPlayedAtItsNumberWithTheRestOfTheSet) {
+  FakeGame();
+  const std::string Set = Root + "sets/Night Shift/";
+  QDir().mkpath(QString::fromStdString(Set));
+  for (int N = 1; N <= 3; N++)
+    WriteFile(Set + "level" + std::to_string(N) + ".dat",
+              EditorText("L" + std::to_string(N), "defback.jpg", "-16", {"1NNNNNNNNNNNNNN"}));
+  WriteFile(Set + "levelset.txt", "name=Night Shift\n");
+  WriteFile(Set + ".hidden", "not for the game");
+  SavePicture(Set + "dusk.jpg", 525, 405, QColor(0, 0, 200));
+  const std::string SetPicture = ReadAll(Set + "dusk.jpg");
+  Menu(Form1->Open1, Set + "level2.dat");
+  Paint();  // unsaved, with another dusk.jpg
+  Form1->PlayLevel1->Click();
+  const std::string Folder = TestGameFolder();
+  ASSERT_FALSE(Folder.empty());
+  const std::string Played = Folder + "Night Shift/";
+  const auto LinkTo = [&](const char* Name) {
+    const QFileInfo Info(QString::fromStdString(Played + Name));
+    return Info.isSymLink() ? Info.symLinkTarget().toStdString() : std::string("no link");
+  };
+  EXPECT_EQ(LinkTo("level1.dat"), Set + "level1.dat");
+  EXPECT_EQ(LinkTo("level3.dat"), Set + "level3.dat");
+  EXPECT_EQ(LinkTo("levelset.txt"), Set + "levelset.txt");
+  EXPECT_EQ(LinkTo("level2.dat"), "no link");
+  EXPECT_EQ(LinkTo("dusk.jpg"), "no link");
+  EXPECT_EQ(Lines(ReadAll(Played + "level2.dat"))[0], "Dusk");
+  EXPECT_EQ(ReadAll(Played + "dusk.jpg"), ReadAll(Root + "levels/dusk.jpg"));
+  LetTheGameEnd();
+  ASSERT_TRUE(GameEnds());
+  EXPECT_EQ(ReadAll(Root + "args"),
+            "--levels " + Played.substr(0, Played.size() - 1) + " --level 2 --new --practice\n");
+  EXPECT_EQ(ReadAll(Root + "files"),
+            "dusk.jpg\nlevel1.dat\nlevel2.dat\nlevel3.dat\nlevelset.txt\n");
+  EXPECT_EQ(Lines(ReadAll(Set + "level2.dat"))[0], "L2");
+  EXPECT_EQ(ReadAll(Set + "dusk.jpg"), SetPicture);
+  EXPECT_FALSE(QDir(QString::fromStdString(Folder)).exists());
+  EXPECT_EQ(Shown(), std::vector<std::string>{});
 }
 
 TEST_F(PlayTest, AGameThatCannotBeFoundIsSaid) {

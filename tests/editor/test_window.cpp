@@ -126,11 +126,12 @@ TEST_F(WindowTest, TheWindowIsShownWithItsFinalCaption) {
 
 TEST_F(WindowTest, Menus) {
   QList<QAction*> Bar = Form1->menuBar()->actions();
-  ASSERT_EQ(Bar.size(), 4);
+  ASSERT_EQ(Bar.size(), 5);
   EXPECT_EQ(Bar[0]->text(), "&File");
   EXPECT_EQ(Bar[1]->text(), "&Edit");
-  EXPECT_EQ(Bar[2]->text(), "&Test");
-  EXPECT_EQ(Bar[3]->text(), "&Options");
+  EXPECT_EQ(Bar[2]->text(), "&Level");
+  EXPECT_EQ(Bar[3]->text(), "&Test");
+  EXPECT_EQ(Bar[4]->text(), "&Options");
   using TItems = std::vector<std::pair<std::string, bool>>;
   const auto Items = [](QMenu* Menu) {
     TItems Shown;
@@ -140,12 +141,14 @@ TEST_F(WindowTest, Menus) {
   };
   EXPECT_EQ(Items(Form1->File1), (TItems{{"&New", true},
                                          {"&Open", true},
+                                         {"New Level Se&t...", true},
                                          {"-", true},
                                          {"&Save", false},
                                          {"Save &As", true},
                                          {"-", true},
                                          {"E&xit", true}}));
   EXPECT_EQ(Items(Form1->Edit1), (TItems{{"&Undo", false}, {"&Redo", false}}));
+  EXPECT_EQ(Items(Form1->Level1), (TItems{{"Levels of This &Set...", true}}));
   EXPECT_EQ(Items(Form1->Test1), (TItems{{"&Play This Level", true}}));
   EXPECT_EQ(Items(Form1->Options1), (TItems{{"&Set Levels Folder..", true}}));
 }

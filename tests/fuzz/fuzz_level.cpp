@@ -4,9 +4,12 @@
 // hostile ones among them; from $VM_FUZZ_SEEDS when set), so a level may
 // name any of them. Each input is
 // written as levels/level1.dat and loaded: a damaged file raises the
-// platform's error, anything else is a fault. A level that loads is drawn.
+// platform's error, anything else is a fault. A level that loads is drawn,
+// and every brick the grid rule finds walled in is a breakable brick of the
+// field the game loaded.
 #include "Dialogs.h"
 #include "FuzzSupport.h"
+#include "LevelCheck.h"
 #include "SoundRecorder.h"
 #include "SysUtils.h"
 #include "vm_frm1.h"
@@ -78,5 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   }
   if (Game.TickDelay < 1) FuzzFail("the tick delay is below 1 ms");
   RebuildField();
+  LevelFile::TLevelLines Lines;
+  Lines.SetText(std::string(reinterpret_cast<const char*>(Data), Size));
+  for (const LevelFile::TCellPlace& Cell : LevelFile::WalledInBricks(Lines)) {
+    const TBrick& B = Bricks[Cell.Column][Cell.Row];
+    if (B.Hits == -1 || B.Solid) FuzzFail("a walled-in cell holds no breakable brick");
+  }
   return 0;
 }

@@ -161,7 +161,8 @@ TEST_F(CommandLineTest, AnUnreadableLevelsFolderIsSaidSo) {
 }
 
 // Every New of the run starts at the level asked for, in the game's own
-// folder or another; such a game is practice unless it starts at level 1.
+// folder or another; such a game is practice unless it starts at level 1,
+// and every game of a run started with --practice is.
 TEST_F(CommandLineTest, EveryNewStartsAtTheLevelAskedFor) {
   for (int N : {1, 2, 3}) WriteLevel(N, LevelText("Own " + std::to_string(N), "20", {"111"}));
   QDir().mkpath(QString::fromStdString(Root + "mine"));
@@ -174,6 +175,7 @@ TEST_F(CommandLineTest, EveryNewStartsAtTheLevelAskedFor) {
   } Rows[] = {
       {{"--level", "2"}, 2, "Velmora - Own 2", prLaterStart},
       {{"--level", "1"}, 1, "Velmora - Own 1", 0},
+      {{"--practice"}, 1, "Velmora - Own 1", prPracticeRun},
       {{"--levels", QString::fromStdString(Root + "mine"), "--level", "3"},
        3,
        "Velmora - Mine 3",

@@ -114,11 +114,11 @@ TEST_F(KeepTest, QuittingKeepsTheLevelsStartAndTheNextStartResumesThere) {
             "the start of level 2, with the score of 340, 4 lives and 3 flips you had when that "
             "level began. What you did in level 2 since then is lost.");
   ASSERT_TRUE(Kept());
-  const TKeptGame Want{"game", 2, 340, 4, 3, 1, false};
+  const TKeptGame Want{"game", 2, 340, 4, 3, 1, false, false};
   EXPECT_EQ(LoadKeptGame(KeptFile()).Game, Want);
   EXPECT_EQ(KeptGameText(Want),
             "Velmora kept game 1\nset=game\nlevel=2\nscore=340\nlives=4\nflips=3\nbegan=1\n"
-            "practice=0\n");
+            "practice=0\npracticerun=0\n");
 
   Restart();
   EXPECT_TRUE(Window->Resume1->isEnabled());
@@ -171,6 +171,15 @@ TEST_F(KeepTest, AKeptPracticeGameStaysPractice) {
             "This was a practice game: it began at level 2 and the \".\" menu was used. Practice "
             "games are not entered in the hall of fame.");
   EXPECT_EQ(EndQuestion(), "End the practice game in progress? Your score of 0 will be lost.");
+  // So does a game of a run started for practice, resumed in a run that is not.
+  PracticeRun = true;
+  NewGame();
+  Messages.Answers = {TModalResult::mrYes};
+  Window->Exit1Click();
+  PracticeRun = false;
+  Restart();
+  Window->Resume1->Click();
+  EXPECT_EQ(PracticeReasons(), prPracticeRun);
   // New starts a game of its own, which counts.
   NewGame();
   EXPECT_EQ(PracticeReasons(), 0);
@@ -179,13 +188,14 @@ TEST_F(KeepTest, AKeptPracticeGameStaysPractice) {
 // A damaged file is set aside with a message and offers nothing; the start
 // goes on.
 TEST_F(KeepTest, ADamagedKeptGameIsSetAsideAndSaid) {
-  const std::string Good = KeptGameText({"own:Twins", 3, 1230, 2, 7, 1, false});
-  EXPECT_EQ(ParseKeptGame(Good), (TKeptGame{"own:Twins", 3, 1230, 2, 7, 1, false}));
+  const TKeptGame Twins{"own:Twins", 3, 1230, 2, 7, 1, false, true};
+  const std::string Good = KeptGameText(Twins);
+  EXPECT_EQ(ParseKeptGame(Good), Twins);
   const struct {
     const char* What;
     std::string From, To;
   } Damages[] = {
-      {"no last line end", "practice=0\n", "practice=0"},
+      {"no last line end", "practicerun=1\n", "practicerun=1"},
       {"another header", "Velmora kept game 1", "Velmora kept game 2"},
       {"no set", "set=own:Twins", "set="},
       {"level 0", "level=3", "level=0"},
@@ -196,8 +206,9 @@ TEST_F(KeepTest, ADamagedKeptGameIsSetAsideAndSaid) {
       {"100 flips", "flips=7", "flips=100"},
       {"began after its level", "began=1", "began=4"},
       {"practice 2", "practice=0", "practice=2"},
+      {"no practicerun", "practicerun=1\n", ""},
       {"lines swapped", "lives=2\nflips=7", "flips=7\nlives=2"},
-      {"a line more", "practice=0\n", "practice=0\nextra=1\n"},
+      {"a line more", "practicerun=1\n", "practicerun=1\nextra=1\n"},
       {"CR LF", "\n", "\r\n"},
   };
   for (const auto& D : Damages) {

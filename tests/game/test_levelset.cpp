@@ -1,14 +1,19 @@
-// Our level set: every file is one the game and the editor can read, the
-// levels get faster from first to last, and no breakable brick is walled in
-// by solid bricks where the ball can never reach it.
+// Our level sets, the game's own and those shipped beside it: every file is
+// one the game and the editor can read, the levels get faster from first to
+// last, every kind of brick is used, and no breakable brick is walled in by
+// solid bricks where the ball can never reach it.
+#include "LevelSets.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -110,20 +115,32 @@ struct TLevelFile {
   bool CrLfOnly = false;           // every line, the last one too, ends in CR LF
 };
 
-std::string LevelsSourceDir() { return VM_LEVELS_SOURCE_DIR; }
-std::string LevelsBuildDir() {
-  return QCoreApplication::applicationDirPath().toStdString() + "/levels";
-}
+// A shipped set: its folder among the sources, and where the build tree's
+// copy lies beside the game.
+struct TShippedSet {
+  const char* Name;
+  std::string Source;
+  const char* Built;
+};
+
+void PrintTo(const TShippedSet& Set, std::ostream* Out) { *Out << Set.Name; }
+
+std::string BuildDir() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+const TShippedSet Shipped[] = {
+    {"GameSet", VM_LEVELS_SOURCE_DIR, "levels"},
+    {"LanternRoad", VM_LEVELSETS_SOURCE_DIR "/lantern-road", "levelsets/lantern-road"},
+};
 
 std::string ReadAll(const fs::path& Path) {
   std::ifstream In(Path, std::ios::binary);
   return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
 }
 
-TLevelFile ReadLevel(const std::string& Name) {
+TLevelFile ReadLevel(const std::string& Folder, const std::string& Name) {
   TLevelFile File;
   File.Name = Name;
-  File.Text = ReadAll(fs::path(LevelsSourceDir()) / Name);
+  File.Text = ReadAll(fs::path(Folder) / Name);
   std::string_view Rest = File.Text;
   File.CrLfOnly = Rest.ends_with("\r\n");
   while (!Rest.empty()) {
@@ -137,13 +154,19 @@ TLevelFile ReadLevel(const std::string& Name) {
 }
 
 // level1.dat, level2.dat, ... up to the first missing number.
-std::vector<TLevelFile> ReadLevelSet() {
+std::vector<TLevelFile> ReadShippedSet(const TShippedSet& Where) {
   std::vector<TLevelFile> Set;
-  for (int N = 1; fs::exists(fs::path(LevelsSourceDir()) / ("level" + std::to_string(N) + ".dat"));
-       ++N)
-    Set.push_back(ReadLevel("level" + std::to_string(N) + ".dat"));
+  for (int N = 1; fs::exists(fs::path(Where.Source) / ("level" + std::to_string(N) + ".dat")); ++N)
+    Set.push_back(ReadLevel(Where.Source, "level" + std::to_string(N) + ".dat"));
   return Set;
 }
+
+class LevelSet : public testing::TestWithParam<TShippedSet> {
+ protected:
+  std::vector<TLevelFile> ReadLevelSet() const { return ReadShippedSet(GetParam()); }
+  std::string LevelsSourceDir() const { return GetParam().Source; }
+  std::string LevelsBuildDir() const { return BuildDir() + "/" + GetParam().Built; }
+};
 
 TGrid GridOf(const TLevelFile& File) {
   return TGrid(File.Lines.begin() + 3, File.Lines.begin() + LineCount);
@@ -151,7 +174,7 @@ TGrid GridOf(const TLevelFile& File) {
 
 int SpeedOf(const TLevelFile& File) { return std::stoi(File.Lines[2]); }
 
-TEST(LevelSet, IsNumberedFromOneWithoutGaps) {
+TEST_P(LevelSet, IsNumberedFromOneWithoutGaps) {
   const auto Set = ReadLevelSet();
   EXPECT_GE(Set.size(), 12u);
   // Any other level file would be one the game never reaches.
@@ -165,7 +188,7 @@ TEST(LevelSet, IsNumberedFromOneWithoutGaps) {
   }
 }
 
-TEST(LevelSet, EveryFileIsWellFormed) {
+TEST_P(LevelSet, EveryFileIsWellFormed) {
   const std::regex Speed("[0-9]+");
   const std::regex PlainName("[A-Za-z0-9_-]+(\\.[A-Za-z0-9]+)?");
   const std::regex GridLine("[0-9ACTN]{15}");
@@ -193,7 +216,7 @@ TEST(LevelSet, EveryFileIsWellFormed) {
   }
 }
 
-TEST(LevelSet, EveryBreakableBrickCanBeReached) {
+TEST_P(LevelSet, EveryBreakableBrickCanBeReached) {
   for (const auto& File : ReadLevelSet()) {
     SCOPED_TRACE(File.Name);
     ASSERT_EQ(File.Lines.size(), static_cast<std::size_t>(LineCount));
@@ -201,14 +224,14 @@ TEST(LevelSet, EveryBreakableBrickCanBeReached) {
   }
 }
 
-TEST(LevelSet, EachLevelHasItsOwnTitle) {
+TEST_P(LevelSet, EachLevelHasItsOwnTitle) {
   std::set<std::string> Titles;
   for (const auto& File : ReadLevelSet())
     EXPECT_TRUE(Titles.insert(File.Lines.at(0)).second)
         << File.Name << " repeats \"" << File.Lines.at(0) << "\"";
 }
 
-TEST(LevelSet, NeverGetsSlower) {
+TEST_P(LevelSet, NeverGetsSlower) {
   const auto Set = ReadLevelSet();
   for (std::size_t N = 1; N < Set.size(); ++N)
     EXPECT_LE(SpeedOf(Set[N]), SpeedOf(Set[N - 1]))
@@ -220,7 +243,7 @@ TEST(LevelSet, NeverGetsSlower) {
 // The build puts every level beside the game together with the background
 // it names; "defback.jpg", the editor's default, is left out on purpose so
 // that the game's own backdrop shows.
-TEST(LevelSet, ShipsBesideTheGameWithItsBackgrounds) {
+TEST_P(LevelSet, ShipsBesideTheGameWithItsBackgrounds) {
   for (const auto& File : ReadLevelSet()) {
     SCOPED_TRACE(File.Name);
     const fs::path Copy = fs::path(LevelsBuildDir()) / File.Name;
@@ -231,6 +254,35 @@ TEST(LevelSet, ShipsBesideTheGameWithItsBackgrounds) {
       EXPECT_TRUE(fs::exists(fs::path(LevelsBuildDir()) / Background)) << Background;
     }
   }
+}
+
+TEST_P(LevelSet, UsesEveryKindOfBrick) {
+  std::set<char> Used;
+  for (const auto& File : ReadLevelSet())
+    for (const std::string& Row : GridOf(File)) Used.insert(Row.begin(), Row.end());
+  for (const char Ch : std::string("0123456789ACT")) EXPECT_TRUE(Used.count(Ch)) << Ch;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelSet, testing::ValuesIn(Shipped),
+                         [](const testing::TestParamInfo<TShippedSet>& Info) {
+                           return std::string(Info.param.Name);
+                         });
+
+// The shipped set says what it is, and the game finds it among the sets
+// shipped beside it.
+TEST(LanternRoad, IsListedWithItsDescription) {
+  const LevelSets::TSetList Found =
+      LevelSets::FindLevelSets({BuildDir() + "/levels/", BuildDir() + "/levelsets/", "", ""});
+  const auto Set = std::find_if(Found.Sets.begin(), Found.Sets.end(), [](const auto& S) {
+    return S.Kind == LevelSets::TSetKind::skShipped && S.FolderName == "lantern-road";
+  });
+  ASSERT_NE(Set, Found.Sets.end());
+  EXPECT_EQ(Set->Name, "Lantern Road");
+  EXPECT_EQ(Set->Author, "The Velmora developers");
+  EXPECT_FALSE(Set->Description.empty());
+  EXPECT_TRUE(Set->DescriptionProblem.empty()) << Set->DescriptionProblem;
+  EXPECT_GE(Set->LevelCount, 20);
+  EXPECT_TRUE(Set->Playable) << Set->Problem;
 }
 
 }  // namespace

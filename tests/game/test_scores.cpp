@@ -843,17 +843,21 @@ TEST_F(HallOfFameTest, ThePracticeMessageSaysWhy) {
     bool Command;
     std::int32_t Score;
     std::string Said;  // "": nothing
+    bool Run = false;  // --practice
   } Rows[] = {
       {4, false, 340, "This was a practice game: it began at level 4."},
       {1, true, 340, "This was a practice game: the \".\" menu was used."},
       {4, true, 340, "This was a practice game: it began at level 4 and the \".\" menu was used."},
       {4, true, 0, ""},
+      {1, false, 340, "This was a practice game: the game was started for practice (--practice).",
+       true},
   };
   for (const auto& R : Rows) {
     SCOPED_TRACE(R.Said);
     Window.reset();
     Messages.Shown.clear();
     StartLevel = R.Start;
+    PracticeRun = R.Run;
     Play(KeeperOnly);
     ASSERT_EQ(Game.Level, R.Start);
     if (R.Command) Window->LargePaddle1->Click();
@@ -865,6 +869,7 @@ TEST_F(HallOfFameTest, ThePracticeMessageSaysWhy) {
     EXPECT_TRUE(Messages.Inputs.empty());
     EXPECT_FALSE(fs::exists(File()));
   }
+  PracticeRun = false;
 }
 
 TEST_F(HallOfFameTest, TheMenuCommandShowsTheTableWhilePlayStandsStill) {
