@@ -72,9 +72,11 @@ class TKeyGuard : public QObject {
     if (std::find(Keys.begin(), Keys.end(), Key->key()) == Keys.end() ||
         Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
       return false;
-    // An event passed on to a parent is judged again, alike: only the
-    // release of a key let through changes what is known, and its parent
-    // has no use for it.
+    // Judged once, where it arrives first: the widget with the keyboard.
+    // Passed on from there to a parent, it has been let through already.
+    QWidget* First = QApplication::focusWidget();
+    if (!First || First->window() != &Box) First = Box.focusWidget() ? Box.focusWidget() : &Box;
+    if (W != First) return false;
     return Judge(Key);
   }
 
