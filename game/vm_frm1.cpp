@@ -8,12 +8,14 @@
 #include "vmconstvar.h"
 #include "vmkeys.h"
 #include "vmlegend.h"
+#include "vmkeep.h"
 #include "vmprocs.h"
 #include "vmsets.h"
 #include "vmsettings.h"
 #include "vmzoomfit.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QLayout>
 #include <QKeyEvent>
 #include <QTimer>
@@ -119,6 +121,9 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   New1 = Item(Game1, "&New", [this] { New1Click(); });
   New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   End1 = Item(Game1, "&End", [this] { End1Click(); });
+  Resume1 = Item(Game1, "&Resume", [this] { Resume1Click(); });
+  Resume1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  Resume1->setEnabled(false);
   HighScores1 = Item(Game1, "High &Scores", [this] { HighScores1Click(); });
   LevelSets1 = Item(Game1, "&Level Sets...", [] { LevelSets1Click(); });
   LevelSets1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -255,6 +260,8 @@ void TForm1::FormCreate() {
   QThread::currentThread()->setPriority(QThread::LowestPriority);
   Application.OnIdle = [this](bool& Done) { AppIdle(Done); };
   InitGame();
+  // A game kept when the last run quit is offered once the window is there.
+  WhenShown([] { OfferKeptGame(); });
 }
 
 void TForm1::FormDestroy() {
@@ -273,11 +280,27 @@ void TForm1::AppIdle(bool& Done) {
 
 void TForm1::New1Click() { NewGame(); }
 
-void TForm1::End1Click() { EndGame(); }
+void TForm1::End1Click() {
+  if (ConfirmEndGame()) EndGame();
+}
+
+void TForm1::Resume1Click() { ResumeKeptGame(); }
 
 void TForm1::Exit1Click() {
+  if (!ConfirmQuit()) return;
   EndGame();
   close();
+}
+
+void TForm1::closeEvent(QCloseEvent* Event) {
+  // Exit has asked already, and ended the game.
+  bool Quit = true;
+  Guarded([&Quit] { Quit = ConfirmQuit(); });
+  if (!Quit) {
+    Event->ignore();
+    return;
+  }
+  TForm::closeEvent(Event);
 }
 
 void TForm1::Pause1Click() { ::Pause1Click(); }
@@ -499,6 +522,8 @@ TMenuItem* TForm1::CheckItem(TViewCheck Item) const {
       return SoundFX1;
     case vcMusic:
       return Music1;
+    case vcResume:
+      return Resume1;
   }
   return Pause1;
 }

@@ -30,6 +30,7 @@ class TForm1 : public TForm, public TGameView {
   QMenu* Game1;
   TMenuItem* New1;
   TMenuItem* End1;
+  TMenuItem* Resume1;  // Ctrl+R, while a kept game is on offer
   TMenuItem* Exit1;
   TPaintBox* PaintBox1;
   TLabel* HudScore;
@@ -70,6 +71,7 @@ class TForm1 : public TForm, public TGameView {
   void AppIdle(bool& Done);
   void New1Click();
   void End1Click();
+  void Resume1Click();
   void Exit1Click();
   void Pause1Click();
   void SoundFX1Click();
@@ -138,6 +140,8 @@ class TForm1 : public TForm, public TGameView {
   void keyReleaseEvent(QKeyEvent* Event) override;
   void changeEvent(QEvent* Event) override;
   void moveEvent(QMoveEvent* Event) override;
+  // During a game the close box asks first, as Game > Exit does.
+  void closeEvent(QCloseEvent* Event) override;
 
  private:
   struct THudPlace {

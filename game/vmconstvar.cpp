@@ -6,6 +6,8 @@ std::uint32_t PlayRound = 0;
 std::int32_t StartLevel = 1;
 bool PracticeCommandUsed = false;
 bool PracticeRun = false;
+std::int32_t ResumedBeganAt = 0;
+bool ResumedPracticeRun = false;
 
 TRect FieldRect;
 TBrick Bricks[BrickCols][BrickRows];

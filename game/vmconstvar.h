@@ -51,10 +51,12 @@ constexpr TColor KeyColor = 0x008080;
 // --- The game ---
 extern TGameState Game;  // play state, score, level, lives, speed, flips, paddle kind, effect
 extern TBall Ball;       // the ball's square, its steps, and whether it flies
-extern std::uint32_t PlayRound;   // games and levels begun: a tick may outwait its own
-extern std::int32_t StartLevel;   // the level every New starts at: 1, or the one asked for
-extern bool PracticeCommandUsed;  // a "." menu command changed this game: it is practice
-extern bool PracticeRun;          // --practice: every game of the run is practice
+extern std::uint32_t PlayRound;      // games and levels begun: a tick may outwait its own
+extern std::int32_t StartLevel;      // the level every New starts at: 1, or the one asked for
+extern bool PracticeCommandUsed;     // a "." menu command changed this game: it is practice
+extern bool PracticeRun;             // --practice: every game of the run is practice
+extern std::int32_t ResumedBeganAt;  // the level a resumed game began at; 0: begun by New
+extern bool ResumedPracticeRun;      // the resumed game was begun in a --practice run
 
 // --- The field ---
 extern TRect FieldRect;  // (0, 0, FieldWidth, FieldHeight): walls, ceiling and floor

@@ -2,6 +2,8 @@
 // field's paint, in three layers (vmconstvar.h) and on the view's canvas.
 #include "vmprocs.h"
 
+#include "vmkeep.h"
+
 #include "vmshared.h"
 
 #include <algorithm>
@@ -153,6 +155,7 @@ void PaintBox1Paint() {
   switch (Game.GameMode) {
     case gmIdle:
       if (LogoImage) Screen.CopyRect(C, LogoImage->Canvas(), C);
+      DrawKeptGameLine();
       break;
     case gmPlaying:
       Screen.CopyRect(C, FrameLayer->Canvas(), C);

@@ -1,5 +1,6 @@
 #include "vmkeys.h"
 
+#include "Dialogs.h"
 #include "OptionDialogs.h"
 #include "vmconstvar.h"
 #include "vmprocs.h"
@@ -89,13 +90,30 @@ const TKeyTable& DefaultKeys() {
   return Keys;
 }
 
+// The boxes ignore the keys that play the game for a moment as they open:
+// the usual ones, and whichever the player chose to steer, launch or flip.
+static void GuardPlayKeys(const TKeyTable& Keys) {
+  std::vector<int> Guarded = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                              Qt::Key_Down,  Qt::Key_A,    Qt::Key_D,     Qt::Key_F};
+  for (const TKeyAction A :
+       {TKeyAction::Left, TKeyAction::Right, TKeyAction::Launch, TKeyAction::Flip})
+    for (const int Key : Keys[int(A)])
+      if (Key && std::find(Guarded.begin(), Guarded.end(), Key) == Guarded.end())
+        Guarded.push_back(Key);
+  SetGuardedKeys(Guarded);
+}
+
 const TKeyTable& CurrentKeys() {
-  if (!Current) Current = ReadKeys();
+  if (!Current) {
+    Current = ReadKeys();
+    GuardPlayKeys(*Current);
+  }
   return *Current;
 }
 
 void SetKeys(const TKeyTable& Keys) {
   Current = Keys;
+  GuardPlayKeys(Keys);
   for (int A = 0; A < KeyActionCount; A++)
     for (int Slot = 0; Slot < 2; Slot++)
       GameSettings::WriteText(Actions[A].Settings + std::to_string(Slot + 1),

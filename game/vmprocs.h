@@ -97,8 +97,20 @@ void PlaceBallOnPaddle();
 
 // --- Bricks, scoring and levels in play (vmprogress.cpp) ---
 void HitBrick(std::int32_t Column, std::int32_t Row);
-// Starts a game at StartLevel, no longer practice by the "." menu.
+// Starts a game at StartLevel, no longer practice by the "." menu; the kept
+// game on offer, if any, is forgotten.
 void NewGame();
+// The counters a game starts with: New's, or a kept game's.
+struct TGameStart {
+  std::int32_t Level = 1;
+  std::int32_t Score = 0;
+  std::int32_t Lives = 5;
+  std::int32_t Flips = 5;
+};
+// Starts a game at Start.Level, with its counters, in the levels LevelsDir
+// points at. A level that cannot be read starts none: the title screen
+// comes back and the reason is said. Returns whether the game started.
+bool StartGameAt(const TGameStart& Start);
 void LevelCompleted();
 void ch_NextLevelClick();
 

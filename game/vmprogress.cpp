@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "SysUtils.h"
 #include "vmSound.h"
+#include "vmkeep.h"
 #include "vmscores.h"
 #include "vmsets.h"
 #include "vmshared.h"
@@ -100,11 +101,20 @@ void HitBrick(std::int32_t Column, std::int32_t Row) {
 }
 
 void NewGame() {
+  // The player saw the kept game offered and chose a new one. A game begun
+  // before the offer was read (--new) leaves it for the next start.
+  if (KeptGameOffered()) ForgetKeptGame();
+  SyncPlaySet();
+  PracticeCommandUsed = false;
+  ResumedBeganAt = 0;
+  ResumedPracticeRun = false;
+  StartGameAt({.Level = StartLevel});
+}
+
+bool StartGameAt(const TGameStart& Start) {
   Game.GameMode = gmIdle;
   PlayRound++;
   LevelIntro.clear();
-  SyncPlaySet();
-  PracticeCommandUsed = false;
   View->SetChecked(vcPause, false);
 
   BackLayer->SetSize(FieldWidth, FieldHeight);
@@ -121,13 +131,13 @@ void NewGame() {
   Ball.BallDX = 5;
   Ball.BallDY = -5;
   Ball.BallLaunched = false;
-  Game.Lives = 5;
+  Game.Lives = Start.Lives;
   Game.TickDelay = LevelFile::DefaultSpeed;
   Game.ActiveEffect = 0;
-  Game.Level = StartLevel;
-  Game.Flips = 5;
+  Game.Level = Start.Level;
+  Game.Flips = Start.Flips;
   Game.PaddleKind = pkNormal;
-  Game.Score = 0;
+  Game.Score = Start.Score;
   UpdateHud();
   Capsule.Active = false;
 
@@ -143,31 +153,33 @@ void NewGame() {
   } catch (const Exception& E) {
     BackToTitle();
     ShowException(E);
-    return;
+    return false;
   } catch (...) {
     BackToTitle();
     throw;
   }
   if (Result == 2) {
     BackToTitle();
-    const std::string File = LevelFileName(StartLevel);
+    const std::string File = LevelFileName(Start.Level);
     // Missing, or kept from sight: a folder that cannot be read hides all.
     struct stat St {};
     const bool Hidden = ::stat(File.c_str(), &St) != 0 && errno != ENOENT && errno != ENOTDIR;
     const std::string Why = Hidden ? std::string(std::strerror(errno)) : std::string();
     ShowMessage("Cannot start a game: " +
-                (StartLevel == 1 ? "the first level, " + File
-                                 : "level " + IntToStr(StartLevel) + ", " + File) +
+                (Start.Level == 1 ? "the first level, " + File
+                                  : "level " + IntToStr(Start.Level) + ", " + File) +
                 (Hidden ? ", cannot be read: the levels folder " + LevelsDir +
                               " cannot be opened (" + Why + ")."
                         : ", was not found."));
-    return;
+    return false;
   }
 
   RebuildField();
   Game.GameMode = gmPlaying;
+  NoteLevelStart();
   ShowLevelStart();
   PlaySfx(sfxNewGame);
+  return true;
 }
 
 void LevelCompleted() {
@@ -183,6 +195,7 @@ void LevelCompleted() {
     RecordGameEnd(Game.Score, Game.Level - 1);
     return;
   }
+  NoteLevelStart();
   PlaySfx(sfxLevelEnd);
   Capsule.Active = false;
   Game.ActiveEffect = 0;

@@ -325,17 +325,19 @@ TEnteredHighScore EnterHighScore(const THighScore& Entry, const std::string& Tab
 // ---------------------------------------------------------------------------
 // The game's side
 
+std::int32_t GameBeganAt() { return ResumedBeganAt > 0 ? ResumedBeganAt : StartLevel; }
+
 std::uint8_t PracticeReasons() {
   std::uint8_t Reasons = 0;
-  if (StartLevel > 1) Reasons |= prLaterStart;
+  if (GameBeganAt() > 1) Reasons |= prLaterStart;
   if (PracticeCommandUsed) Reasons |= prPracticeCommand;
-  if (PracticeRun) Reasons |= prPracticeRun;
+  if (PracticeRun || ResumedPracticeRun) Reasons |= prPracticeRun;
   return Reasons;
 }
 
 std::string PracticeMessage(std::uint8_t Reasons) {
   std::vector<std::string> Why;
-  if (Reasons & prLaterStart) Why.push_back("it began at level " + IntToStr(StartLevel));
+  if (Reasons & prLaterStart) Why.push_back("it began at level " + IntToStr(GameBeganAt()));
   if (Reasons & prPracticeCommand) Why.push_back("the \".\" menu was used");
   if (Reasons & prPracticeRun) Why.push_back("the game was started for practice (--practice)");
   std::string Text = "This was a practice game";

@@ -154,6 +154,9 @@ enum TPracticeReason : std::uint8_t {
   prPracticeCommand = 4,  // a command of the "." menu changed it
   prPracticeRun = 8,      // the game was started with --practice (a test play)
 };
+// The level the game being played began at: StartLevel, or for a resumed
+// game the level it began at before it was kept.
+std::int32_t GameBeganAt();
 // The reasons of the game being played, together; 0 when it counts.
 std::uint8_t PracticeReasons();
 // What the end of a practice game says instead of asking for a name: that

@@ -122,6 +122,13 @@ void SyncPlaySet() {
         LevelsDir, LevelsDir == AppDir + "levels/" ? TSetKind::skGame : TSetKind::skFolder);
 }
 
+void PlayResumedSet(const TLevelSet& Set) {
+  SyncPlaySet();
+  if (Set.Key() == PlaySet.Key()) return;
+  Pending() = PlaySet;
+  PointAt(Set);
+}
+
 // ---------------------------------------------------------------------------
 // The chooser
 

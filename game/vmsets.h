@@ -30,6 +30,9 @@ void ChoosePlaySet(const LevelSets::TLevelSet& Set);
 // New's first step: takes up the set chosen during the last game, and makes
 // PlaySet the set of LevelsDir when that was pointed elsewhere.
 void SyncPlaySet();
+// A kept game is resumed in Set: its levels are played, and the next New
+// plays the set chosen for New again.
+void PlayResumedSet(const LevelSets::TLevelSet& Set);
 
 // --- The chooser ---
 struct TSetChoice {

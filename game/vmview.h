@@ -13,8 +13,9 @@
 #include <functional>
 #include <string>
 
-// The menu items whose check marks the game sets.
-enum TViewCheck : std::uint8_t { vcPause = 0, vcSoundFX = 1, vcMusic = 2 };
+// The menu items whose check marks the game sets, and Game > Resume, which
+// it enables while a kept game is on offer.
+enum TViewCheck : std::uint8_t { vcPause = 0, vcSoundFX = 1, vcMusic = 2, vcResume = 3 };
 
 // What the heads-up display shows.
 struct THudTexts {

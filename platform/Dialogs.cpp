@@ -39,6 +39,20 @@ QWidget* ParentFor(QWidget* Fallback) {
   return W;
 }
 
+// A message box placed once it has its size: the box computes it only as it
+// is shown.
+class TMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  TRect InView;
+
+ protected:
+  void showEvent(QShowEvent* Event) override {
+    QMessageBox::showEvent(Event);
+    PlaceDialog(*this, DialogOwner(), InView);
+  }
+};
+
 // Installed recorders, the newest last; the newest one answers.
 std::vector<TMessageRecorder*>& Recorders() {
   static std::vector<TMessageRecorder*> R;
@@ -66,11 +80,12 @@ bool Show(TMsgKind Kind, const std::string& Text, const TRect& InView = {},
     std::fprintf(stderr, "%s: %s\n", Message.Caption.c_str(), Message.Text.c_str());
     return false;
   }
-  QMessageBox Box(Kind == TMsgKind::mkError ? QMessageBox::Critical : QMessageBox::NoIcon,
+  TMessageBox Box(Kind == TMsgKind::mkError ? QMessageBox::Critical : QMessageBox::NoIcon,
                   ProgramTextToQt(Message.Caption), ProgramTextToQt(Message.Text), QMessageBox::Ok,
                   ParentFor(nullptr));
   if (!Offer.empty()) Box.setCheckBox(new QCheckBox(ProgramTextToQt(Offer)));
-  PlaceDialog(Box, DialogOwner(), InView);
+  Box.InView = InView;
+  PrepareDialog(Box);
   Box.exec();
   return Box.checkBox() && Box.checkBox()->isChecked();
 }
@@ -163,11 +178,12 @@ TModalResult MessageDlg(const std::string& Text, const std::vector<TModalResult>
     std::fprintf(stderr, "%s: %s\n", Message.Caption.c_str(), Message.Text.c_str());
     return Buttons.front();
   }
-  QMessageBox Box(QMessageBox::Question, ProgramTextToQt(Message.Caption),
+  TMessageBox Box(QMessageBox::Question, ProgramTextToQt(Message.Caption),
                   ProgramTextToQt(Message.Text), QMessageBox::NoButton,
                   ParentFor(QApplication::activeWindow()));
   for (TModalResult B : Buttons) Box.addButton(QtButton(B));
   Box.setDefaultButton(QtButton(Buttons.front()));
+  PrepareDialog(Box);
   const int Chosen = Box.exec();
   for (TModalResult B : Buttons)
     if (Chosen == QtButton(B)) return B;
@@ -196,6 +212,7 @@ bool InputQuery(const std::string& Caption, const std::string& Prompt, std::stri
   // With no window to ask in, the offered text stands.
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return true;
   TInputQueryDialog Box(Query, ParentFor(QApplication::activeWindow()));
+  PrepareDialog(Box);
   PlaceDialog(Box, DialogOwner(), InView);
   if (Box.exec() != QDialog::Accepted) return false;
   Value = Box.Value();
@@ -236,6 +253,7 @@ int ShowTable(const TShownTable& Table) {
   }
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return -1;
   TTableDialog Box(Table, ParentFor(QApplication::activeWindow()));
+  PrepareDialog(Box);
   PlaceDialog(Box, DialogOwner(), Table.InView);
   Box.exec();
   return Box.SwitchedTo();
@@ -253,6 +271,8 @@ int ChooseFromList(const TShownChoice& Choice) {
   }
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return -1;
   TChoiceDialog Box(Choice, ParentFor(QApplication::activeWindow()));
+  PrepareDialog(Box);
+  PlaceDialog(Box, DialogOwner(), {});
   return Box.exec() == QDialog::Accepted ? Box.Chosen() : -1;
 }
 
@@ -268,5 +288,7 @@ void ShowHelp(const TShownHelp& Help) {
     return;
   }
   THelpDialog Box(Help, ParentFor(QApplication::activeWindow()));
+  PrepareDialog(Box);
+  PlaceDialog(Box, DialogOwner(), {});
   Box.exec();
 }

@@ -47,6 +47,23 @@ class QWidget;
 void SetDialogOwner(QWidget* Owner);
 QWidget* DialogOwner();
 
+// --- What every box does ---
+//
+// A key that plays the game (launches, flips, steers) may be pressed or
+// held as a box opens: it must not answer the box unseen. Every box below
+// ignores those keys for its first DialogKeyGuard milliseconds, and ignores
+// the repeats and the release of one held from before, or from that time;
+// pressed anew later they work as usual. Return and Esc always work. The
+// keys are Space, the arrows, A, D and F until the program names others
+// (Qt::Key values).
+constexpr int DialogKeyGuard = 500;  // milliseconds
+void SetGuardedKeys(const std::vector<int>& Keys);
+std::vector<int> GuardedKeys();
+//
+// Every box is wide enough for its whole caption in a window manager's
+// title bar, and stays on the screen, over the dialog owner's window when
+// it fits there.
+
 // The plain message box: the text, an OK button, the application title.
 // InView, when given, is a part of the dialog owner the box leaves in view,
 // as InputQuery's.

@@ -3,7 +3,12 @@
 #include "Forms.h"
 #include "QtText.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QSpacerItem>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -12,9 +17,12 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QValidator>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -34,7 +42,113 @@ class TCharLimit : public QValidator {
   int MaxChars;
 };
 
+std::vector<int>& Guarded() {
+  static std::vector<int> Keys = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                  Qt::Key_Down,  Qt::Key_A,    Qt::Key_D,     Qt::Key_F};
+  return Keys;
+}
+
+// Watches every key event that reaches a widget of Box, for as long as Box
+// lives. A guarded key's press passes only when it is new (no repeat) and
+// comes after the guard's time; its repeats and its release pass only when
+// its press did.
+class TKeyGuard : public QObject {
+ public:
+  explicit TKeyGuard(QDialog& Box) : QObject(&Box), Box(Box) {
+    Clock.start();
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~TKeyGuard() override {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* Receiver, QEvent* Event) override {
+    if (Event->type() != QEvent::KeyPress && Event->type() != QEvent::KeyRelease) return false;
+    auto* W = qobject_cast<QWidget*>(Receiver);
+    if (!W || W->window() != &Box) return false;
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    const auto& Keys = Guarded();
+    if (std::find(Keys.begin(), Keys.end(), Key->key()) == Keys.end() ||
+        Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+      return false;
+    // Judged once, where it arrives first: the widget with the keyboard.
+    // Passed on from there to a parent, it has been let through already.
+    QWidget* First = QApplication::focusWidget();
+    if (!First || First->window() != &Box) First = Box.focusWidget() ? Box.focusWidget() : &Box;
+    if (W != First) return false;
+    return Judge(Key);
+  }
+
+ private:
+  bool Judge(const QKeyEvent* Key) {
+    const int K = Key->key();
+    const qint64 Now = Clock.elapsed();
+    const bool Release = Key->type() == QEvent::KeyRelease;
+    if (Passed.contains(K)) {
+      if (Release && !Key->isAutoRepeat()) Passed.erase(K);
+      return false;
+    }
+    if (Release) {
+      KeptRelease[K] = Now;
+      return true;
+    }
+    // A press soon after a release kept from the box is the key still held,
+    // repeating, though the system did not always mark it so.
+    const auto Last = KeptRelease.find(K);
+    const bool Repeat =
+        Key->isAutoRepeat() || (Last != KeptRelease.end() && Now - Last->second < RepeatGap);
+    if (Now < DialogKeyGuard || Repeat) return true;
+    Passed.insert(K);
+    return false;
+  }
+  // Far longer than the pause between a held key's repeats, far shorter
+  // than a player lets go of a key and presses it again.
+  static constexpr int RepeatGap = 150;  // milliseconds
+  QDialog& Box;
+  QElapsedTimer Clock;
+  std::set<int> Passed;               // keys whose press was let through and not yet released
+  std::map<int, qint64> KeptRelease;  // when a key's release was last kept from the box
+};
+
 }  // namespace
+
+void SetGuardedKeys(const std::vector<int>& Keys) { Guarded() = Keys; }
+
+std::vector<int> GuardedKeys() { return Guarded(); }
+
+void GuardKeys(QDialog& Box) { new TKeyGuard(Box); }
+
+int CaptionWidth(const QString& Title) {
+  // Title bars mostly set their caption in bold, a little larger than the
+  // text of the boxes; beside it stand the window's icon and three or four
+  // buttons.
+  QFont Font = QApplication::font();
+  Font.setBold(true);
+  if (Font.pixelSize() > 0)
+    Font.setPixelSize(Font.pixelSize() * 5 / 4);
+  else
+    Font.setPointSizeF(Font.pointSizeF() * 1.25);
+  return QFontMetrics(Font).horizontalAdvance(Title) + 160;
+}
+
+void FitCaption(QDialog& Box) {
+  auto* Room =
+      new QSpacerItem(CaptionWidth(Box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+  if (auto* Grid = qobject_cast<QGridLayout*>(Box.layout())) {
+    Grid->addItem(Room, Grid->rowCount(), 0, 1, std::max(Grid->columnCount(), 1));
+  } else if (auto* Column = qobject_cast<QBoxLayout*>(Box.layout())) {
+    Column->addItem(Room);
+  } else {
+    delete Room;
+    Box.setMinimumWidth(CaptionWidth(Box.windowTitle()));
+  }
+}
+
+void PrepareDialog(QDialog& Box) {
+  GuardKeys(Box);
+  FitCaption(Box);
+}
 
 // --- TInputQueryDialog ---
 
@@ -294,22 +408,41 @@ TPoint DialogPosition(const TRect& Keep, int W, int H, const TRect& Area) {
 }
 
 void PlaceDialog(QDialog& Box, QWidget* Owner, const TRect& InView) {
-  if (InView.IsEmpty() || !Owner || !Owner->isVisible()) return;
-  Box.adjustSize();
+  if (!Owner || !Owner->isVisible()) return;
+  if (!Box.isVisible()) Box.adjustSize();
   // Until the box is on the screen its frame is unknown: the owner's
   // window wears the same.
   const QWidget* Window = Owner->window();
   const QRect Outer = Window->frameGeometry(), Inner = Window->geometry();
   const int FrameW = Outer.width() - Inner.width(), FrameH = Outer.height() - Inner.height();
+  const int W = Box.width() + FrameW, H = Box.height() + FrameH;
+  // Over the owner's window when the box fits there, else anywhere on the
+  // screen.
+  const QRect Screen = Owner->screen()->availableGeometry();
+  const QRect Over = Outer.intersected(Screen);
+  const QRect Within = W <= Over.width() && H <= Over.height() ? Over : Screen;
+  const TRect Area = Rect(Within.left(), Within.top(), Within.left() + Within.width(),
+                          Within.top() + Within.height());
+  // Where the system cannot tell the box's frame before it is shown, the
+  // box is put where its client area goes, and the window manager draws
+  // the frame around it.
+  Box.winId();
+  const QWindow* Handle = Box.windowHandle();
+  const QPoint Client =
+      Handle && Handle->frameMargins().isNull() ? Inner.topLeft() - Outer.topLeft() : QPoint();
+  if (InView.IsEmpty()) {
+    const auto Clamp = [](int V, int Lo, int Hi) { return std::max(Lo, std::min(V, Hi)); };
+    Box.move(QPoint(Clamp(Outer.center().x() - W / 2, Area.Left, Area.Right - W),
+                    Clamp(Outer.center().y() - H / 2, Area.Top, Area.Bottom - H)) +
+             Client);
+    return;
+  }
   // A zoomed paint box shows each of its pixels as a block.
   const auto* Field = dynamic_cast<const TPaintBox*>(Owner);
   const int Z = Field ? Field->Zoom() : 1;
   const QPoint At = Owner->mapToGlobal(QPoint(InView.Left * Z, InView.Top * Z));
   const TRect Keep =
       Rect(At.x(), At.y(), At.x() + InView.Width() * Z, At.y() + InView.Height() * Z);
-  const QRect Screen = Owner->screen()->availableGeometry();
-  const TRect Area = Rect(Screen.left(), Screen.top(), Screen.left() + Screen.width(),
-                          Screen.top() + Screen.height());
-  const TPoint P = DialogPosition(Keep, Box.width() + FrameW, Box.height() + FrameH, Area);
-  Box.move(P.X, P.Y);
+  const TPoint P = DialogPosition(Keep, W, H, Area);
+  Box.move(QPoint(P.X, P.Y) + Client);
 }

@@ -90,6 +90,19 @@ class TChoiceDialog : public QDialog {
 TPoint DialogPosition(const TRect& Keep, int W, int H, const TRect& Area);
 
 // Moves Box, about to be shown, where DialogPosition puts it for the part
-// InView of Owner (in Owner's coordinates), on Owner's screen. Does
-// nothing when InView is empty or Owner is not on the screen.
+// InView of Owner (in Owner's coordinates), on Owner's screen; without
+// InView, centred on Owner's window. Either way it stays within the
+// screen's available area, and within Owner's window (its frame included)
+// when it fits there. Does nothing when Owner is not on the screen.
 void PlaceDialog(QDialog& Box, QWidget* Owner, const TRect& InView);
+
+// What every box gets before it opens (Dialogs.h): the play keys kept from
+// answering it (GuardKeys) and room for its whole caption (FitCaption).
+void PrepareDialog(QDialog& Box);
+// From now on Box ignores the guarded keys as Dialogs.h says.
+void GuardKeys(QDialog& Box);
+// Makes Box at least CaptionWidth(its title) wide.
+void FitCaption(QDialog& Box);
+// The width a box needs for Title to be shown whole in a title bar, with
+// the window manager's icon and buttons beside it.
+int CaptionWidth(const QString& Title);

@@ -253,7 +253,9 @@ close_game
 # empty.
 xargs -d '\n' rm -f <"$TMP/manifest" || fail "removing the manifest's files failed"
 find "$GAME_HOME" -depth -type d -empty -delete
-left=$(find "$PREFIX" ! -type d | head -n 5)
+# What the game keeps for the player (the game kept when it was quit during
+# play) is theirs, and stays, as the README says.
+left=$(find "$PREFIX" ! -type d ! -path "$PREFIX/share/Velmora/*" | head -n 5)
 [ -z "$left" ] || fail "left after removal: $left"
 [ ! -e "$GAME_HOME" ] || fail "$GAME_HOME is left after removal"
 note "the manifest removed every installed file"

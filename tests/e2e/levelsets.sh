@@ -79,6 +79,7 @@ BEFORE=$(shown_windows)
 xdotool windowfocus --sync "$WIN"
 xdotool key ctrl+l
 expect 5 "Ctrl+L opened no window" more_shown_than "$BEFORE"
+sleep 0.7  # a box takes the arrows only after its first half second
 xdotool key Home Down Return
 expect 5 "the chooser did not close" eval '[ "$(shown_windows)" -le '"$BEFORE"' ]'
 remembered() {

@@ -249,10 +249,13 @@ window_name() { xdotool getwindowname "$1" 2>/dev/null; }
 
 # start_game [VAR=value ...]: runs the game from the current folder with the
 # given environment, and settings of the run's own, and waits for its main
-# window.
+# window. Unless XDG_DATA_HOME is given, each start has a data folder of its
+# own: a game kept by one start is not offered to the next.
 start_game() {
   GAME_LOG=$TMP/game.log
-  env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" XDG_CONFIG_HOME="$TMP/config" "$@" "$GAME" \
+  GAME_STARTS=$((${GAME_STARTS:-0} + 1))
+  env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" XDG_CONFIG_HOME="$TMP/config" \
+    XDG_DATA_HOME="$TMP/data-$GAME_STARTS" "$@" "$GAME" \
     >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
   E2E_PIDS+=("$GAME_PID")
@@ -352,23 +355,52 @@ game_ends() {
 }
 window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
+# question_box: a box of the game titled as the game (a dialog window, not
+# the main window nor a window inside it).
+question_box() {
+  local w
+  for w in $(velmora_windows); do
+    [ "$w" != "$WIN" ] && [ "$(window_name "$w")" = Velmora ] &&
+      xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG &&
+      echo "$w" && return 0
+  done
+  return 1
+}
+
+# During a game, quitting asks first: the answer is Yes (the game is kept),
+# and T0 the time of the answer. Nothing is asked outside a game: the
+# game is gone (or still going) when the wait ends.
+answer_quit_question() {
+  local end=$((SECONDS + 2 * PATIENCE)) box
+  while game_alive && window_viewable "$WIN" && [ $SECONDS -lt $end ]; do
+    if box=$(question_box); then
+      xdotool windowfocus --sync "$box"
+      T0=$(ms_now)
+      xdotool key y
+      note "the game asked before quitting: Yes"
+      return 0
+    fi
+    sleep 0.05
+  done
+}
+
 # Game > Exit from the keyboard: the menu is opened, then its E&xit chosen.
 exit_game() {
   xdotool windowfocus --sync "$WIN"
   xdotool key alt+g
   expect 5 "the Game menu did not open" windows_at_least 2 velmora_windows
-  local t0
-  t0=$(ms_now)
+  T0=$(ms_now)
   xdotool key x
-  game_ends "Game > Exit" "$t0"
+  answer_quit_question
+  game_ends "Game > Exit" "$T0"
 }
 
 # The window's close box, as a window manager reports a click on it.
 close_game() {
-  local t0
-  t0=$(ms_now)
+  T0=$(ms_now)
   "$CLOSE_TOOL" "$WIN" || fail "could not ask the game window to close"
-  game_ends "the close box" "$t0"
+  answer_quit_question
+  game_ends "the close box" "$T0"
 }
 
 # CPU time (ms) a process has used so far; the game's for game_cpu_ms.

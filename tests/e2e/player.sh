@@ -58,10 +58,10 @@ launch() {
 exit_by_menu() {
   keys alt+g
   wait_for 5 eval '[ -n "$(open_menus)" ]' || fail "the Game menu did not open"
-  local t0
-  t0=$(ms_now)
+  T0=$(ms_now)
   xdotool key x
-  game_ends "Game > Exit" "$t0"
+  answer_quit_question
+  game_ends "Game > Exit" "$T0"
 }
 # Makes the game's window the active one, as a click on it would.
 # Brings the game window to the front and waits until it is shown again

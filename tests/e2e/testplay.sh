@@ -56,10 +56,10 @@ attach_game() {
 # The close box of a game the editor started: the editor, its parent, sees
 # it end; it must be gone within 2 s.
 close_editors_game() {
-  local t0
-  t0=$(ms_now)
+  T0=$(ms_now)
   "$CLOSE_TOOL" "$GAME_WIN" || fail "could not ask the game's window to close"
-  process_ends "the close box of the game" "$GAME_PID" "$GAME_WIN" "$t0"
+  WIN=$GAME_WIN answer_quit_question
+  process_ends "the close box of the game" "$GAME_PID" "$GAME_WIN" "$T0"
 }
 # idle_both <what> <seconds>: neither the editor nor the game computes.
 idle_both() {
@@ -225,9 +225,10 @@ start_game SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$TMP/data"
 keys ctrl+n
 expect 10 "Ctrl+N in the game did not start the saved level" name_is "$WIN" "Velmora - Trial Run"
 save_shot testplay_game_levels
-t0=$(ms_now)
+T0=$(ms_now)
 xdotool key ctrl+q
-game_ends "Ctrl+Q" "$t0"
+answer_quit_question
+game_ends "Ctrl+Q" "$T0"
 
 # From a shell: Qt's -platform still works beside a relative --levels and
 # --new.

@@ -111,6 +111,16 @@ class GameFixture : public testing::Test {
     WriteFile("levels/level" + std::to_string(N) + ".dat", Text);
   }
 
+  // Game > End, its question (during a game) answered Yes and forgotten.
+  void EndAnsweringYes(TForm1& W) {
+    Messages.Answers = {TModalResult::mrYes};
+    const std::size_t Before = Messages.Shown.size();
+    W.End1->Click();
+    if (Messages.Shown.size() > Before && Messages.Shown.back().Kind == TMsgKind::mkQuestion)
+      Messages.Shown.pop_back();
+    Messages.Answers.clear();
+  }
+
   // One turn of the idle loop.
   bool Tick() {
     bool Done = false;

@@ -26,8 +26,8 @@ class TViewRecorder : public TGameView {
   int Repaints = 0;
   std::string Caption;
   THudTexts Hud;
-  bool Marks[3] = {};
-  bool Enabled[3] = {true, true, true};
+  bool Marks[4] = {};
+  bool Enabled[4] = {true, true, true, true};
   std::vector<std::function<void()>> ShownSteps;
 
   // Runs the steps held for the window's showing, as a window's first paint would.

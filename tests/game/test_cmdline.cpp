@@ -192,7 +192,7 @@ TEST_F(CommandLineTest, EveryNewStartsAtTheLevelAskedFor) {
       EXPECT_EQ(Form1->Caption(), R.Caption);
       EXPECT_EQ(Form1->HudLevel->Caption(), PadNumber(R.Level, 3));
       EXPECT_EQ(PracticeReasons(), R.Practice);
-      Form1->End1->Click();
+      EndAnsweringYes(*Form1);
       Form1->New1->Click();
     }
   }
@@ -211,7 +211,7 @@ TEST_F(CommandLineTest, AnUnusableLevelIsSaidAndTheTitleScreenStays) {
   Form1->New1->Click();
   EXPECT_EQ(Game.Level, 1);
   EXPECT_EQ(PracticeReasons(), 0);
-  Form1->End1->Click();
+  EndAnsweringYes(*Form1);
 
   QDir().mkpath(QString::fromStdString(Root + "levels/level8.dat"));
   const std::string Seven = Root + "levels/level7.dat", Eight = Root + "levels/level8.dat";
@@ -238,7 +238,7 @@ TEST_F(CommandLineTest, AnUnusableLevelIsSaidAndTheTitleScreenStays) {
   EXPECT_EQ(Form1->Caption(), "Velmora - Saved Later");
 
   // An unusable folder is said alone: its level files cannot be looked at.
-  Form1->End1->Click();
+  EndAnsweringYes(*Form1);
   ApplyCommandLine(Parse({"--levels", QString::fromStdString(Root + "missing"), "--level", "2"}));
   EXPECT_EQ(Shown(), std::vector<std::string>{"The levels folder " + Root +
                                               "missing/ cannot be used: it does not exist."});

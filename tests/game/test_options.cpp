@@ -272,6 +272,8 @@ TEST_F(KeysTest, ChosenKeysPlayAreShownAndAreKeptForTheNextRun) {
   EXPECT_FALSE(Ball.BallLaunched);
   Window->FormKeyDown(Qt::Key_L, false);
   EXPECT_TRUE(Ball.BallLaunched);
+  // A box that opens while L is held does not take it for an answer.
+  EXPECT_THAT(GuardedKeys(), testing::Contains(int(Qt::Key_L)));
 
   Window.reset();
   ForgetKeysForTesting();

@@ -192,7 +192,7 @@ TEST_F(PlayFixture, ThePointerIsHiddenOverTheFieldOnlyInPlay) {
   EXPECT_EQ(Pointer(), Qt::ArrowCursor);
   Window->Pause1->Click();
   EXPECT_EQ(Pointer(), Qt::BlankCursor);
-  Window->End1->Click();
+  EndAnsweringYes(*Window);
   EXPECT_EQ(Pointer(), Qt::ArrowCursor);
 }
 

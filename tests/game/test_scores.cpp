@@ -790,6 +790,7 @@ TEST_F(HallOfFameTest, ADotMenuCommandMakesAPracticeGameThatEntersNothing) {
 // command to change: nothing is marked.
 TEST_F(HallOfFameTest, ADotMenuCommandOutsideAGameMarksNothing) {
   Play(KeeperOnly);
+  Messages.Answers = {TModalResult::mrYes};
   Window->End1Click();
   for (TMenuItem* TForm1::*Command : PracticeCommands) (Window.get()->*Command)->Click();
   EXPECT_EQ(PracticeReasons(), 0);
@@ -887,6 +888,7 @@ TEST_F(HallOfFameTest, TheMenuCommandShowsTheTableWhilePlayStandsStill) {
   EXPECT_EQ(Game.GameMode, gmPlaying);
   EXPECT_TRUE(Messages.Inputs.empty());
 
+  Messages.Answers = {TModalResult::mrYes};
   Window->End1Click();
   Window->HighScores1Click();
   EXPECT_EQ(Game.GameMode, gmIdle);

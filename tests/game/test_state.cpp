@@ -146,6 +146,7 @@ TEST_F(StateTest, EndWhilePausedKeepsTheCheckMarkAndShowsTheLogo) {
   StartWithLevel();
   W().New1Click();
   W().Pause1Click();
+  Messages.Answers = {TModalResult::mrYes};  // End the game in progress? Yes
   W().End1Click();
   EXPECT_EQ(Game.GameMode, gmIdle);
   EXPECT_TRUE(W().Pause1->Checked());
@@ -268,6 +269,7 @@ TEST_F(StateTest, ExitEndsTheGameAndClosesTheWindow) {
   StartWithLevel();
   W().show();
   W().New1Click();
+  Messages.Answers = {TModalResult::mrYes};  // Quit? Yes
   W().Exit1Click();
   EXPECT_EQ(Game.GameMode, gmIdle);
   EXPECT_FALSE(W().isVisible());
@@ -293,6 +295,7 @@ TEST_F(StateTest, ExitDuringALongWaitEndsTheLoopAtOnce) {
   });
   QElapsedTimer Clock;
   qint64 ExitAt = -1;
+  Messages.Answers = {TModalResult::mrYes};
   QTimer::singleShot(100, [&] {
     ExitAt = Clock.elapsed();
     W().Exit1->Click();

@@ -378,6 +378,7 @@ TEST_F(TickTest, ATickWhoseGameChangedDuringItsWaitDoesNothing) {
     FlyTo(200, 200, 5, -5);
     TRect BallAfter{};
     QImage ScreenAfter;
+    Messages.Answers = {TModalResult::mrYes};  // the question of End, Exit and the close box
     SetSleepForTesting([&](int) {
       R.Act(*Window);
       BallAfter = Ball.BallRect;

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -368,4 +370,126 @@ TEST(RealChoiceTest, PicturesComeAfterTheBoxOpensAndGreyedRowsCannotBeChosen) {
     EXPECT_LT(Drawn.size(), 100u);
     EXPECT_EQ(Chosen, Pick == 1 ? -1 : Pick);
   }
+}
+
+// --- Keys that play the game ---
+
+namespace {
+
+void SendKey(QEvent::Type Type, int Key, bool Repeat = false) {
+  QWidget* Box = QApplication::activeModalWidget();
+  if (!Box) return;
+  QWidget* To = Box->focusWidget() ? Box->focusWidget() : Box;
+  const QString Text = Key == Qt::Key_Space ? " " : Key == Qt::Key_Return ? "\r" : "";
+  QKeyEvent Event(Type, Key, Qt::NoModifier, Text, Repeat);
+  QCoreApplication::sendEvent(To, &Event);
+}
+
+void Press(int Key, bool Repeat = false) {
+  SendKey(QEvent::KeyPress, Key, Repeat);
+  SendKey(QEvent::KeyRelease, Key, Repeat);
+}
+
+}  // namespace
+
+// A launch, flip or steering key pressed 100 ms after a box opens, or held
+// from before it opened (its repeats and its release coming after the half
+// second), answers nothing; Return answers at once, and a key pressed anew
+// once the half second is over works as usual.
+TEST(DialogKeyGuardTest, PlayKeysPressedOrHeldAsABoxOpensDoNotAnswerIt) {
+  SetApplicationTitle("Velmora");
+  const int PlayKeys[] = {Qt::Key_Space, Qt::Key_Down, Qt::Key_F, Qt::Key_Left,
+                          Qt::Key_Right, Qt::Key_Up,   Qt::Key_A, Qt::Key_D};
+  for (const bool Question : {false, true}) {
+    SCOPED_TRACE(Question ? "question" : "message");
+    QElapsedTimer Clock;
+    Clock.start();
+    bool OpenAfterEarlyKeys = false, OpenAfterHeldKey = false, OnTime = false;
+    qint64 SentAt = -1;
+    QTimer::singleShot(100, [&] {
+      SentAt = Clock.elapsed();
+      for (int K : PlayKeys) Press(K);
+      OpenAfterEarlyKeys = QApplication::activeModalWidget() != nullptr;
+    });
+    QTimer::singleShot(DialogKeyGuard + 200, [&] {
+      // Space held since before the box: repeats, marked so or not (a
+      // release and a press at once), then its release.
+      for (int i = 0; i < 5; i++) Press(Qt::Key_Space, true);
+      for (int i = 0; i < 5; i++) {
+        SendKey(QEvent::KeyRelease, Qt::Key_Space);
+        SendKey(QEvent::KeyPress, Qt::Key_Space);
+      }
+      SendKey(QEvent::KeyRelease, Qt::Key_Space);
+      OpenAfterHeldKey = QApplication::activeModalWidget() != nullptr;
+    });
+    // Pressed anew, Space clicks the button with the focus: the default.
+    QTimer::singleShot(DialogKeyGuard + 600, [] { Press(Qt::Key_Space); });
+    QTimer::singleShot(5000, [] {
+      if (auto* Box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) Box->reject();
+    });
+    if (Question)
+      EXPECT_EQ(MessageDlg("Quit?", {TModalResult::mrNo, TModalResult::mrYes}), TModalResult::mrNo);
+    else
+      ShowMessage("Game over.");
+    OnTime = SentAt >= 0 && SentAt < DialogKeyGuard - 100;
+    if (OnTime) {
+      EXPECT_TRUE(OpenAfterEarlyKeys) << "a play key answered the box at " << SentAt << " ms";
+    } else {
+      std::fprintf(stderr, "the keys came %lld ms after the box opened: too late to judge\n",
+                   static_cast<long long>(SentAt));
+    }
+    EXPECT_TRUE(OpenAfterHeldKey) << "a held key answered the box";
+    EXPECT_LT(Clock.elapsed(), 4000) << "Space pressed anew did not answer the box";
+
+    // Return answers at once, within the half second.
+    QTimer::singleShot(50, [] { Press(Qt::Key_Return); });
+    QTimer::singleShot(5000, [] {
+      if (auto* Box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) Box->reject();
+    });
+    Clock.restart();
+    if (Question)
+      EXPECT_EQ(MessageDlg("Quit?", {TModalResult::mrNo, TModalResult::mrYes}), TModalResult::mrNo);
+    else
+      ShowMessage("Game over.");
+    EXPECT_LT(Clock.elapsed(), 4000) << "Return did not answer the box";
+  }
+}
+
+// Every box is wide enough for its caption in a title bar, and opens over
+// the owner's window when it fits there, on the screen in any case.
+TEST(DialogPlacementTest, BoxesShowTheirCaptionAndStayOverTheWindowOnTheScreen) {
+  TOwnerWindow Owner;
+  QWidget& Window = Owner.Window;
+  SetApplicationTitle("Velmora");
+  const QRect Screen = Window.screen()->availableGeometry();
+  const struct {
+    const char* What;
+    QPoint At;
+    bool Inside;  // the window is on the screen: the boxes are over it
+  } Places[] = {{"on the screen", QPoint(Screen.left() + 10, Screen.top() + 10), true},
+                {"half off the screen", Screen.bottomRight() - QPoint(300, 200), false}};
+  std::string Long;
+  for (int i = 0; i < 40; i++) Long += "words ";
+  for (const auto& P : Places)
+    for (const TRect& InView : {Rect(112, 165, 412, 255), TRect{}})
+      for (const std::string& Text : {Long, std::string("OK.")}) {
+        SCOPED_TRACE(std::string(P.What) + (InView.IsEmpty() ? "" : ", below the banner") + ", " +
+                     Text.substr(0, 5));
+        Window.move(P.At);
+        QApplication::processEvents();
+        bool Seen = false;
+        WhenOpen<QMessageBox>([&](QMessageBox& Box) {
+          Seen = true;
+          EXPECT_GE(Box.width(), CaptionWidth("Velmora"));
+          const QRect Frame = Box.frameGeometry();
+          EXPECT_TRUE(Screen.contains(Frame)) << "the box leaves the screen";
+          if (P.Inside) {
+            EXPECT_TRUE(Window.frameGeometry().contains(Frame)) << "the box leaves the window";
+          }
+          Box.accept();
+        });
+        ShowMessage(Text, InView);
+        EXPECT_TRUE(Seen);
+      }
+  SetDialogOwner(nullptr);
 }
