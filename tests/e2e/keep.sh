@@ -60,6 +60,10 @@ ask_quit() {
   keep_box_shot "$BOX" "$1"
 }
 
+# At 1x, chosen as a player would: on this screen the game would start at
+# 2x, the largest zoom that fits.
+mkdir -p "$TMP/config/Velmora"
+printf '[General]\nZoom=1\n' >"$TMP/config/Velmora/Velmora.ini"
 start_game SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$DATA"
 [ "$ZOOM" = 1 ] || fail "the first start is at ${ZOOM}x"
 keys alt+g n
