@@ -41,7 +41,7 @@ TEST_F(EditorToGameTest, APaintedLevelPlaysAsPainted) {
   Ed::Form1->rbCustBack->SetChecked(true);
   Dialogs.Answers.push_back(Root + "levels/meadow.jpg");
   Ed::Form1->butBackSelect->Click();
-  ASSERT_EQ(Ed::BackgroundFile, Root + "levels/meadow.jpg");
+  ASSERT_EQ(Ed::Doc.Background.File, Root + "levels/meadow.jpg");
   Ed::Form1->rbCustGameSpeed->SetChecked(true);
   Ed::Form1->seGameSpeed->SetValue(23);
   Ed::Form1->edLevName->SetText("Painted");
@@ -64,12 +64,12 @@ TEST_F(EditorToGameTest, APaintedLevelPlaysAsPainted) {
     for (int r = 0; r < 30; r++) {
       SCOPED_TRACE(std::to_string(c) + "," + std::to_string(r));
       const TBrick& B = Bricks[c][r];
-      if (r >= 23 || Ed::Cells[c][r].Kind == Ed::ckEmpty) {
+      if (r >= 23 || Ed::Doc.Cells[c][r].Kind == Ed::ckEmpty) {
         EXPECT_EQ(B.Hits, -1);
         EXPECT_FALSE(B.Solid);
         continue;
       }
-      const Ed::TCell& Cell = Ed::Cells[c][r];
+      const Ed::TCell& Cell = Ed::Doc.Cells[c][r];
       const int Hits = Cell.Kind == Ed::ckT ? 10 : Cell.Kind == Ed::ckC ? 11 : 1;
       EXPECT_EQ(B.Hits, Hits);
       EXPECT_EQ(B.Solid, Hits > 1);
@@ -87,7 +87,7 @@ TEST_F(EditorToGameTest, APaintedLevelPlaysAsPainted) {
   EXPECT_NEAR(GetRValue(Top), 30, 6);
   EXPECT_NEAR(GetGValue(Top), 160, 6);
   EXPECT_NEAR(GetBValue(Top), 90, 6);
-  EXPECT_EQ(BackLayer->Pixel(200, 404), Ed::GridImage->Pixel(200, 404));
+  EXPECT_EQ(BackLayer->Pixel(200, 404), Ed::Form1->GridImage->Pixel(200, 404));
   EXPECT_EQ(BackLayer->Pixel(200, 405), Backdrop.Pixel(200, 405));
 }
 
