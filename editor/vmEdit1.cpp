@@ -216,8 +216,10 @@ void TForm1::FormCreate() {
   // the file holds for it.
   rbDefGameSpeed->SetCaption(rbDefGameSpeed->Caption() + " (" + IntToStr(LevelFile::DefaultSpeed) +
                              ")");
-  GridLines1->setChecked(GridLinesSetting());
-  Mirror1->setChecked(MirrorOn());
+  GridLines1->SetChecked(GridLinesSetting());
+  // Each window starts painting one cell at a time.
+  SetMirror(false);
+  Mirror1->SetChecked(false);
   StartEditor(*this);
   // The Edit menu names the step it would take back or make again, and is
   // greyed when there is none.
@@ -277,7 +279,7 @@ void TForm1::LevelGridMouseUp(TMouseButton Button, int X, int Y) { GridMouseUp(B
 void TForm1::LevelGridDrawCell(const TRect& R) {
   TCanvas& C = LevelGrid->Canvas();
   C.CopyRect(R, GridImage->Canvas(), R);
-  if (!GridLines1->isChecked()) return;
+  if (!GridLines1->Checked()) return;
   // Dotted along the cell's right and bottom edges, so the bricks' own
   // edges still show between the dots.
   const int Right = R.Right - 1, Bottom = R.Bottom - 1;
@@ -299,10 +301,14 @@ void TForm1::Undo1Click() { History->undo(); }
 
 void TForm1::Redo1Click() { History->redo(); }
 
-void TForm1::Mirror1Click() { SetMirror(Mirror1->isChecked()); }
+void TForm1::Mirror1Click() {
+  Mirror1->SetChecked(!Mirror1->Checked());
+  SetMirror(Mirror1->Checked());
+}
 
 void TForm1::GridLines1Click() {
-  SetGridLinesSetting(GridLines1->isChecked());
+  GridLines1->SetChecked(!GridLines1->Checked());
+  SetGridLinesSetting(GridLines1->Checked());
   LevelGrid->Repaint();
 }
 

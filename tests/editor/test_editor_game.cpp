@@ -91,4 +91,29 @@ TEST_F(EditorToGameTest, APaintedLevelPlaysAsPainted) {
   EXPECT_EQ(BackLayer->Pixel(200, 405), Backdrop.Pixel(200, 405));
 }
 
+// Both programs draw a brick alike: every kind, painted in the editor,
+// shows the same pixels in its cell on the game's field.
+TEST_F(EditorToGameTest, EveryBrickKindLooksTheSameInBoth) {
+  // The thirteen bricks of the palette, each with empty cells around it.
+  std::vector<std::pair<int, int>> Placed;
+  for (int Entry = 1; Entry < 14; Entry++) {
+    const int c = (Entry - 1) % 7 * 2, r = (Entry - 1) / 7 * 2 + 1;
+    Stamp(c, r, Entry / 7, Entry % 7);
+    Placed.emplace_back(c, r);
+  }
+  Dialogs.Answers.push_back(LevelsDir + "level1.dat");
+  Ed::Form1->SaveAs1->Click();
+  ASSERT_TRUE(Messages.Shown.empty());
+  Window->New1Click();
+  for (const auto& [c, r] : Placed) {
+    SCOPED_TRACE(Ed::CellChar(Ed::Doc.Cells[c][r]));
+    ASSERT_NE(Ed::Doc.Cells[c][r].Kind, Ed::ckEmpty);
+    int Differ = 0;
+    for (int y = r * 15; y < r * 15 + 15; y++)
+      for (int x = c * 35; x < c * 35 + 35; x++)
+        Differ += FieldLayer->Pixel(x, y) != Ed::Form1->GridImage->Pixel(x, y);
+    EXPECT_EQ(Differ, 0);
+  }
+}
+
 }  // namespace

@@ -409,5 +409,36 @@ TEST_F(WindowTest, EveryStampPaintsItsCellWhole) {
   EXPECT_EQ(Painted, Steps + 2);
 }
 
+// View > Grid Lines: dotted lines between the cells on the screen only,
+// never in the grid's picture; the choice is kept for the next run.
+TEST_F(WindowTest, GridLinesAreOnTheScreenOnly) {
+  Stamp(2, 2, 0, 2);
+  const std::vector<std::uint32_t> Picture(
+      Form1->GridImage->Bits(),
+      Form1->GridImage->Bits() + std::size_t(Form1->GridImage->Width()) * 405);
+  EXPECT_FALSE(Form1->GridLines1->Checked());
+  // On the edge between cells (0, 0) and (1, 0), and at the red brick's
+  // black right edge.
+  EXPECT_EQ(GridPixel(34, 1), clWhite);
+  Form1->GridLines1->Click();
+  EXPECT_TRUE(Form1->GridLines1->Checked());
+  EXPECT_EQ(GridPixel(34, 1), clGray);
+  EXPECT_EQ(GridPixel(34, 2), clWhite);
+  EXPECT_EQ(GridPixel(3 * 35 - 1, 2 * 15 + 1), clGray);
+  EXPECT_EQ(GridPixel(3 * 35 - 1, 2 * 15 + 2), clBlack);
+  EXPECT_EQ(GridPixel(17, 14), clGray);
+  EXPECT_EQ(GridPixel(18, 14), clWhite);
+  EXPECT_TRUE(std::equal(Picture.begin(), Picture.end(), Form1->GridImage->Bits()));
+  // Painting on keeps them.
+  Stamp(0, 0, 0, 3);
+  EXPECT_EQ(GridPixel(34, 1), clGray);
+  Window.reset();
+  Window = std::make_unique<TForm1>();
+  EXPECT_TRUE(Form1->GridLines1->Checked());
+  EXPECT_EQ(GridPixel(34, 1), clGray);
+  Form1->GridLines1->Click();
+  EXPECT_EQ(GridPixel(34, 1), clWhite);
+}
+
 }  // namespace
 }  // namespace EditorTest
