@@ -252,6 +252,7 @@ void TForm1::FormDestroy() {
     B->OnClick = nullptr;
   // Freeing the history reports its end, which the Edit menu must not hear.
   if (History) History->disconnect(this);
+  CloseSetLevels();
   if (View == this) StopEditor();
   GridImage.reset();
   if (Form1 == this) Form1 = nullptr;
@@ -370,6 +371,8 @@ void TForm1::SetCaption(const std::string& Text) {
 void TForm1::SetSaveEnabled(bool Enabled) { Save1->SetEnabled(Enabled); }
 
 void TForm1::SetStatus(const std::string& Text) { StatusBar1->SetSimpleText(Text); }
+
+void TForm1::SetChanged() { SetLevelsChanged(); }
 
 void TForm1::BringToFront() {
   if (isVisible()) activateWindow();

@@ -110,6 +110,7 @@ class TForm1 : public TForm, public TEditorView {
   void SetSaveEnabled(bool Enabled) override;
   void SetStatus(const std::string& Text) override;
   void BringToFront() override;
+  void SetChanged() override;
 
  protected:
   // The close box and Exit both come here: unsaved work is asked about,

@@ -5,10 +5,8 @@
 #include "FileDialogs.h"
 #include "LevelFile.h"
 #include "LevelSets.h"
-#include "BrickPaint.h"
 #include "SettingsFile.h"
 #include "SysUtils.h"
-#include "vmesets.h"
 #include "vmeundo.h"
 #include "vmevars.h"
 
@@ -206,7 +204,7 @@ void Saved() {
   const std::string Picture = PictureBesideLevel(LevelFileName);
   if (!Picture.empty()) Status += " " + Picture;
   View->SetStatus(Status);
-  SetLevelsChanged();
+  View->SetChanged();
 }
 
 }  // namespace
@@ -236,7 +234,6 @@ void StartEditor(TEditorView& Shown) {
 }
 
 void StopEditor() {
-  CloseSetLevels();
   History.reset();
   BackImage.reset();
   OpenDialog1.reset();
@@ -404,41 +401,6 @@ std::string PaletteHint(int Col, int Row) {
   }
 }
 
-TRect CellRect(int Col, int Row) {
-  return Rect(Col * CellWidth, Row * CellHeight, Col * CellWidth + CellWidth,
-              Row * CellHeight + CellHeight);
-}
-
-void DrawBrick(TCanvas& C, const TRect& R, TColor Color, std::uint8_t Marker) {
-  using LevelFile::TBrickKind;
-  LevelFile::DrawLevelBrick(C, R, Color,
-                            Marker == mkDiagonal ? TBrickKind::bkDiagonal
-                            : Marker == mkCross  ? TBrickKind::bkCross
-                                                 : TBrickKind::bkColoured);
-}
-
-void DrawCell(int Col, int Row) {
-  const TRect R = CellRect(Col, Row);
-  const TCell& Cell = Doc.Cells[Col][Row];
-  TCanvas& C = View->GridPicture().Canvas();
-  if (Cell.Kind != ckEmpty) {
-    DrawBrick(C, R, Cell.Color, Cell.Marker);
-    return;
-  }
-  // Until a picture has been loaded the background has no pixels: white.
-  if (BackImage->Width() == 0 || BackImage->Height() == 0) {
-    C.Brush.Color = clWhite;
-    C.FillRect(R);
-    return;
-  }
-  C.CopyRect(R, BackImage->Canvas(), R);
-}
-
-void DrawAllCells() {
-  for (int r = 0; r < GridRows; r++)
-    for (int c = 0; c < GridCols; c++) DrawCell(c, r);
-}
-
 // ---------------------------------------------------------------------------
 // Background
 
@@ -501,7 +463,7 @@ void OpenLevelFile(const std::string& FileName) {
   LevelFileName = FileName;
   RememberFolder(FileName);
   MarkSaved();
-  SetLevelsChanged();
+  View->SetChanged();
   StartHistory();
 }
 
@@ -644,23 +606,11 @@ bool AskToSaveChanges() {
 // ---------------------------------------------------------------------------
 // Unsaved changes and the caption
 
-bool LevelChanged() { return !SavedDoc || !Doc.SameLevel(*SavedDoc); }
-
 void MarkSaved() {
   SavedDoc = Doc;
   // Typing after a save is a step of its own.
   if (History) History->setClean();
   UpdateCaption();
-}
-
-void UpdateCaption() {
-  const bool Changed = LevelChanged();
-  std::string Caption = AppTitle;
-  if (!LevelFileName.empty()) Caption += " - " + ExtractFileName(LevelFileName);
-  if (Changed) Caption += "*";
-  View->SetCaption(Caption);
-  // Save has something to do: a file to write to, or changes to keep.
-  View->SetSaveEnabled(Changed || !LevelFileName.empty());
 }
 
 std::string StartFolder() {

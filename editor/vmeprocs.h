@@ -10,6 +10,7 @@
 
 #include "Graphics.h"
 #include "vmedoc.h"
+#include "vmeshow.h"
 #include "vmeview.h"
 #include "vmtypes.h"
 
@@ -61,15 +62,6 @@ void ShowLevel();
 TCell PaletteEntry(int Col, int Row);
 // Its tooltip: the colour's name and the character it writes, "Red (1)".
 std::string PaletteHint(int Col, int Row);
-// The rectangle of a grid cell, on the grid and in the grid's picture.
-TRect CellRect(int Col, int Row);
-// Paints cell (Col, Row) of the document into the grid's picture; the caller
-// shows it (View->RepaintGrid).
-void DrawCell(int Col, int Row);
-// Every cell, row by row from the top.
-void DrawAllCells();
-// A brick as DrawCell paints it: the fill, the bevel and the marker.
-void DrawBrick(TCanvas& Canvas, const TRect& R, TColor Color, std::uint8_t Marker);
 
 // --- Background ---
 // Empty: the white background; else the picture FileName (BMP or JPEG by its
@@ -106,15 +98,8 @@ void ChooseLevelsFolder();
 bool AskToSaveChanges();
 
 // --- Unsaved changes and the caption ---
-// Whether the level differs from what was last opened, saved or created:
-// the one answer to "changed".
-bool LevelChanged();
 // The level as it is now counts as saved.
 void MarkSaved();
-// "Velmora Level Editor", " - <file name>" for a named level, "*" at the end
-// while there are unsaved changes; and Save, enabled while there is a file
-// name or a change.
-void UpdateCaption();
 // Where the file dialogs start until a level is opened or saved, never a
 // folder that cannot be written: the folder chosen with Set Levels Folder,
 // else the player's own sets folder (made when it is not there yet), else

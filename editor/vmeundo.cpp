@@ -1,7 +1,7 @@
 #include "vmeundo.h"
 
 #include "Dialogs.h"
-#include "vmeprocs.h"
+#include "vmeshow.h"
 #include "vmevars.h"
 
 #include <QUndoCommand>

@@ -41,6 +41,9 @@ class TEditorView {
   virtual void SetStatus(const std::string& Text) = 0;
   // The window comes to the front again (a test game has ended).
   virtual void BringToFront() = 0;
+  // A level of the set worked on was saved or opened: what the window
+  // shows of the set (its levels panel) is brought up to date.
+  virtual void SetChanged() = 0;
 };
 
 }  // namespace LevEdit

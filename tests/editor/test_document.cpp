@@ -52,6 +52,7 @@ class TRecordingView : public TEditorView {
   void SetSaveEnabled(bool Enabled) override { SaveEnabled = Enabled; }
   void SetStatus(const std::string& Text) override { Status = Text; }
   void BringToFront() override {}
+  void SetChanged() override {}
 
   TBitmap Picture;
   std::vector<TRect> Repainted;
