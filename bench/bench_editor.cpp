@@ -92,9 +92,7 @@ void BM_DragCell(benchmark::State& State) {
       State.ResumeTiming();
     }
   }
-  State.PauseTiming();
   if (N != 0) Form1->LevelGridMouseUp(TMouseButton::mbLeft, 0, 0);
-  State.ResumeTiming();
 }
 BENCHMARK(BM_DragCell)->Unit(benchmark::kMicrosecond);
 

@@ -116,7 +116,7 @@ grep -q '^GridLines=true' "$TMP"/config/*/vmLevEdit.ini 2>/dev/null ||
   fail "Grid Lines was not kept in the editor's settings: $(cat "$TMP"/config/*/vmLevEdit.ini 2>/dev/null)"
 note "saved: $LEVEL holds the level painted"
 
-xdotool key alt+f
+keys alt+f
 expect 5 "the File menu did not open" windows_at_least 2 editor_windows
 t0=$(ms_now)
 xdotool key x
