@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "LevelFile.h"
 #include "SysUtils.h"
+#include "vmepaint.h"
 #include "vmeplay.h"
 #include "vmeprocs.h"
 #include "vmesets.h"
@@ -14,10 +15,17 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 
 namespace LevEdit {
 
+TForm1* Form1 = nullptr;
+
 namespace {
+
+// Grid lines: every other pixel of the cells' right and bottom edges, on
+// the screen only.
+constexpr TColor GridLineColor = clGray;
 
 // A label as wide and high as its caption.
 TLabel* AutoLabel(QWidget* Parent, int Left, int Top, const std::string& Caption) {
@@ -81,42 +89,23 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   Redo1 = Item(Edit1, "&Redo",
                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                [this] { Redo1Click(); });
+  Edit1->addSeparator();
+  Mirror1 = Item(Edit1, "&Mirror Left to Right", {QKeySequence(Qt::CTRL | Qt::Key_M)},
+                 [this] { Mirror1Click(); });
+  Mirror1->setCheckable(true);
+  View1 = Bar->addMenu("&View");
+  GridLines1 = Item(View1, "&Grid Lines", {QKeySequence(Qt::CTRL | Qt::Key_G)},
+                    [this] { GridLines1Click(); });
+  GridLines1->setCheckable(true);
   Level1 = Bar->addMenu("&Level");
   SetLevels1 = Item(Level1, "Levels of This &Set...", {QKeySequence(Qt::CTRL | Qt::Key_L)},
-                    [] { ShowSetLevels(); });
+                    [this] { ShowSetLevels(this); });
   Test1 = Bar->addMenu("&Test");
   PlayLevel1 =
       Item(Test1, "&Play This Level", {QKeySequence(Qt::Key_F9)}, [this] { PlayLevel1Click(); });
   Options1 = Bar->addMenu("&Options");
   SetLevelsFolder1 =
       Item(Options1, "&Set Levels Folder..", {}, [this] { SetLevelsFolder1Click(); });
-
-  // The Edit menu names the step it would take back or make again, and is
-  // greyed when there is none.
-  History = std::make_unique<QUndoStack>();
-  // A bound on the memory a long session's stamps can take.
-  History->setUndoLimit(10000);
-  const auto Captions = [this] {
-    const QString Undo = History->undoText(), Redo = History->redoText();
-    Undo1->setText(Undo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + Undo);
-    Redo1->setText(Redo.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + Redo);
-    Undo1->SetEnabled(History->canUndo());
-    Redo1->SetEnabled(History->canRedo());
-  };
-  connect(History.get(), &QUndoStack::indexChanged, this, Captions);
-  connect(History.get(), &QUndoStack::cleanChanged, this, Captions);
-  Captions();
-
-  BackgroundOD = std::make_unique<TOpenDialog>();
-  BackgroundOD->Title = "Choose a Background Image";
-  BackgroundOD->Filter = "Pictures (*.jpg *.jpeg *.bmp)|*.jpg;*.jpeg;*.bmp";
-  SaveDialog1 = std::make_unique<TSaveDialog>();
-  SaveDialog1->Title = "Save Level As";
-  SaveDialog1->DefaultExt = "dat";
-  SaveDialog1->Filter = "Level Files|*.dat";
-  OpenDialog1 = std::make_unique<TOpenDialog>();
-  OpenDialog1->Title = "Open Level";
-  OpenDialog1->Filter = "Level Files (*.dat)|*.dat";
 
   SetClientSize(ClientWidth, ClientHeight);
 
@@ -134,6 +123,13 @@ void TForm1::BuildClient() {
   LevelGrid = new TStringGrid(Panel2, 10, 10, GridCols * CellWidth, GridRows * CellHeight);
   LevelGrid->SetGridLineWidth(0);
   LevelGrid->OnClick = [this] { LevelGridClick(); };
+  LevelGrid->OnMouseDown = [this](TMouseButton Button, bool Shift, int X, int Y) {
+    LevelGridMouseDown(Button, Shift, X, Y);
+  };
+  LevelGrid->OnMouseMove = [this](int X, int Y) { LevelGridMouseMove(X, Y); };
+  LevelGrid->OnMouseUp = [this](TMouseButton Button, int X, int Y) {
+    LevelGridMouseUp(Button, X, Y);
+  };
   LevelGrid->OnDrawCell = [this](int, int, const TRect& R, TGridDrawState) {
     LevelGridDrawCell(R);
   };
@@ -143,7 +139,7 @@ void TForm1::BuildClient() {
   edLevName = new TEdit(Panel1, 72, 8, 169, 21, "Untitled Level");
   // Any title the game can read fits; the toolkit's default would cut one.
   edLevName->setMaxLength(int(FileSizeLimit(TFileKind::fkLevel)));
-  edLevName->OnChange = [this] { SettingChange(); };
+  edLevName->OnChange = [this] { edLevNameChange(); };
   edLevName->installEventFilter(this);
 
   Panel3 = new TPanel(Panel1, 8, 40, 233, 137);
@@ -173,7 +169,7 @@ void TForm1::BuildClient() {
   seGameSpeed->SetMaxValue(MaxSpeed);
   seGameSpeed->SetValue(1);
   seGameSpeed->SetEnabled(false);
-  seGameSpeed->OnChange = [this] { SettingChange(); };
+  seGameSpeed->OnChange = [this] { seGameSpeedChange(); };
   seGameSpeed->installEventFilter(this);
   for (QLineEdit* Field : seGameSpeed->findChildren<QLineEdit*>()) Field->installEventFilter(this);
 
@@ -204,20 +200,15 @@ void TForm1::BuildClient() {
 TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::FormCreate() {
-  AppDir = DataDir();
   LevelGrid->SetRowCount(GridRows);
   LevelGrid->SetColCount(GridCols);
   LevelGrid->SetDefaultRowHeight(CellHeight);
   LevelGrid->SetDefaultColWidth(CellWidth);
   BlockGrid->SetDefaultRowHeight(CellHeight);
   BlockGrid->SetDefaultColWidth(CellWidth);
-  BackImage = std::make_unique<TBitmap>();
   GridImage = std::make_unique<TBitmap>();
   GridImage->SetSize(LevelFile::FieldWidth, LevelFile::EditorPictureHeight);
-  TCanvas& C = GridImage->Canvas();
-  C.Pen.Color = clWhite;
-  C.Brush.Color = clWhite;
-  C.Rectangle(0, 0, LevelFile::FieldWidth, LevelFile::EditorPictureHeight);
+  FillWhite(*GridImage);
   InfoLabel1->SetCaption(
       "Note: Saving the level puts a copy of\r this image beside it, for the game.");
   InfoLabel1->adjustSize();
@@ -225,8 +216,23 @@ void TForm1::FormCreate() {
   // the file holds for it.
   rbDefGameSpeed->SetCaption(rbDefGameSpeed->Caption() + " (" + IntToStr(LevelFile::DefaultSpeed) +
                              ")");
-  NewLevel();
-  SetFolder.clear();
+  GridLines1->SetChecked(GridLinesSetting());
+  // Each window starts painting one cell at a time.
+  SetMirror(false);
+  Mirror1->SetChecked(false);
+  StartEditor(*this);
+  // The Edit menu names the step it would take back or make again, and is
+  // greyed when there is none.
+  const auto Captions = [this] {
+    const QString Undo = History->undoText(), Redo = History->redoText();
+    Undo1->setText(Undo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + Undo);
+    Redo1->setText(Redo.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + Redo);
+    Undo1->SetEnabled(History->canUndo());
+    Redo1->SetEnabled(History->canRedo());
+  };
+  connect(History.get(), &QUndoStack::indexChanged, this, Captions);
+  connect(History.get(), &QUndoStack::cleanChanged, this, Captions);
+  Captions();
 }
 
 void TForm1::FormDestroy() {
@@ -235,18 +241,20 @@ void TForm1::FormDestroy() {
   // The controls go after this; nothing they report may reach the level.
   LevelGrid->OnClick = nullptr;
   LevelGrid->OnDrawCell = nullptr;
+  LevelGrid->OnMouseDown = nullptr;
+  LevelGrid->OnMouseMove = nullptr;
+  LevelGrid->OnMouseUp = nullptr;
   BlockGrid->OnClick = nullptr;
   BlockGrid->OnDrawCell = nullptr;
   edLevName->OnChange = nullptr;
   seGameSpeed->OnChange = nullptr;
   for (TRadioButton* B : {rbDefBack, rbCustBack, rbDefGameSpeed, rbCustGameSpeed})
     B->OnClick = nullptr;
-  CloseSetLevels();
   // Freeing the history reports its end, which the Edit menu must not hear.
-  History->disconnect(this);
-  History.reset();
+  if (History) History->disconnect(this);
+  CloseSetLevels();
+  if (View == this) StopEditor();
   GridImage.reset();
-  BackImage.reset();
   if (Form1 == this) Form1 = nullptr;
 }
 
@@ -255,12 +263,29 @@ void TForm1::BlockGridDrawCell(int ACol, int ARow, const TRect& Rect) {
   DrawBrick(BlockGrid->Canvas(), Rect, Entry.Color, Entry.Marker);
 }
 
-void TForm1::BlockGridClick() { ChoosePaletteEntry(); }
+void TForm1::BlockGridClick() {
+  Edited([this] { ChoosePaletteEntry(BlockGrid->Col(), BlockGrid->Row()); });
+}
 
-void TForm1::LevelGridClick() { StampCurrentCell(); }
+void TForm1::LevelGridClick() { StampCell(LevelGrid->Col(), LevelGrid->Row()); }
 
-void TForm1::LevelGridDrawCell(const TRect& Rect) {
-  LevelGrid->Canvas().CopyRect(Rect, GridImage->Canvas(), Rect);
+void TForm1::LevelGridMouseDown(TMouseButton Button, bool Shift, int X, int Y) {
+  GridMouseDown(Button, Shift, X, Y);
+}
+
+void TForm1::LevelGridMouseMove(int X, int Y) { GridMouseMove(X, Y); }
+
+void TForm1::LevelGridMouseUp(TMouseButton Button, int X, int Y) { GridMouseUp(Button, X, Y); }
+
+void TForm1::LevelGridDrawCell(const TRect& R) {
+  TCanvas& C = LevelGrid->Canvas();
+  C.CopyRect(R, GridImage->Canvas(), R);
+  if (!GridLines1->Checked()) return;
+  // Dotted along the cell's right and bottom edges, so the bricks' own
+  // edges still show between the dots.
+  const int Right = R.Right - 1, Bottom = R.Bottom - 1;
+  for (int X = R.Left + 1; X <= Right; X += 2) C.SetPixel(X, Bottom, GridLineColor);
+  for (int Y = R.Top + 1; Y < Bottom; Y += 2) C.SetPixel(Right, Y, GridLineColor);
 }
 
 void TForm1::New1Click() { FileNew(); }
@@ -277,27 +302,81 @@ void TForm1::Undo1Click() { History->undo(); }
 
 void TForm1::Redo1Click() { History->redo(); }
 
+void TForm1::Mirror1Click() {
+  Mirror1->SetChecked(!Mirror1->Checked());
+  SetMirror(Mirror1->Checked());
+}
+
+void TForm1::GridLines1Click() {
+  GridLines1->SetChecked(!GridLines1->Checked());
+  SetGridLinesSetting(GridLines1->Checked());
+  LevelGrid->Repaint();
+}
+
 void TForm1::PlayLevel1Click() { PlayLevel(); }
 
 void TForm1::SetLevelsFolder1Click() { ChooseLevelsFolder(); }
 
 void TForm1::butBackSelectClick() { ChooseBackground(); }
 
-void TForm1::rbDefBackClick() { UseDefaultBackground(); }
+void TForm1::rbDefBackClick() { Edited(UseDefaultBackground); }
 
-void TForm1::rbCustBackClick() { UseCustomBackground(); }
+void TForm1::rbCustBackClick() { Edited(UseCustomBackground); }
 
-void TForm1::rbDefGameSpeedClick() {
-  seGameSpeed->SetEnabled(false);
-  SettingsChanged();
+void TForm1::rbDefGameSpeedClick() { Edited(UseDefaultSpeed); }
+
+void TForm1::rbCustGameSpeedClick() { Edited(UseCustomSpeed); }
+
+void TForm1::edLevNameChange() {
+  Edited([this] { NameEdited(edLevName->Text()); });
 }
 
-void TForm1::rbCustGameSpeedClick() {
-  seGameSpeed->SetEnabled(true);
-  SettingsChanged();
+void TForm1::seGameSpeedChange() {
+  Edited([this] { SpeedEdited(seGameSpeed->Value()); });
 }
 
-void TForm1::SettingChange() { SettingsChanged(); }
+void TForm1::Edited(const std::function<void()>& Change) {
+  if (!Showing && !Destroyed) Change();
+}
+
+// ---------------------------------------------------------------------------
+// The editor's view
+
+TBitmap& TForm1::GridPicture() { return *GridImage; }
+
+void TForm1::RepaintGrid(const TRect& Area) { LevelGrid->RepaintArea(Area); }
+
+void TForm1::ShowSettings(const TLevelDoc& Doc) {
+  const QScopedValueRollback<bool> Quiet(Showing, true);
+  if (edLevName->Text() != Doc.Name) edLevName->SetText(Doc.Name);
+  (Doc.Background.Custom ? rbCustBack : rbDefBack)->SetChecked(true);
+  butBackSelect->SetEnabled(Doc.Background.Custom);
+  if (edBackgroundName->Text() != Doc.Background.Name)
+    edBackgroundName->SetText(Doc.Background.Name);
+  (Doc.Speed.Custom ? rbCustGameSpeed : rbDefGameSpeed)->SetChecked(true);
+  seGameSpeed->SetEnabled(Doc.Speed.Custom);
+  // As typed: a number past 1..99 stays until the field is left.
+  if (seGameSpeed->Value() != Doc.Speed.Value) seGameSpeed->SetText(IntToStr(Doc.Speed.Value));
+}
+
+void TForm1::ShowPaletteChoice(int Col, int Row) {
+  const QScopedValueRollback<bool> Quiet(Showing, true);
+  BlockGrid->SetCurrentCell(Col, Row);
+}
+
+void TForm1::SetCaption(const std::string& Text) {
+  if (Text != Caption()) TForm::SetCaption(Text);
+}
+
+void TForm1::SetSaveEnabled(bool Enabled) { Save1->SetEnabled(Enabled); }
+
+void TForm1::SetStatus(const std::string& Text) { StatusBar1->SetSimpleText(Text); }
+
+void TForm1::SetChanged() { SetLevelsChanged(); }
+
+void TForm1::BringToFront() {
+  if (isVisible()) activateWindow();
+}
 
 void TForm1::closeEvent(QCloseEvent* Event) {
   bool GoOn = false;

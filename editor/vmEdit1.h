@@ -1,13 +1,14 @@
 // The editor's window: the level grid on the left; the level's name, its
 // background and speed settings and the palette on the right; the File,
-// Edit, Level, Test and Options menus. It builds the form and forwards every event to the editor
-// procedures (vmeprocs).
+// Edit, View, Level, Test and Options menus. It builds the form, forwards
+// every event to the editor procedures (vmeprocs, vmepaint), and shows the
+// level as they tell it through the editor's view, which it implements.
 #pragma once
 
-#include "FileDialogs.h"
 #include "Forms.h"
 #include "Grids.h"
 #include "StdCtrls.h"
+#include "vmeview.h"
 
 #include <QMenu>
 
@@ -17,7 +18,7 @@ class QCloseEvent;
 
 namespace LevEdit {
 
-class TForm1 : public TForm {
+class TForm1 : public TForm, public TEditorView {
  public:
   // Builds the window and runs FormCreate; an error raised there is shown
   // by the default error display and the window is built all the same.
@@ -49,9 +50,8 @@ class TForm1 : public TForm {
   TStringGrid* BlockGrid;
   // What became of the last save, in one line.
   TStatusBar* StatusBar1;
-  std::unique_ptr<TOpenDialog> BackgroundOD;
-  std::unique_ptr<TSaveDialog> SaveDialog1;
-  std::unique_ptr<TOpenDialog> OpenDialog1;
+  // The picture the grid shows: every cell is painted into it by DrawCell.
+  std::unique_ptr<TBitmap> GridImage;
 
   QMenu* File1;
   TMenuItem* New1;
@@ -63,6 +63,9 @@ class TForm1 : public TForm {
   QMenu* Edit1;
   TMenuItem* Undo1;
   TMenuItem* Redo1;
+  TMenuItem* Mirror1;
+  QMenu* View1;
+  TMenuItem* GridLines1;
   QMenu* Level1;
   TMenuItem* SetLevels1;
   QMenu* Test1;
@@ -75,6 +78,9 @@ class TForm1 : public TForm {
   void BlockGridDrawCell(int ACol, int ARow, const TRect& Rect);
   void BlockGridClick();
   void LevelGridClick();
+  void LevelGridMouseDown(TMouseButton Button, bool Shift, int X, int Y);
+  void LevelGridMouseMove(int X, int Y);
+  void LevelGridMouseUp(TMouseButton Button, int X, int Y);
   void LevelGridDrawCell(const TRect& Rect);
   void New1Click();
   void Open1Click();
@@ -83,6 +89,8 @@ class TForm1 : public TForm {
   void Exit1Click();
   void Undo1Click();
   void Redo1Click();
+  void Mirror1Click();
+  void GridLines1Click();
   void PlayLevel1Click();
   void SetLevelsFolder1Click();
   void butBackSelectClick();
@@ -90,8 +98,19 @@ class TForm1 : public TForm {
   void rbCustBackClick();
   void rbDefGameSpeedClick();
   void rbCustGameSpeedClick();
-  // The level's name or speed was edited.
-  void SettingChange();
+  void edLevNameChange();
+  void seGameSpeedChange();
+
+  // --- The editor's view ---
+  TBitmap& GridPicture() override;
+  void RepaintGrid(const TRect& Area) override;
+  void ShowSettings(const TLevelDoc& Doc) override;
+  void ShowPaletteChoice(int Col, int Row) override;
+  void SetCaption(const std::string& Text) override;
+  void SetSaveEnabled(bool Enabled) override;
+  void SetStatus(const std::string& Text) override;
+  void BringToFront() override;
+  void SetChanged() override;
 
  protected:
   // The close box and Exit both come here: unsaved work is asked about,
@@ -106,7 +125,14 @@ class TForm1 : public TForm {
   TForm1(QWidget* Parent, TCreate When);
   void BuildClient();
   void SetIcon();
+  // Runs Change unless the window itself is showing the level: what it
+  // sets then is no edit of the designer's.
+  void Edited(const std::function<void()>& Change);
   bool Destroyed = false;
+  bool Showing = false;
 };
+
+// The window, for the program's entry, the tests and the benchmarks.
+extern TForm1* Form1;
 
 }  // namespace LevEdit

@@ -5,7 +5,6 @@
 #include "LevelFile.h"
 #include "LevelSets.h"
 #include "SysUtils.h"
-#include "vmEdit1.h"
 #include "vmeprocs.h"
 #include "vmevars.h"
 
@@ -44,7 +43,7 @@ void GameEnded() {
   Running->Process->deleteLater();
   Running.reset();
   // Back to the level as it was.
-  if (Form1 && Form1->isVisible()) Form1->activateWindow();
+  if (View) View->BringToFront();
 }
 
 }  // namespace
@@ -76,9 +75,10 @@ void LinkSetFiles(const std::string& Folder, const std::string& SetDir, int Numb
 
 bool WriteTestLevel(const std::string& Folder, int Number) {
   if (!SaveLevel(LevelSets::LevelPath(Folder, Number))) return false;
-  const std::string Name = Form1->edBackgroundName->Text();
-  if (!Form1->rbCustBack->Checked() || BackgroundFile.empty() ||
-      !LevelFile::IsPlainFileName(Name) || LevelFile::IsLevelFileName(Name))
+  const TBackgroundChoice& Back = Doc.Background;
+  const std::string& Name = Back.Name;
+  if (!Back.Custom || Back.File.empty() || !LevelFile::IsPlainFileName(Name) ||
+      LevelFile::IsLevelFileName(Name))
     return true;
   // A link to the set's own picture of that name goes first: writing
   // through it would change the set.
@@ -86,7 +86,7 @@ bool WriteTestLevel(const std::string& Folder, int Number) {
   if (::lstat((Folder + Name).c_str(), &St) == 0 && S_ISLNK(St.st_mode))
     ::unlink((Folder + Name).c_str());
   try {
-    WriteWholeFile(Folder + Name, ReadGuardedFile(BackgroundFile, TFileKind::fkPicture));
+    WriteWholeFile(Folder + Name, ReadGuardedFile(Back.File, TFileKind::fkPicture));
   } catch (const Exception&) {
     // Gone since it was chosen: the game gets the picture the grid shows.
     try {

@@ -7,14 +7,13 @@
 #include "LevelSets.h"
 #include "SettingsFile.h"
 #include "SysUtils.h"
-#include "vmEdit1.h"
-#include "vmesets.h"
 #include "vmeundo.h"
 #include "vmevars.h"
 
 #include <QDir>
 #include <QFile>
-#include <QScopedValueRollback>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdlib>
@@ -32,10 +31,7 @@ namespace {
 // vmLevEdit.ini, beside the game's settings (SettingsFile.h).
 const char* const SettingsApplication = "vmLevEdit";
 const char* const LevelsFolderKey = "LevelsFolder";
-
-// Set while a level is reset or read: the controls set meanwhile are no
-// edits of the designer's, and the caption waits for the level's end state.
-bool Loading = false;
+const char* const GridLinesKey = "GridLines";
 
 std::string LevelsFolderSetting() {
   const TSettingsFile Settings(SettingsApplication);
@@ -55,12 +51,12 @@ std::string WithSlash(const std::string& Path) {
   return Path.empty() || Path.back() == '/' ? Path : Path + "/";
 }
 
-void FillWhite(TBitmap& Picture) {
-  TCanvas& C = Picture.Canvas();
-  C.Pen.Color = clWhite;
-  C.Brush.Color = clWhite;
-  C.Rectangle(0, 0, Picture.Width(), Picture.Height());
+void CopyPicture(const TBitmap& From, TBitmap& To) {
+  To.SetSize(From.Width(), From.Height());
+  std::copy_n(From.Bits(), std::size_t(From.Width()) * std::size_t(From.Height()), To.Bits());
 }
+
+TRect WholeGrid() { return Rect(0, 0, GridCols * CellWidth, GridRows * CellHeight); }
 
 // A background picture, BMP or JPEG by its content, of a size the game
 // shows; any other size is refused from the header (EPictureSize).
@@ -101,10 +97,9 @@ std::string LevelDialogFolder() {
 // The background named in an opened file: the default one, or the custom
 // one with its name kept. Its picture is shown when the game would show it
 // from the file's folder.
-void OpenBackground(const std::string& Name, const std::string& LevelFolder) {
-  if (Name.empty() || Name == LevelFile::DefaultBackground) return;
-  Form1->edBackgroundName->SetText(Name);
-  Form1->rbCustBack->SetChecked(true);  // no picture yet: the grid stays white
+void OpenBackground(const std::string& LevelFolder) {
+  if (!Doc.Background.Custom) return;
+  const std::string Name = Doc.Background.Name;
   const std::string Path = LevelFolder + Name;
   // A level file is never a picture: a test play writes its level under
   // such a name.
@@ -112,10 +107,18 @@ void OpenBackground(const std::string& Name, const std::string& LevelFolder) {
     return;
   try {
     SetBackground(Path);
-    BackgroundFile = Path;
+    Doc.Background.File = Path;
   } catch (const Exception&) {
     SetBackground("");
   }
+}
+
+// The name, the background or the speed was changed: a step to undo, and
+// the panels and the caption show it.
+void SettingsEdited() {
+  RecordSettings();
+  View->ShowSettings(Doc);
+  UpdateCaption();
 }
 
 // The colour code of a coloured palette entry: the eleven colours run in
@@ -132,21 +135,21 @@ bool SameFile(const std::string& A, const std::string& B) {
 // the user says so. Returns what became of the picture, for the status
 // line; nothing that happens here undoes the save.
 std::string PictureBesideLevel(const std::string& LevelFileName) {
-  const TForm1& F = *Form1;
-  const std::string Name = F.edBackgroundName->Text();
-  if (!F.rbCustBack->Checked() || Name.empty()) return "";
+  const std::string Name = Doc.Background.Name;
+  if (!Doc.Background.Custom || Name.empty()) return "";
   const std::string Said = "Picture " + Name;
   const std::string Target = ExtractFilePath(LevelFileName) + Name;
   if (!LevelFile::IsPlainFileName(Name) || LevelFile::IsLevelFileName(Name) ||
       SameFile(Target, LevelFileName))
     return Said + " not copied: the game cannot take that name for a picture.";
-  if (BackgroundFile.empty())
+  const std::string& Chosen = Doc.Background.File;
+  if (Chosen.empty())
     return FileExists(Target) ? Said + " already beside the level."
                               : Said + " not copied: the editor found no such picture to copy.";
-  if (SameFile(BackgroundFile, Target)) return Said + " already beside the level.";
+  if (SameFile(Chosen, Target)) return Said + " already beside the level.";
   std::string Bytes;
   try {
-    Bytes = ReadGuardedFile(BackgroundFile, TFileKind::fkPicture);
+    Bytes = ReadGuardedFile(Chosen, TFileKind::fkPicture);
   } catch (const Exception& E) {
     return Said + " not copied: " + E.Message() + ".";
   }
@@ -200,8 +203,8 @@ void Saved() {
   std::string Status = "Saved " + ExtractFileName(LevelFileName) + ".";
   const std::string Picture = PictureBesideLevel(LevelFileName);
   if (!Picture.empty()) Status += " " + Picture;
-  Form1->StatusBar1->SetSimpleText(Status);
-  SetLevelsChanged();
+  View->SetStatus(Status);
+  View->SetChanged();
 }
 
 }  // namespace
@@ -209,54 +212,56 @@ void Saved() {
 // ---------------------------------------------------------------------------
 // The level
 
+void StartEditor(TEditorView& Shown) {
+  View = &Shown;
+  AppDir = DataDir();
+  BackImage = std::make_unique<TBitmap>();
+  BackgroundOD = std::make_unique<TOpenDialog>();
+  BackgroundOD->Title = "Choose a Background Image";
+  BackgroundOD->Filter = "Pictures (*.jpg *.jpeg *.bmp)|*.jpg;*.jpeg;*.bmp";
+  SaveDialog1 = std::make_unique<TSaveDialog>();
+  SaveDialog1->Title = "Save Level As";
+  SaveDialog1->DefaultExt = "dat";
+  SaveDialog1->Filter = "Level Files|*.dat";
+  OpenDialog1 = std::make_unique<TOpenDialog>();
+  OpenDialog1->Title = "Open Level";
+  OpenDialog1->Filter = "Level Files (*.dat)|*.dat";
+  History = std::make_unique<QUndoStack>();
+  // A bound on the memory a long session's steps can take.
+  History->setUndoLimit(10000);
+  NewLevel();
+  SetFolder.clear();
+}
+
+void StopEditor() {
+  History.reset();
+  BackImage.reset();
+  OpenDialog1.reset();
+  SaveDialog1.reset();
+  BackgroundOD.reset();
+  View = nullptr;
+}
+
 void NewLevel() {
-  const QScopedValueRollback<bool> Quiet(Loading, true);
-  TForm1& F = *Form1;
-  F.Save1->SetEnabled(false);
   LevelFileName.clear();
-  BackgroundFile.clear();
-  ExtraRows.clear();
-  F.StatusBar1->SetSimpleText("");
-  F.edLevName->SetText("Untitled Level");
-  F.edBackgroundName->SetText("");
-  F.rbDefBack->SetChecked(true);
-  F.butBackSelect->SetEnabled(false);
-  Brush.Kind = ckEmpty;
-  Brush.Marker = mkPlain;
-  F.BlockGrid->SetRow(0);
-  F.BlockGrid->SetCol(0);
-  F.seGameSpeed->SetValue(DefaultEditorSpeed);
-  F.rbDefGameSpeed->SetChecked(true);
-  F.seGameSpeed->SetEnabled(false);
+  Doc = TLevelDoc();
+  Brush = PaletteEntry(0, 0);
+  View->ShowPaletteChoice(0, 0);
+  View->SetStatus("");
   FillWhite(*BackImage);
-  FillWhite(*GridImage);
-  BackImageChanged(true);
-  for (auto& Column : Cells)
-    for (TCell& Cell : Column) {
-      Cell.Marker = mkPlain;
-      Cell.Kind = ckEmpty;
-    }
-  F.LevelGrid->Refresh();
+  FillWhite(View->GridPicture());
+  View->ShowSettings(Doc);
+  View->RepaintGrid(WholeGrid());
   MarkSaved();
   StartHistory();
 }
 
-std::vector<std::string> LevelLines() {
-  const TForm1& F = *Form1;
-  std::vector<std::string> Lines;
-  Lines.reserve(std::size_t(3 + GridRows) + ExtraRows.size());
-  Lines.push_back(F.edLevName->Text());
-  Lines.push_back(F.rbDefBack->Checked() ? LevelFile::DefaultBackground
-                                         : F.edBackgroundName->Text());
-  Lines.push_back(F.rbDefGameSpeed->Checked() ? "-" + IntToStr(DefaultEditorSpeed)
-                                              : IntToStr(F.seGameSpeed->Value()));
-  for (int r = 0; r < GridRows; r++) {
-    std::string Row;
-    for (int c = 0; c < GridCols; c++) Row += CellChar(Cells[c][r]);
-    Lines.push_back(Row);
-  }
-  Lines.insert(Lines.end(), ExtraRows.begin(), ExtraRows.end());
-  return Lines;
+std::vector<std::string> LevelLines() { return Doc.Lines(); }
+
+void ShowLevel() {
+  View->ShowSettings(Doc);
+  DrawAllCells();
+  View->RepaintGrid(WholeGrid());
 }
 
 bool LevelFits() {
@@ -272,7 +277,7 @@ bool LevelFits() {
 
 bool SaveLevel(const std::string& FileName, std::string* Why) {
   try {
-    LevelFile::WriteLevelFile(FileName, LevelLines());
+    Doc.Write(FileName);
   } catch (const Exception&) {
     const int Err = errno;
     if (Why) *Why = SaveProblem(FileName, Err);
@@ -350,7 +355,7 @@ bool SaveLevelOrOffer(std::string FileName) {
     if (MessageDlg(Text + "\n\nSave it in your own level sets folder, " + Own + ", instead?",
                    {TModalResult::mrYes, TModalResult::mrNo}) != TModalResult::mrYes)
       return false;
-    TSaveDialog& Dialog = *Form1->SaveDialog1;
+    TSaveDialog& Dialog = *SaveDialog1;
     Dialog.InitialDir = LevelSets::MakeOwnSetsFolder();
     Dialog.FileName = ExtractFileName(FileName);
     if (!Dialog.Execute()) return false;
@@ -360,26 +365,12 @@ bool SaveLevelOrOffer(std::string FileName) {
 
 bool OpenLevel(const std::string& FileName) {
   if (!FileExists(FileName)) return false;
-  TForm1& F = *Form1;
   LevelFile::TLevelLines Lines;
   Lines.LoadFromFile(FileName);
-  F.edLevName->SetText(Lines.Title());
-  const int Speed = Lines.Speed();
-  F.rbDefGameSpeed->SetChecked(true);
-  if (Speed >= MinSpeed && Speed <= MaxSpeed) {
-    F.seGameSpeed->SetValue(Speed);
-    F.rbCustGameSpeed->SetChecked(true);
-  }
-  OpenBackground(Lines.Background(), ExtractFilePath(FileName));
-  for (int r = 0; r < GridRows; r++)
-    for (int c = 0; c < GridCols; c++) {
-      Cells[c][r] = CellOfChar(Lines.Cell(c, r));
-      DrawCell(c, r);
-    }
-  // The game's rows below the grid are kept as they were read.
-  ExtraRows.clear();
-  for (int r = GridRows; r < LevelFile::Rows && Lines.HasRow(r); r++)
-    ExtraRows.push_back(Lines.RowText(r));
+  Doc.Read(Lines);
+  // Its picture is shown when the game would show it from the file's folder.
+  OpenBackground(ExtractFilePath(FileName));
+  ShowLevel();
   return true;
 }
 
@@ -410,123 +401,34 @@ std::string PaletteHint(int Col, int Row) {
   }
 }
 
-TColor BrickColor(std::uint8_t Code) { return LevelFile::BrickColor(Code); }
-
-std::string CellChar(const TCell& Cell) {
-  switch (Cell.Kind) {
-    case ckEmpty:
-      return std::string(1, LevelFile::EmptyChar);
-    case ckT:
-      return "T";
-    case ckC:
-      return "C";
-    default:
-      return std::string(1,
-                         LevelFile::CharOfBrick({LevelFile::TBrickKind::bkColoured, Cell.Color}));
-  }
-}
-
-TCell CellOfChar(char Ch) {
-  const LevelFile::TBrickCode Brick = LevelFile::BrickOfChar(Ch);
-  switch (Brick.Kind) {
-    case LevelFile::TBrickKind::bkColoured:
-      return {mkPlain, ckColoured, Brick.Color};
-    case LevelFile::TBrickKind::bkDiagonal:
-      return {mkDiagonal, ckT, Brick.Color};
-    case LevelFile::TBrickKind::bkCross:
-      return {mkCross, ckC, Brick.Color};
-    case LevelFile::TBrickKind::bkNone:
-      break;
-  }
-  return {mkPlain, ckEmpty, clWhite};
-}
-
-TRect CellRect(int Col, int Row) {
-  return Rect(Col * CellWidth, Row * CellHeight, Col * CellWidth + CellWidth,
-              Row * CellHeight + CellHeight);
-}
-
-void DrawBrick(TCanvas& C, const TRect& R, TColor Color, std::uint8_t Marker) {
-  const int L = R.Left, T = R.Top, Rt = R.Right, B = R.Bottom;
-  C.Pen.Color = Color;
-  C.Brush.Color = Color;
-  C.Rectangle(R);
-  // The bevel: dark on the right and bottom, light on the top and left.
-  C.Pen.Color = clBlack;
-  C.MoveTo(Rt - 1, T);
-  C.LineTo(Rt - 1, B - 1);
-  C.LineTo(L, B - 1);
-  C.Pen.Color = clWhite;
-  C.MoveTo(Rt, T);
-  C.LineTo(L, T);
-  C.LineTo(L, B);
-  if (Marker != mkCross && Marker != mkDiagonal) return;
-  C.Pen.Width = 2;
-  C.MoveTo(L + 1, T + 1);
-  C.LineTo(Rt - 1, B - 1);
-  C.MoveTo(Rt - 1, T + 1);
-  C.LineTo(L + 1, B - 1);
-  C.Pen.Width = 1;
-  if (Marker != mkDiagonal) return;
-  C.Pen.Color = clBlack;
-  C.MoveTo(L, T);
-  C.LineTo(Rt, B);
-}
-
-void DrawCell(int Col, int Row) {
-  const TRect R = CellRect(Col, Row);
-  const TCell& Cell = Cells[Col][Row];
-  TCanvas& C = GridImage->Canvas();
-  if (Cell.Kind != ckEmpty) {
-    DrawBrick(C, R, Cell.Color, Cell.Marker);
-    return;
-  }
-  // Until a picture has been loaded the background has no pixels: white.
-  if (BackImage->Width() == 0 || BackImage->Height() == 0) {
-    C.Brush.Color = clWhite;
-    C.FillRect(R);
-    return;
-  }
-  C.CopyRect(R, BackImage->Canvas(), R);
-}
-
 // ---------------------------------------------------------------------------
 // Background
 
 void SetBackground(const std::string& FileName) {
   GridToBeRepainted();
+  TBitmap& Grid = View->GridPicture();
   if (!FileName.empty()) {
-    LoadBackPicture(FileName, *BackImage);
-    LoadBackPicture(FileName, *GridImage);
+    auto Picture = std::make_shared<TBitmap>();
+    LoadBackPicture(FileName, *Picture);
+    const std::uint64_t Id = PictureIdentity(FileName);
+    CopyPicture(*Picture, *BackImage);
+    CopyPicture(*Picture, Grid);
+    TBackgroundChoice& B = Doc.Background;
+    // The same picture read again is the one the history already keeps.
+    if (!B.Picture || B.PictureId != Id) B.Picture = std::move(Picture);
+    B.PictureId = Id;
   } else {
     FillWhite(*BackImage);
-    FillWhite(*GridImage);
+    FillWhite(Grid);
   }
-  BackImageChanged(FileName.empty());
-  for (int r = 0; r < GridRows; r++)
-    for (int c = 0; c < GridCols; c++) DrawCell(c, r);
-  Form1->LevelGrid->Refresh();
+  DrawAllCells();
+  View->RepaintGrid(WholeGrid());
 }
 
 // ---------------------------------------------------------------------------
 // Commands
 
-void ChoosePaletteEntry() {
-  Brush = PaletteEntry(Form1->BlockGrid->Col(), Form1->BlockGrid->Row());
-}
-
-void StampCurrentCell() {
-  const int c = Form1->LevelGrid->Col(), r = Form1->LevelGrid->Row();
-  const TCell Before = Cells[c][r];
-  TPatch Seen = StampPatch(c, r);
-  Cells[c][r] = Brush;
-  // Painted even when it holds what it held: the neighbours' bevels reach
-  // into the cell, and a stamp shows the brick whole.
-  DrawCell(c, r);
-  Form1->LevelGrid->Repaint();
-  RecordStamp(c, r, Before, std::move(Seen));
-  UpdateCaption();
-}
+void ChoosePaletteEntry(int Col, int Row) { Brush = PaletteEntry(Col, Row); }
 
 void FileNew() {
   if (AskToSaveChanges()) NewLevel();
@@ -534,7 +436,7 @@ void FileNew() {
 
 void FileOpen() {
   if (!AskToSaveChanges()) return;
-  TOpenDialog& Dialog = *Form1->OpenDialog1;
+  TOpenDialog& Dialog = *OpenDialog1;
   Dialog.InitialDir = LevelDialogFolder();
   Dialog.FileName.clear();
   if (!Dialog.Execute()) return;
@@ -544,11 +446,11 @@ void FileOpen() {
 void OpenLevelFile(const std::string& FileName) {
   bool Opened;
   try {
-    const QScopedValueRollback<bool> Quiet(Loading, true);
     NewLevel();
     Opened = OpenLevel(FileName);
   } catch (const Exception&) {
     // What was read before the fault stays, as an unnamed level.
+    ShowLevel();
     MarkSaved();
     StartHistory();
     throw;
@@ -560,9 +462,8 @@ void OpenLevelFile(const std::string& FileName) {
   }
   LevelFileName = FileName;
   RememberFolder(FileName);
-  Form1->LevelGrid->Refresh();
   MarkSaved();
-  SetLevelsChanged();
+  View->SetChanged();
   StartHistory();
 }
 
@@ -574,7 +475,7 @@ bool FileSave() {
 
 bool FileSaveAs() {
   if (!LevelFits()) return false;
-  TSaveDialog& Dialog = *Form1->SaveDialog1;
+  TSaveDialog& Dialog = *SaveDialog1;
   // In the set worked on: the level's own name when it is there, else the
   // set's next number for a level new to it.
   Dialog.InitialDir = LevelDialogFolder();
@@ -596,7 +497,7 @@ bool IsLevelSet(const std::string& Folder) {
 }
 
 void ChooseBackground() {
-  TOpenDialog& Dialog = *Form1->BackgroundOD;
+  TOpenDialog& Dialog = *BackgroundOD;
   if (Dialog.InitialDir.empty()) Dialog.InitialDir = StartFolder();
   if (!Dialog.Execute()) return;
   const std::string FileName = Dialog.FileName;
@@ -623,27 +524,52 @@ void ChooseBackground() {
     }
   }
   SetBackground(FileName);
-  BackgroundFile = FileName;
-  Form1->edBackgroundName->SetText(ExtractFileName(FileName));
-  SettingsChanged();
+  Doc.Background.File = FileName;
+  Doc.Background.Name = ExtractFileName(FileName);
+  SettingsEdited();
 }
 
 void UseDefaultBackground() {
-  Form1->butBackSelect->SetEnabled(false);
+  Doc.Background.Custom = false;
   SetBackground("");
-  SettingsChanged();
+  SettingsEdited();
 }
 
 void UseCustomBackground() {
-  Form1->butBackSelect->SetEnabled(true);
+  Doc.Background.Custom = true;
   try {
     // The picture is read again: it may have changed, or be gone.
-    if (!BackgroundFile.empty()) SetBackground(BackgroundFile);
+    if (!Doc.Background.File.empty()) SetBackground(Doc.Background.File);
   } catch (const Exception&) {
-    SettingsChanged();
+    // The grid keeps the white it showed.
+    Doc.Background.Picture = nullptr;
+    Doc.Background.PictureId = 0;
+    SettingsEdited();
     throw;
   }
-  SettingsChanged();
+  SettingsEdited();
+}
+
+void UseDefaultSpeed() {
+  Doc.Speed.Custom = false;
+  SettingsEdited();
+}
+
+void UseCustomSpeed() {
+  Doc.Speed.Custom = true;
+  SettingsEdited();
+}
+
+void NameEdited(const std::string& Text) {
+  if (Text == Doc.Name) return;
+  Doc.Name = Text;
+  SettingsEdited();
+}
+
+void SpeedEdited(int Value) {
+  if (Value == Doc.Speed.Value) return;
+  Doc.Speed.Value = Value;
+  SettingsEdited();
 }
 
 void ChooseLevelsFolder() {
@@ -652,8 +578,7 @@ void ChooseLevelsFolder() {
   Folder = WithSlash(Folder);
   SetLevelsFolderSetting(Folder);
   SetFolder = Folder;
-  TOpenDialog* Dialogs[] = {Form1->OpenDialog1.get(), Form1->SaveDialog1.get(),
-                            Form1->BackgroundOD.get()};
+  TOpenDialog* Dialogs[] = {OpenDialog1.get(), SaveDialog1.get(), BackgroundOD.get()};
   for (TOpenDialog* Dialog : Dialogs) {
     Dialog->InitialDir = Folder;
     Dialog->FileName.clear();
@@ -663,8 +588,8 @@ void ChooseLevelsFolder() {
 bool AskToSaveChanges() {
   if (!LevelChanged()) return true;
   std::string Name = ExtractFileName(LevelFileName);
-  if (Name.empty()) Name = Form1->edLevName->Text();
-  if (Name.empty()) Name = "Untitled Level";
+  if (Name.empty()) Name = Doc.Name;
+  if (Name.empty()) Name = UntitledLevel;
   const TModalResult Answer =
       MessageDlg("Save changes to " + Name + "?",
                  {TModalResult::mrSave, TModalResult::mrDiscard, TModalResult::mrCancel});
@@ -681,29 +606,11 @@ bool AskToSaveChanges() {
 // ---------------------------------------------------------------------------
 // Unsaved changes and the caption
 
-bool LevelChanged() { return LevelFile::LevelText(LevelLines()) != SavedText; }
-
 void MarkSaved() {
-  SavedText = LevelFile::LevelText(LevelLines());
+  SavedDoc = Doc;
   // Typing after a save is a step of its own.
   if (History) History->setClean();
   UpdateCaption();
-}
-
-void SettingsChanged() {
-  if (Loading) return;
-  RecordSettings();
-  UpdateCaption();
-}
-
-void UpdateCaption() {
-  const bool Changed = LevelChanged();
-  std::string Caption = AppTitle;
-  if (!LevelFileName.empty()) Caption += " - " + ExtractFileName(LevelFileName);
-  if (Changed) Caption += "*";
-  if (Caption != Form1->Caption()) Form1->SetCaption(Caption);
-  // Save has something to do: a file to write to, or changes to keep.
-  Form1->Save1->SetEnabled(Changed || !LevelFileName.empty());
 }
 
 std::string StartFolder() {
@@ -717,6 +624,16 @@ std::string StartFolder() {
   const char* Home = std::getenv("HOME");
   if (Home && Home[0] == '/' && CanWrite(Home)) return WithSlash(Home);
   return {};
+}
+
+bool GridLinesSetting() {
+  const TSettingsFile Settings(SettingsApplication);
+  return Settings.Value(GridLinesKey, false).toBool();
+}
+
+void SetGridLinesSetting(bool Shown) {
+  TSettingsFile Settings(SettingsApplication);
+  Settings.SetValue(GridLinesKey, Shown);
 }
 
 }  // namespace LevEdit

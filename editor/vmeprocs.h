@@ -3,12 +3,15 @@
 // window's menus and buttons.
 //
 // Called by the window (vmEdit1) from its handlers, and by each other. They
-// act on the globals of vmevars and reach the window only through Form1's
-// components. Errors the platform raises travel up to the handler, which
-// shows them in the default error display.
+// act on the level document and the globals of vmevars, and reach the window
+// only through the editor's view (vmeview.h). Errors the platform raises
+// travel up to the handler, which shows them in the default error display.
 #pragma once
 
 #include "Graphics.h"
+#include "vmedoc.h"
+#include "vmeshow.h"
+#include "vmeview.h"
 #include "vmtypes.h"
 
 #include <cstdint>
@@ -17,12 +20,12 @@
 
 namespace LevEdit {
 
-// The default speed as the editor keeps it: the spin field's start value,
-// written as "-16" when the default speed is chosen. The game plays such a
-// level at its own default.
-constexpr int DefaultEditorSpeed = 16;
-constexpr int MinSpeed = 1;
-constexpr int MaxSpeed = 99;
+// --- The editor's life ---
+// The view shows the level from now on: the pictures, the dialogs and the
+// history are made, and a new level is started.
+void StartEditor(TEditorView& Shown);
+// The view goes: everything StartEditor made is freed.
+void StopEditor();
 
 // --- The level ---
 // Empties the grid and resets every setting: an unnamed, unchanged level.
@@ -44,38 +47,31 @@ std::string ErrorWords(int Err);
 // the player's own sets folder instead (a save dialog there); false when
 // nothing was saved.
 bool SaveLevelOrOffer(std::string FileName);
-// Reads a level file into the window and the grid; false when there is no
-// such file. A file of fewer than 3 lines, or whose speed is no number,
-// raises the platform's error.
+// Reads a level file into the document and shows it; false when there is
+// no such file. A file of fewer than 3 lines, or whose speed is no number,
+// raises the platform's error, what was read before it kept.
 bool OpenLevel(const std::string& FileName);
-// The lines SaveLevel writes, from the window's current state.
+// The lines SaveLevel writes: the document's.
 std::vector<std::string> LevelLines();
+// Shows the whole document: the settings and every cell. The caption waits
+// for the caller to say whether the level counts as saved.
+void ShowLevel();
 
 // --- Cells ---
 // The palette entry in column Col, row Row of the palette.
 TCell PaletteEntry(int Col, int Row);
 // Its tooltip: the colour's name and the character it writes, "Red (1)".
 std::string PaletteHint(int Col, int Row);
-TColor BrickColor(std::uint8_t Code);
-std::string CellChar(const TCell& Cell);
-// The cell a level-file character stands for.
-TCell CellOfChar(char Ch);
-// The rectangle of a grid cell, on the grid and in GridImage.
-TRect CellRect(int Col, int Row);
-// Paints cell (Col, Row) into GridImage; the grid is refreshed by the caller.
-void DrawCell(int Col, int Row);
-// A brick as DrawCell paints it: the fill, the bevel and the marker.
-void DrawBrick(TCanvas& Canvas, const TRect& R, TColor Color, std::uint8_t Marker);
 
 // --- Background ---
 // Empty: the white background; else the picture FileName (BMP or JPEG by its
-// content, 525 x 405 or 525 x 495). Every cell is painted again over it. A
-// JPEG file that libjpeg refuses raises "JPEG error #<its message number>".
+// content, 525 x 405 or 525 x 495), which becomes the document's picture.
+// Every cell is painted again over it. A JPEG file that libjpeg refuses
+// raises "JPEG error #<its message number>".
 void SetBackground(const std::string& FileName);
 
 // --- Commands ---
-void ChoosePaletteEntry();  // the palette's current cell becomes the brush
-void StampCurrentCell();    // the brush goes into the grid's current cell
+void ChoosePaletteEntry(int Col, int Row);  // the palette's entry becomes the brush
 void FileNew();
 void FileOpen();
 // Opens FileName as the level (the unsaved changes were asked about), or
@@ -91,27 +87,28 @@ bool FileSaveAs();
 void ChooseBackground();
 void UseDefaultBackground();
 void UseCustomBackground();
+void UseDefaultSpeed();
+void UseCustomSpeed();
+// The name or the speed field was edited: Text or Value as it now reads.
+void NameEdited(const std::string& Text);
+void SpeedEdited(int Value);
 void ChooseLevelsFolder();
 // Asks about unsaved changes, if there are any: true to go on (saved or
 // discarded), false to stay (Cancel, or the save failed).
 bool AskToSaveChanges();
 
 // --- Unsaved changes and the caption ---
-// Whether the level differs from what was last opened, saved or created.
-bool LevelChanged();
 // The level as it is now counts as saved.
 void MarkSaved();
-// The name, the background or the speed was changed: a step to undo, and
-// the caption.
-void SettingsChanged();
-// "Velmora Level Editor", " - <file name>" for a named level, "*" at the end
-// while there are unsaved changes; and Save, enabled while there is a file
-// name or a change.
-void UpdateCaption();
 // Where the file dialogs start until a level is opened or saved, never a
 // folder that cannot be written: the folder chosen with Set Levels Folder,
 // else the player's own sets folder (made when it is not there yet), else
 // the home folder, else the working folder ("").
 std::string StartFolder();
+
+// --- The editor's settings (vmLevEdit.ini) ---
+// View > Grid Lines: lines between the cells, on the screen only.
+bool GridLinesSetting();
+void SetGridLinesSetting(bool Shown);
 
 }  // namespace LevEdit

@@ -6,7 +6,6 @@
 #include "QtText.h"
 #include "SettingsFile.h"
 #include "SysUtils.h"
-#include "vmEdit1.h"
 #include "vmeprocs.h"
 #include "vmevars.h"
 
@@ -79,7 +78,7 @@ void FollowRenumbering(const std::string& Folder, int From, int To) {
   if (Now == 0) {
     // Its file is gone: what is on screen is a level not yet saved.
     LevelFileName.clear();
-    SavedText.clear();
+    SavedDoc.reset();
   } else {
     LevelFileName = LevelSets::LevelPath(Folder, Now);
   }
@@ -109,8 +108,8 @@ void NewLevelSet() {
   const std::string Folder = LevelSets::CreateLevelSet(Sets, Name, Author, Fields[2].Value);
   Settings.SetValue(AuthorKey, QString::fromStdString(Author));
   SetFolder = Folder;
-  Form1->StatusBar1->SetSimpleText("Made the level set \"" + Name + "\" in " + Folder +
-                                   ". Save a level to add it to the set.");
+  View->SetStatus("Made the level set \"" + Name + "\" in " + Folder +
+                  ". Save a level to add it to the set.");
   SetLevelsChanged();
 }
 
@@ -318,14 +317,14 @@ void TSetLevelsDialog::RemoveSelected() {
 
 // ---------------------------------------------------------------------------
 
-void ShowSetLevels() {
+void ShowSetLevels(QWidget* Parent) {
   if (SetFolder.empty() || !IsLevelSet(SetFolder)) {
     ShowMessage(
         "There is no level set to list yet: make one with File > New Level Set..., or open or "
         "save a level of a set.");
     return;
   }
-  if (!Panel()) Panel() = new TSetLevelsDialog(Form1);
+  if (!Panel()) Panel() = new TSetLevelsDialog(Parent);
   TSetLevelsDialog& P = *Panel();
   P.Folder = SetFolder;
   P.Refresh();

@@ -6,7 +6,8 @@
 // Where sets live, how a set is made and how its levels are renumbered
 // safely is LevelSets' (levelfile/): the editor only asks and shows.
 // Called by the window's menus; the panel calls the editor procedures
-// (vmeprocs) to open a level.
+// (vmeprocs) to open a level, and reaches the window only through the
+// editor's view.
 #pragma once
 
 #include "Graphics.h"
@@ -75,9 +76,9 @@ class TSetLevelsDialog : public QDialog {
   QTimer* Drawer;
 };
 
-// Level > Levels of This Set...: shows the panel (made when first needed)
-// for the set worked on; says so when there is none.
-void ShowSetLevels();
+// Level > Levels of This Set...: shows the panel (made when first needed,
+// beside Parent) for the set worked on; says so when there is none.
+void ShowSetLevels(QWidget* Parent);
 // The panel, while it is open; else null.
 TSetLevelsDialog* SetLevelsPanel();
 // A level of Folder was saved, or the set worked on changed: an open panel

@@ -1,8 +1,7 @@
 #include "vmeundo.h"
 
 #include "Dialogs.h"
-#include "vmEdit1.h"
-#include "vmeprocs.h"
+#include "vmeshow.h"
 #include "vmevars.h"
 
 #include <QUndoCommand>
@@ -18,34 +17,14 @@ namespace LevEdit {
 
 namespace {
 
-// The background panel and what the grid shows behind the bricks.
-struct TBackgroundState {
-  bool Custom = false;
-  std::string File;                        // BackgroundFile
-  std::string Name;                        // edBackgroundName's text
-  std::shared_ptr<const TBitmap> Picture;  // BackImage's pixels; none while white
-  friend bool operator==(const TBackgroundState&, const TBackgroundState&) = default;
-};
-
-// The speed panel; the field's text as typed, which a save writes.
-struct TSpeedState {
-  bool Custom = false;
-  std::string Text;
-  friend bool operator==(const TSpeedState&, const TSpeedState&) = default;
-};
-
 struct TSettings {
   std::string Name;
-  TBackgroundState Background;
-  TSpeedState Speed;
+  TBackgroundChoice Background;
+  TSpeedChoice Speed;
 };
 
 TSettings Recorded;  // the settings as the history last left them
 int Burst = 0;       // the typing burst a name or speed change belongs to
-// What BackImage shows (none while white), and the picture loaded last,
-// which every step showing it shares.
-std::shared_ptr<const TBitmap> Shown;
-std::shared_ptr<const TBitmap> LastPicture;
 
 // A brick's drawing reaches one column of pixels into its right neighbour
 // and one row into the cell below, so what those edges show depends on the
@@ -57,37 +36,9 @@ std::optional<TPatch> EdgesBeforeRepaint;
 
 enum TStepId { siName = 1, siSpeed = 2 };
 
-TSettings Current() {
-  const TForm1& F = *Form1;
-  return {F.edLevName->Text(),
-          {F.rbCustBack->Checked(), BackgroundFile, F.edBackgroundName->Text(), Shown},
-          {F.rbCustGameSpeed->Checked(), F.seGameSpeed->Text()}};
-}
+TSettings Current() { return {Doc.Name, Doc.Background, Doc.Speed}; }
 
-// Clears an event handler while a step sets its control, so that setting
-// it does nothing more.
-class THushed {
- public:
-  explicit THushed(std::function<void()>& Of) : Handler(Of), Saved(std::move(Of)) { Of = nullptr; }
-  ~THushed() { Handler = std::move(Saved); }
-  THushed(const THushed&) = delete;
-  THushed& operator=(const THushed&) = delete;
-
- private:
-  std::function<void()>& Handler;
-  std::function<void()> Saved;
-};
-
-void SelectQuietly(TRadioButton* Default, TRadioButton* Custom, bool UseCustom) {
-  THushed A(Default->OnClick), B(Custom->OnClick);
-  (UseCustom ? Custom : Default)->SetChecked(true);
-}
-
-bool SamePixels(const TBitmap& A, const TBitmap& B) {
-  return A.Width() == B.Width() && A.Height() == B.Height() &&
-         std::equal(A.Bits(), A.Bits() + std::size_t(A.Width()) * std::size_t(A.Height()),
-                    B.Bits());
-}
+TBitmap& Grid() { return View->GridPicture(); }
 
 void CopyPicture(const TBitmap& From, TBitmap& To) {
   To.SetSize(From.Width(), From.Height());
@@ -95,24 +46,26 @@ void CopyPicture(const TBitmap& From, TBitmap& To) {
 }
 
 TStrip Capture(TRect R) {
-  R.Right = std::min(R.Right, GridImage->Width());
-  R.Bottom = std::min(R.Bottom, GridImage->Height());
+  const TBitmap& G = Grid();
+  R.Right = std::min(R.Right, G.Width());
+  R.Bottom = std::min(R.Bottom, G.Height());
   TStrip P{R, {}};
   for (int Y = R.Top; Y < R.Bottom; Y++) {
-    const std::uint32_t* Row = GridImage->Bits() + std::size_t(Y) * std::size_t(GridImage->Width());
+    const std::uint32_t* Row = G.Bits() + std::size_t(Y) * std::size_t(G.Width());
     P.Pixels.insert(P.Pixels.end(), Row + R.Left, Row + R.Right);
   }
   return P;
 }
 
 void Restore(const TPatch& Patch) {
+  TBitmap& G = Grid();
   for (const TStrip& P : Patch) {
     const TRect& R = P.Area;
-    if (R.Right > GridImage->Width() || R.Bottom > GridImage->Height()) continue;
+    if (R.Right > G.Width() || R.Bottom > G.Height()) continue;
     auto From = P.Pixels.begin();
     for (int Y = R.Top; Y < R.Bottom; Y++, From += R.Right - R.Left)
       std::copy(From, From + (R.Right - R.Left),
-                GridImage->Bits() + std::size_t(Y) * std::size_t(GridImage->Width()) + R.Left);
+                G.Bits() + std::size_t(Y) * std::size_t(G.Width()) + R.Left);
   }
 }
 
@@ -126,28 +79,19 @@ TPatch Edges() {
   return E;
 }
 
-void FillWhite(TBitmap& Picture) {
-  TCanvas& C = Picture.Canvas();
-  C.Pen.Color = clWhite;
-  C.Brush.Color = clWhite;
-  C.Rectangle(0, 0, Picture.Width(), Picture.Height());
-}
-
 // Shows Picture (none: white) behind the bricks, every cell painted again,
 // and the cells' edges as they were seen.
 void ShowPicture(const std::shared_ptr<const TBitmap>& Picture, const TPatch& Seen) {
   if (Picture) {
     CopyPicture(*Picture, *BackImage);
-    CopyPicture(*Picture, *GridImage);
+    CopyPicture(*Picture, Grid());
   } else {
     FillWhite(*BackImage);
-    FillWhite(*GridImage);
+    FillWhite(Grid());
   }
-  Shown = Picture;
-  for (int r = 0; r < GridRows; r++)
-    for (int c = 0; c < GridCols; c++) DrawCell(c, r);
+  DrawAllCells();
   Restore(Seen);
-  Form1->LevelGrid->Refresh();
+  View->RepaintGrid(Rect(0, 0, GridCols * CellWidth, GridRows * CellHeight));
 }
 
 // A change already made when it is recorded: the first redo, which
@@ -173,33 +117,41 @@ class TStep : public QUndoCommand {
     Guarded([&] {
       Apply(After);
       EdgesBeforeRepaint.reset();
+      View->ShowSettings(Doc);
       UpdateCaption();
     });
   }
   bool Fresh = true;
 };
 
-class TStampStep final : public TStep {
+class TCellsStep final : public TStep {
  public:
-  TStampStep(int Col, int Row, const TCell& Before, TPatch Seen)
-      : TStep("Stamp"),
-        Col(Col),
-        Row(Row),
-        Before(Before),
-        After(Cells[Col][Row]),
-        SeenBefore(std::move(Seen)),
-        SeenAfter(StampPatch(Col, Row)) {}
+  TCellsStep(const char* Caption, std::vector<TCellChange> Changes)
+      : TStep(Caption), Changes(std::move(Changes)) {
+    // The edges as the step left them, once every cell of it was drawn.
+    for (const TCellChange& C : this->Changes) SeenAfter.push_back(StampPatch(C.Col, C.Row));
+  }
 
  private:
   void Apply(bool ToAfter) override {
-    Cells[Col][Row] = ToAfter ? After : Before;
-    DrawCell(Col, Row);
-    Restore(ToAfter ? SeenAfter : SeenBefore);
-    Form1->LevelGrid->Repaint();
+    TRect Area = Rect(GridCols * CellWidth, GridRows * CellHeight, 0, 0);
+    for (const TCellChange& C : Changes) {
+      Doc.Cells[C.Col][C.Row] = ToAfter ? C.After : C.Before;
+      DrawCell(C.Col, C.Row);
+      const TRect R = CellRect(C.Col, C.Row);
+      Area = Rect(std::min(Area.Left, R.Left), std::min(Area.Top, R.Top),
+                  std::max(Area.Right, R.Right + 1), std::max(Area.Bottom, R.Bottom + 1));
+    }
+    // Taken before, a cell's edges may hold what an earlier cell of the step
+    // drew: the earliest are laid last.
+    if (ToAfter)
+      for (const TPatch& P : SeenAfter) Restore(P);
+    else
+      for (auto C = Changes.rbegin(); C != Changes.rend(); ++C) Restore(C->SeenBefore);
+    View->RepaintGrid(Area);
   }
-  int Col, Row;
-  TCell Before, After;
-  TPatch SeenBefore, SeenAfter;
+  std::vector<TCellChange> Changes;
+  std::vector<TPatch> SeenAfter;
 };
 
 // Name and speed steps of one typing burst become one step; one that
@@ -236,34 +188,27 @@ class TNameStep final : public TTypedStep<std::string> {
 
  private:
   void Apply(bool ToAfter) override {
-    const std::string& Name = ToAfter ? After : Before;
-    THushed H(Form1->edLevName->OnChange);
-    Form1->edLevName->SetText(Name);
-    Recorded.Name = Name;
+    Doc.Name = ToAfter ? After : Before;
+    Recorded.Name = Doc.Name;
   }
 };
 
-class TSpeedStep final : public TTypedStep<TSpeedState> {
+class TSpeedStep final : public TTypedStep<TSpeedChoice> {
  public:
-  TSpeedStep(TSpeedState Before, TSpeedState After)
+  TSpeedStep(TSpeedChoice Before, TSpeedChoice After)
       : TTypedStep("Speed", siSpeed, std::move(Before), std::move(After)) {}
 
  private:
   bool Typed() const override { return Before.Custom == After.Custom; }
   void Apply(bool ToAfter) override {
-    const TSpeedState& S = ToAfter ? After : Before;
-    TForm1& F = *Form1;
-    SelectQuietly(F.rbDefGameSpeed, F.rbCustGameSpeed, S.Custom);
-    F.seGameSpeed->SetEnabled(S.Custom);
-    THushed H(F.seGameSpeed->OnChange);
-    F.seGameSpeed->SetText(S.Text);
-    Recorded.Speed = S;
+    Doc.Speed = ToAfter ? After : Before;
+    Recorded.Speed = Doc.Speed;
   }
 };
 
 class TBackgroundStep final : public TStep {
  public:
-  TBackgroundStep(TBackgroundState Before, TBackgroundState After)
+  TBackgroundStep(TBackgroundChoice Before, TBackgroundChoice After)
       : TStep("Background"),
         Before(std::move(Before)),
         After(std::move(After)),
@@ -272,16 +217,13 @@ class TBackgroundStep final : public TStep {
 
  private:
   void Apply(bool ToAfter) override {
-    const TBackgroundState& S = ToAfter ? After : Before;
-    TForm1& F = *Form1;
-    SelectQuietly(F.rbDefBack, F.rbCustBack, S.Custom);
-    F.butBackSelect->SetEnabled(S.Custom);
-    F.edBackgroundName->SetText(S.Name);
-    BackgroundFile = S.File;
-    ShowPicture(S.Picture, ToAfter ? EdgesAfter : EdgesBefore);
-    Recorded.Background = S;
+    Doc.Background = ToAfter ? After : Before;
+    // What the grid shows behind the bricks: the picture while custom.
+    ShowPicture(Doc.Background.Custom ? Doc.Background.Picture : nullptr,
+                ToAfter ? EdgesAfter : EdgesBefore);
+    Recorded.Background = Doc.Background;
   }
-  TBackgroundState Before, After;
+  TBackgroundChoice Before, After;
   TPatch EdgesBefore, EdgesAfter;
 };
 
@@ -295,14 +237,17 @@ TPatch StampPatch(int Col, int Row) {
           Capture(Rect(R.Right, R.Top + 1, R.Right + 1, R.Bottom))};
 }
 
-void RecordStamp(int Col, int Row, const TCell& Before, TPatch Seen) {
-  if (!History || CellChar(Before) == CellChar(Cells[Col][Row])) return;
-  History->push(new TStampStep(Col, Row, Before, std::move(Seen)));
+void RecordCells(const char* Caption, std::vector<TCellChange> Changes) {
+  if (!History) return;
+  if (std::none_of(Changes.begin(), Changes.end(),
+                   [](const TCellChange& C) { return CellChar(C.Before) != CellChar(C.After); }))
+    return;
+  History->push(new TCellsStep(Caption, std::move(Changes)));
   EdgesBeforeRepaint.reset();
 }
 
 void RecordSettings() {
-  if (!History || !Form1) return;
+  if (!History) return;
   const TSettings Now = Current();
   if (Now.Name != Recorded.Name) History->push(new TNameStep(Recorded.Name, Now.Name));
   if (!(Now.Background == Recorded.Background))
@@ -315,7 +260,7 @@ void RecordSettings() {
 void StartEditBurst() { Burst++; }
 
 void StartHistory() {
-  if (!History || !Form1) return;
+  if (!History) return;
   History->clear();
   Recorded = Current();
   EdgesBeforeRepaint.reset();
@@ -323,20 +268,7 @@ void StartHistory() {
 }
 
 void GridToBeRepainted() {
-  if (GridImage && !EdgesBeforeRepaint) EdgesBeforeRepaint = Edges();
-}
-
-void BackImageChanged(bool White) {
-  if (White) {
-    Shown = nullptr;
-    return;
-  }
-  if (!LastPicture || !SamePixels(*LastPicture, *BackImage)) {
-    auto Picture = std::make_shared<TBitmap>();
-    CopyPicture(*BackImage, *Picture);
-    LastPicture = std::move(Picture);
-  }
-  Shown = LastPicture;
+  if (View && !EdgesBeforeRepaint) EdgesBeforeRepaint = Edges();
 }
 
 }  // namespace LevEdit

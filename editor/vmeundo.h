@@ -1,14 +1,17 @@
 // The level's history: every change the user makes to the level is a step
-// that Edit > Undo takes back and Edit > Redo makes again: a stamped cell,
-// the name, the background panel, the speed panel.
+// that Edit > Undo takes back and Edit > Redo makes again: cells stamped,
+// painted, erased or filled, the name, the background, the speed.
 //
-// A step is recorded after its change has been made and shown. Undoing and
-// redoing set the cells, the controls and the grid's pixels directly, as
-// they were, without the handlers' own work: no dialog opens and no picture
-// is read again from its file.
+// A step is a change of the level document (vmedoc.h), recorded after it
+// was made and shown. Undoing and redoing set the document as it was, then
+// show it through the view: no dialog opens and no picture is read again
+// from its file. The grid's picture comes back as it was seen, pixel for
+// pixel: where a brick's drawing reaches into its neighbours, the edges
+// between the cells are kept with the step.
 //
-// Called by the editor procedures (vmeprocs) after each change and when a
-// level is started or opened; the window's Edit menu walks History.
+// Called by the editor procedures (vmeprocs, vmepaint) after each change
+// and when a level is started or opened; the window's Edit menu walks
+// History.
 #pragma once
 
 #include "Types.h"
@@ -19,23 +22,32 @@
 
 namespace LevEdit {
 
-// Pixels of GridImage kept as they were seen: a few rectangles.
+// Pixels of the grid's picture kept as they were seen: a few rectangles.
 struct TStrip {
   TRect Area;
   std::vector<std::uint32_t> Pixels;
 };
 using TPatch = std::vector<TStrip>;
-// What a stamp of cell (Col, Row) changes that DrawCell cannot paint again
+// What a change of cell (Col, Row) changes that DrawCell cannot paint again
 // as it was: the cell's top row and left column, into which its neighbours'
 // drawing reaches, and the column right of it and the row below it, which
 // its own reaches.
 TPatch StampPatch(int Col, int Row);
-// "Stamp": cell (Col, Row) held Before and showed Seen (its StampPatch taken
-// before the stamp); it now holds Cells[Col][Row]. Nothing is recorded when
-// the cell is written as it was.
-void RecordStamp(int Col, int Row, const TCell& Before, TPatch Seen);
-// Compares the name, the background panel and the speed panel with what was
-// last recorded and records a step for each that changed: "Name",
+
+// A cell changed by a step: what it held, what it holds, and its StampPatch
+// as seen before the step first touched it.
+struct TCellChange {
+  int Col = 0, Row = 0;
+  TCell Before, After;
+  TPatch SeenBefore;
+};
+// Records the cells a stamp, a drag or a fill changed, in the order it
+// touched them, as one step named Caption ("Stamp", "Paint", "Erase",
+// "Fill"). The cells already hold what they got. Nothing is recorded when
+// no cell's character changed.
+void RecordCells(const char* Caption, std::vector<TCellChange> Changes);
+// Compares the name, the background and the speed of the document with what
+// was last recorded and records a step for each that changed: "Name",
 // "Background", "Speed". Typing into the name or the speed field is one step
 // until the field is entered again or another step comes between.
 void RecordSettings();
@@ -47,8 +59,5 @@ void StartHistory();
 // SetBackground is about to paint every cell again: the edges between the
 // cells, as they are seen now, are kept for the step.
 void GridToBeRepainted();
-// SetBackground tells what BackImage now shows: White, or a picture, which
-// the history keeps so that an undo can show it again.
-void BackImageChanged(bool White);
 
 }  // namespace LevEdit

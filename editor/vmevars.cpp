@@ -2,21 +2,21 @@
 
 namespace LevEdit {
 
-TCell Cells[GridCols][GridRows];
+TLevelDoc Doc;
+std::optional<TLevelDoc> SavedDoc;
 TCell Brush;
-std::vector<std::string> ExtraRows;
 
-std::unique_ptr<TBitmap> GridImage;
 std::unique_ptr<TBitmap> BackImage;
 
 std::string AppDir;
-std::string BackgroundFile;
 std::string LevelFileName;
 std::string SetFolder;
-std::string SavedText;
+std::unique_ptr<TOpenDialog> OpenDialog1;
+std::unique_ptr<TSaveDialog> SaveDialog1;
+std::unique_ptr<TOpenDialog> BackgroundOD;
 
 std::unique_ptr<QUndoStack> History;
 
-TForm1* Form1 = nullptr;
+TEditorView* View = nullptr;
 
 }  // namespace LevEdit

@@ -1,23 +1,24 @@
 // All the global variables that store the editor's state: the level being
-// painted, the brush, the two pictures, and where the level lives.
+// edited and the one last saved, the brush, the picture behind the bricks,
+// the dialogs, where the level lives, and the view that shows it.
 //
-// The window's handlers and the editor procedures (vmeprocs) read and write
-// them directly, all on the window thread.
+// The editor procedures (vmeprocs, vmepaint, vmeundo, vmeplay, vmesets) read
+// and write them, all on the window thread; the window reaches them only
+// through the procedures.
 #pragma once
 
+#include "FileDialogs.h"
 #include "Graphics.h"
-#include "LevelFile.h"
-#include "vmtypes.h"
+#include "vmedoc.h"
+#include "vmeview.h"
 
 #include <QUndoStack>
 
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace LevEdit {
-
-class TForm1;
 
 // The program's name, and the window caption of a new level.
 inline const std::string AppTitle = "Velmora Level Editor";
@@ -26,40 +27,35 @@ inline const std::string AppTitle = "Velmora Level Editor";
 constexpr int ClientWidth = 790;
 constexpr int ClientHeight = 515;
 
-// The grid is the top of the game's field: its columns, and the rows a
-// level is usually painted in; a cell is a brick.
-constexpr int GridCols = LevelFile::Columns;
-constexpr int GridRows = 23;
-constexpr int CellWidth = LevelFile::BrickWidth;
-constexpr int CellHeight = LevelFile::BrickHeight;
-constexpr int PaletteCols = 2;
-constexpr int PaletteRows = 7;
-
 // --- The level ---
-extern TCell Cells[GridCols][GridRows];  // the grid, [column][row], row 0 at the top
-extern TCell Brush;                      // the palette entry last chosen, stamped whole into cells
-extern std::vector<std::string> ExtraRows;  // the opened file's rows past the grid, written back
+extern TLevelDoc Doc;  // the level being edited
+// The level as last opened, saved or created; none when what is shown was
+// never saved (its file was removed from its set).
+extern std::optional<TLevelDoc> SavedDoc;
+extern TCell Brush;  // the palette entry last chosen, stamped whole into cells
 
-// --- Pictures (created by the window's creation, freed by its destruction) ---
-extern std::unique_ptr<TBitmap> GridImage;  // what the grid shows, every cell painted by DrawCell
-extern std::unique_ptr<TBitmap>
-    BackImage;  // behind empty cells; no pixels until a picture is loaded
+// --- Pictures ---
+// Behind empty cells: the custom picture shown, or white; no pixels until a
+// picture is first loaded.
+extern std::unique_ptr<TBitmap> BackImage;
 
 // --- Files ---
-extern std::string AppDir;          // DataDir(): where levels/ and images/ are
-extern std::string BackgroundFile;  // full path of the custom picture accepted last; empty for none
-extern std::string LevelFileName;   // the file last opened or saved; empty for an unnamed level
+extern std::string AppDir;         // DataDir(): where levels/ and images/ are
+extern std::string LevelFileName;  // the file last opened or saved; empty for an unnamed level
 // The set being worked on: the folder of the level last opened or saved, the
 // set last made with New Level Set, or the folder chosen with Set Levels
 // Folder; with a trailing separator, empty before any. The level dialogs
 // start there while it can be written.
 extern std::string SetFolder;
-extern std::string SavedText;  // the level's text when last opened, saved or created
+// The dialogs of File > Open, Save As and the background's Select...
+extern std::unique_ptr<TOpenDialog> OpenDialog1;
+extern std::unique_ptr<TSaveDialog> SaveDialog1;
+extern std::unique_ptr<TOpenDialog> BackgroundOD;
 
-// --- History (made and freed with the window) ---
+// --- History ---
 extern std::unique_ptr<QUndoStack> History;  // the steps Edit > Undo and Redo walk through
 
-// --- The window, for the procedures that reach its components ---
-extern TForm1* Form1;
+// --- The view that shows the level (StartEditor to StopEditor) ---
+extern TEditorView* View;
 
 }  // namespace LevEdit

@@ -1,7 +1,8 @@
 // The editor's type: a cell of the level grid, which is also the brush the
-// palette hands out.
+// palette hands out; and the grid's and the palette's shape.
 #pragma once
 
+#include "LevelFile.h"
 #include "Types.h"
 
 #include <cstdint>
@@ -25,5 +26,14 @@ struct TCell {
   TColor Color = 0;  // the fill of a brick; means nothing while empty
   friend bool operator==(const TCell&, const TCell&) = default;
 };
+
+// The grid is the top of the game's field: its columns, and the rows a
+// level is usually painted in; a cell is a brick.
+constexpr int GridCols = LevelFile::Columns;
+constexpr int GridRows = 23;
+constexpr int CellWidth = LevelFile::BrickWidth;
+constexpr int CellHeight = LevelFile::BrickHeight;
+constexpr int PaletteCols = 2;
+constexpr int PaletteRows = 7;
 
 }  // namespace LevEdit

@@ -6,6 +6,8 @@
 
 #include "vmshared.h"
 
+#include "BrickPaint.h"
+
 #include <algorithm>
 
 namespace {
@@ -25,34 +27,12 @@ void ComposeSprite(TBitmap& Sprite, TBitmap& Mask, const TRect& D) {
 
 TCanvas& ScreenCanvas() { return View->FieldCanvas(); }
 
-void PaintBrick(TCanvas& Field, const TRect& Cell, TColor Color, bool Solid) {
-  const int L = Cell.Left, T = Cell.Top, R = Cell.Right, Bt = Cell.Bottom;
+void PaintBrick(TCanvas& Field, const TRect& Cell, TColor Color, LevelFile::TBrickKind Kind) {
   // The lines reach past the cell (the bevel's top line by a pixel, the
   // wide cross by a row and a column); only the cell is the brick's, and
   // nothing is drawn later below the last row to cover what falls there.
   Field.SetClipRect(Cell);
-  Field.Pen.Color = Color;
-  Field.Brush.Color = Color;
-  Field.Rectangle(L, T, R, Bt);
-  // The bevel: dark inside the right and bottom edges, light on the top
-  // and left.
-  Field.Pen.Color = clBlack;
-  Field.MoveTo(R - 1, T);
-  Field.LineTo(R - 1, Bt - 1);
-  Field.LineTo(L, Bt - 1);
-  Field.Pen.Color = clWhite;
-  Field.MoveTo(R, T);
-  Field.LineTo(L, T);
-  Field.LineTo(L, Bt);
-  if (Solid) {
-    Field.Pen.Width = 2;
-    Field.Pen.Color = clWhite;
-    Field.MoveTo(L, T);
-    Field.LineTo(R, Bt);
-    Field.MoveTo(R, T);
-    Field.LineTo(L, Bt);
-    Field.Pen.Width = 1;
-  }
+  LevelFile::DrawLevelBrick(Field, Cell, Color, Kind);
   Field.ResetClipRect();
 }
 
@@ -61,7 +41,11 @@ void DrawBrick(std::int32_t Column, std::int32_t Row) {
   const TRect Cell = B.Bounds;
   TCanvas& Field = FieldLayer->Canvas();
   if (B.Hits != -1 || B.Solid) {
-    PaintBrick(Field, Cell, B.Color, B.Solid);
+    // The level gives "C" 11 hits and "T" 10; both are solid.
+    const auto Kind = !B.Solid       ? LevelFile::TBrickKind::bkColoured
+                      : B.Hits == 10 ? LevelFile::TBrickKind::bkDiagonal
+                                     : LevelFile::TBrickKind::bkCross;
+    PaintBrick(Field, Cell, B.Color, Kind);
   } else {
     Field.CopyRect(Cell, BackLayer->Canvas(), Cell);
   }
@@ -209,7 +193,7 @@ void DrawLevelIntro() {
   if (LevelIntro.empty() || Game.GameMode != gmPlaying) return;
   TCanvas& C = ScreenCanvas();
   const TRect Plate = LevelIntroRect();
-  PaintBrick(C, Plate, IntroPlate, false);
+  PaintBrick(C, Plate, IntroPlate, LevelFile::TBrickKind::bkColoured);
   C.SetClipRect(Rect(Plate.Left + 2, Plate.Top + 2, Plate.Right - 2, Plate.Bottom - 2));
   int Y = Plate.Top + IntroMargin;
   for (std::size_t i = 0; i < LevelIntro.size(); i++) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Forms.h"
+#include "LevelFile.h"
 #include "vmtypes.h"
 
 #include <cstdint>
@@ -134,9 +135,9 @@ void About1Click();
 std::unique_ptr<TBitmap> CapsulePicture(std::uint8_t Kind);
 
 // --- Drawing (vmdraw.cpp) ---
-// A brick of Color (with the cross of a solid one) in Cell: its face and
-// bevel, as the field shows it.
-void PaintBrick(TCanvas& Canvas, const TRect& Cell, TColor Color, bool Solid);
+// A brick of Kind and Color in Cell, kept inside it: as the field shows it,
+// and as the editor paints it (BrickPaint.h).
+void PaintBrick(TCanvas& Canvas, const TRect& Cell, TColor Color, LevelFile::TBrickKind Kind);
 void DrawBrick(std::int32_t Column, std::int32_t Row);
 void DrawPaddle();
 void DrawBall();

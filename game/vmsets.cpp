@@ -196,7 +196,7 @@ std::unique_ptr<TBitmap> FirstLevelPicture(const TLevelSet& Set) {
       if (Code.Kind == LevelFile::TBrickKind::bkNone) continue;
       PaintBrick(Field.Canvas(),
                  Rect(c * BrickWidth, r * BrickHeight, (c + 1) * BrickWidth, (r + 1) * BrickHeight),
-                 Code.Color, Code.Kind != LevelFile::TBrickKind::bkColoured);
+                 Code.Color, Code.Kind);
     }
   Small->Assign(Field.AsQImage().scaled(SetPictureWidth, SetPictureHeight, Qt::IgnoreAspectRatio,
                                         Qt::SmoothTransformation));

@@ -9,9 +9,3 @@
 TCanvas& ScreenCanvas();
 
 inline TPaddle& CurrentPaddle() { return Paddles[Game.PaddleKind]; }
-
-inline void FillWhite(TCanvas& C, const TRect& R) {
-  C.Pen.Color = clWhite;
-  C.Brush.Color = clWhite;
-  C.FillRect(R);
-}

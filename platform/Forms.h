@@ -21,8 +21,6 @@
 #include <string>
 #include <vector>
 
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
-
 class TForm;
 class TX11Surface;
 

@@ -243,6 +243,16 @@ void TCanvas::FillRect(const TRect& R) {
   Changed(D);
 }
 
+void FillWhite(TCanvas& Canvas, const TRect& R) {
+  Canvas.Pen.Color = clWhite;
+  Canvas.Brush.Color = clWhite;
+  Canvas.FillRect(R);
+}
+
+void FillWhite(TBitmap& Picture) {
+  FillWhite(Picture.Canvas(), Rect(0, 0, Picture.Width(), Picture.Height()));
+}
+
 namespace {
 
 template <typename Op>

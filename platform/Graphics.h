@@ -209,6 +209,12 @@ class TBitmap {
   TCanvas Cnv;
 };
 
+// Fills R of the canvas white, leaving pen and brush white: a picture with
+// nothing on it yet, as both programs start theirs.
+void FillWhite(TCanvas& Canvas, const TRect& R);
+// The whole picture, white.
+void FillWhite(TBitmap& Picture);
+
 // Converts between TColor ($00BBGGRR) and the stored 0xFFRRGGBB word.
 constexpr std::uint32_t ColorToPixel(TColor C) {
   return 0xFF000000u | ((C & 0xFF) << 16) | (C & 0xFF00) | ((C >> 16) & 0xFF);

@@ -198,6 +198,16 @@ void TStringGrid::Repaint() {
   update();
 }
 
+void TStringGrid::RepaintArea(const TRect& R) {
+  TRect Area;
+  if (!IntersectRect(Area, R, Rect(0, 0, Picture.Width(), Picture.Height()))) return;
+  DrawArea(Area);
+  if (!isVisible()) return;
+  const QRect Q(Area.Left, Area.Top, Area.Width(), Area.Height());
+  Drawn += Q;
+  update(Q);
+}
+
 void TStringGrid::paintEvent(QPaintEvent* Event) {
   // Cells drawn since the last paint are already on the picture; the rest
   // was exposed and is drawn now.
@@ -229,23 +239,62 @@ void TStringGrid::PaintFrame(QPainter& Painter) {
   for (std::size_t I = 0; I < Dots.size(); I += 2) Invert(Dots[I]);
 }
 
+namespace {
+
+bool ButtonOf(Qt::MouseButton Button, TMouseButton& Out) {
+  switch (Button) {
+    case Qt::LeftButton:
+      Out = TMouseButton::mbLeft;
+      return true;
+    case Qt::RightButton:
+      Out = TMouseButton::mbRight;
+      return true;
+    case Qt::MiddleButton:
+      Out = TMouseButton::mbMiddle;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void TStringGrid::mousePressEvent(QMouseEvent* Event) {
-  if (Event->button() != Qt::LeftButton) return;
   const QPoint P = Event->position().toPoint();
   int C, R;
+  if (OnMouseDown) {
+    TMouseButton Button;
+    if (Holding || !ButtonOf(Event->button(), Button)) return;
+    Holding = true;
+    Held = Button;
+    if (CellAt(P.x(), P.y(), C, R)) MoveCurrent(C, R);
+    const bool Shift = Event->modifiers() & Qt::ShiftModifier;
+    Guarded([&] { OnMouseDown(Button, Shift, P.x(), P.y()); });
+    return;
+  }
+  if (Event->button() != Qt::LeftButton) return;
   if (!CellAt(P.x(), P.y(), C, R)) return;
   Selecting = true;
   MoveCurrent(C, R);
 }
 
 void TStringGrid::mouseMoveEvent(QMouseEvent* Event) {
-  if (!Selecting) return;
+  if (!Selecting && !Holding) return;
   const QPoint P = Event->position().toPoint();
   int C, R;
   if (CellAt(P.x(), P.y(), C, R)) MoveCurrent(C, R);
+  if (Holding && OnMouseMove) Guarded([&] { OnMouseMove(P.x(), P.y()); });
 }
 
 void TStringGrid::mouseReleaseEvent(QMouseEvent* Event) {
+  if (Holding) {
+    TMouseButton Button;
+    if (!ButtonOf(Event->button(), Button) || Button != Held) return;
+    Holding = false;
+    const QPoint P = Event->position().toPoint();
+    if (OnMouseUp) Guarded([&] { OnMouseUp(Button, P.x(), P.y()); });
+    return;
+  }
   if (Event->button() != Qt::LeftButton || !Selecting) return;
   Selecting = false;
   // Released off the cells, the last cell the pointer was over counts.

@@ -35,6 +35,12 @@ struct TGridDrawState {
 // SetCurrentCell change the current cell. A step against the edge, or
 // setting the current cell again, runs nothing.
 //
+// A grid given OnMouseDown leaves the mouse to its handlers instead: the
+// press of a button on a cell, the moves while it is held (OnMouseMove) and
+// its release (OnMouseUp), with the point on the grid, one button at a
+// time. The current cell still follows the pointer, but the mouse raises
+// no OnClick.
+//
 // The current cell is framed on the screen only, never on the picture, as
 // the desktop's grids do: while the grid has the keyboard focus, a dotted
 // focus rectangle on the cell's edge; in a grid that marks its selection,
@@ -77,10 +83,15 @@ class TStringGrid : public QWidget {
   TBitmap& Screen() { return Picture; }
   // Draws every cell again through OnDrawCell and shows the result.
   void Repaint();
+  // The same for the cells that R touches, and only there.
+  void RepaintArea(const TRect& R);
   void Refresh() { Repaint(); }
 
   std::function<void(int ACol, int ARow, const TRect& Rect, TGridDrawState State)> OnDrawCell;
   std::function<void()> OnClick;
+  std::function<void(TMouseButton Button, bool Shift, int X, int Y)> OnMouseDown;
+  std::function<void(int X, int Y)> OnMouseMove;
+  std::function<void(TMouseButton Button, int X, int Y)> OnMouseUp;
   // The tooltip of a cell; empty for none.
   std::function<std::string(int ACol, int ARow)> OnHint;
   // The tooltip shown at a point of the grid.
@@ -111,6 +122,8 @@ class TStringGrid : public QWidget {
   QRegion Drawn;  // already drawn on the picture since the last paint event
   bool Painting = false;
   bool Selecting = false;  // the left button went down on a cell and is held
+  bool Holding = false;    // a button went down for OnMouseDown and is held
+  TMouseButton Held = TMouseButton::mbLeft;
   int Cols = 5;
   int Rows = 5;
   int ColWidth = 64;

@@ -37,6 +37,9 @@ struct TPoint {
   friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
+// The mouse button an event is about.
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
 struct TRect {
   std::int32_t Left = 0;
   std::int32_t Top = 0;

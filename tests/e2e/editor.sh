@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The level editor as a designer uses it: palette entries chosen and cells
-# clicked, dragged over and reached with the arrow keys; a background
+# clicked, painted by a drag and reached with the arrow keys; a background
 # picture and a speed chosen through the real dialogs; the level saved and
 # the editor left by File > Exit; started again, the level opened shows the
 # same grid; an unsaved change is asked about at the close box. A picture
@@ -40,8 +40,8 @@ start_xvfb
 start_editor
 expect 5 "the editor's window is not named for an untouched level" name_is "$WIN" "Velmora Level Editor"
 
-# Paint: a red row by clicks, a dragged "T" that lands only where the button
-# is released, and arrow steps with the "C" brick.
+# Paint: a red row by clicks, a dragged "T" that paints every cell it
+# crosses, and arrow steps with the "C" brick.
 click_palette 0 2
 for c in 0 1 2 3 4 5 6; do click_cell "$c" 0; done
 click_palette 1 5
@@ -52,11 +52,12 @@ sleep 0.2
 click_palette 1 6
 click_cell 10 8
 xdotool key Down Down Right
-# The red row, the "T" where the drag ended and the last arrow step's "C";
-# then the cell where the drag began is still empty.
+# The red row, the "T" from where the drag began to where it ended and the
+# last arrow step's "C"; a cell beside the drag's way is still empty.
 expect 5 "the grid does not show the painting" grid_shows $(cell_mid 0 0) "255 0 0" $(cell_mid 6 0) "255 0 0" \
-  $(cell_teal 8 5) "0 128 128" $(cell_teal 11 10) "0 128 128"
-grid_shows $(cell_mid 2 3) "255 255 255" || fail "the drag stamped its first cell: $SAW"
+  $(cell_teal 2 3) "0 128 128" $(cell_teal 5 4) "0 128 128" $(cell_teal 8 5) "0 128 128" \
+  $(cell_teal 11 10) "0 128 128"
+grid_shows $(cell_mid 2 4) "255 255 255" || fail "the drag painted beside its way: $SAW"
 expect 5 "painting is not marked unsaved" name_is "$WIN" "Velmora Level Editor*"
 note "painted by clicks, a drag and arrow steps"
 
@@ -83,8 +84,8 @@ keys alt+f a
 answer_dialog "Save Level As" "$EDITOR_DIR/levels/lakeside"
 expected() {
   printf 'Lakeside\r\nlake.jpg\r\n23\r\n'
-  printf '1111111NNNNNNNN\r\nNNNNNNNNNNNNNNN\r\nNNNNNNNNNNNNNNN\r\nNNNNNNNNNNNNNNN\r\n'
-  printf 'NNNNNNNNNNNNNNN\r\nNNNNNNNNTNNNNNN\r\nNNNNNNNNNNNNNNN\r\nNNNNNNNNNNNNNNN\r\n'
+  printf '1111111NNNNNNNN\r\nNNNNNNNNNNNNNNN\r\nNNNNNNNNNNNNNNN\r\nNNTTTNNNNNNNNNN\r\n'
+  printf 'NNNNTTTTNNNNNNN\r\nNNNNNNNTTNNNNNN\r\nNNNNNNNNNNNNNNN\r\nNNNNNNNNNNNNNNN\r\n'
   printf 'NNNNNNNNNNCNNNN\r\nNNNNNNNNNNCNNNN\r\nNNNNNNNNNNCCNNN\r\n'
   for _ in $(seq 12); do printf 'NNNNNNNNNNNNNNN\r\n'; done
 }

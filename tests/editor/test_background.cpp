@@ -54,11 +54,12 @@ TEST_F(BackgroundTest, PicturesTheGameShowsAreTaken) {
   Select("ok.jpg");  // taken in the folder the dialog starts in
   ASSERT_EQ(Dialogs.Shown.back().Filter, "Pictures (*.jpg *.jpeg *.bmp)|*.jpg;*.jpeg;*.bmp");
   ASSERT_EQ(Shown(), std::vector<std::string>{});
-  EXPECT_EQ(BackgroundFile, Dir + "ok.jpg");
+  EXPECT_EQ(Doc.Background.File, Dir + "ok.jpg");
   EXPECT_EQ(Form1->edBackgroundName->Text(), "ok.jpg");
   EXPECT_TRUE(Near(GridPixel(200, 100), Green));
-  EXPECT_TRUE(Near(GridImage->Pixel(200, 300), Blue));  // the lower half, not shown on the grid
-  EXPECT_EQ(GridPixel(35 + 17, 15 + 7), 0x0000FFu);     // the brick lies over the picture
+  EXPECT_TRUE(
+      Near(Form1->GridImage->Pixel(200, 300), Blue));  // the lower half, not shown on the grid
+  EXPECT_EQ(GridPixel(35 + 17, 15 + 7), 0x0000FFu);    // the brick lies over the picture
   EXPECT_EQ(Line(2), "ok.jpg");
 
   const auto Size = [](int W, int H) {
@@ -92,7 +93,7 @@ TEST_F(BackgroundTest, PicturesTheGameShowsAreTaken) {
     EXPECT_EQ(Messages.Shown[0].Kind, R.Kind);
     EXPECT_EQ(Messages.Shown[0].Text, R.Text);
     Messages.Shown.clear();
-    EXPECT_EQ(BackgroundFile, Dir + "ok.jpg");
+    EXPECT_EQ(Doc.Background.File, Dir + "ok.jpg");
     EXPECT_EQ(Form1->edBackgroundName->Text(), "ok.jpg");
     EXPECT_TRUE(Near(GridPixel(200, 100), Green));
   }
@@ -102,7 +103,7 @@ TEST_F(BackgroundTest, PicturesTheGameShowsAreTaken) {
   SavePicture(Root + "other.jpg", 525, 495, QColor(0, 0, 200), "BMP", QColor(0, 200, 0));
   Select(Root + "other.jpg");
   EXPECT_EQ(Shown(), std::vector<std::string>{});
-  EXPECT_EQ(BackgroundFile, Root + "other.jpg");
+  EXPECT_EQ(Doc.Background.File, Root + "other.jpg");
   EXPECT_EQ(Form1->edBackgroundName->Text(), "other.jpg");
   EXPECT_EQ(GridPixel(200, 100), Blue);
   EXPECT_EQ(GridPixel(35 + 17, 15 + 7), 0x0000FFu);
@@ -265,7 +266,7 @@ TEST_F(BackgroundTest, BackgroundStates) {
   Expect("custom, picture", true, Green, "sky.jpg");
   Form1->rbDefBack->SetChecked(true);
   Expect("default again", false, clWhite, "defback.jpg");
-  EXPECT_EQ(BackgroundFile, Picture);
+  EXPECT_EQ(Doc.Background.File, Picture);
   EXPECT_EQ(Form1->edBackgroundName->Text(), "sky.jpg");
   Form1->rbCustBack->SetChecked(true);
   Expect("custom again: read again from its file", true, Green, "sky.jpg");
@@ -286,7 +287,7 @@ TEST_F(BackgroundTest, BackgroundStates) {
   // New forgets the picture and its name.
   Messages.Answers = {TModalResult::mrDiscard};
   Form1->New1->Click();
-  EXPECT_EQ(BackgroundFile, "");
+  EXPECT_EQ(Doc.Background.File, "");
   EXPECT_EQ(Form1->edBackgroundName->Text(), "");
   Form1->rbCustBack->SetChecked(true);
   EXPECT_EQ(Line(2), "");

@@ -41,7 +41,7 @@ TEST_F(EditorToGameTest, APaintedLevelPlaysAsPainted) {
   Ed::Form1->rbCustBack->SetChecked(true);
   Dialogs.Answers.push_back(Root + "levels/meadow.jpg");
   Ed::Form1->butBackSelect->Click();
-  ASSERT_EQ(Ed::BackgroundFile, Root + "levels/meadow.jpg");
+  ASSERT_EQ(Ed::Doc.Background.File, Root + "levels/meadow.jpg");
   Ed::Form1->rbCustGameSpeed->SetChecked(true);
   Ed::Form1->seGameSpeed->SetValue(23);
   Ed::Form1->edLevName->SetText("Painted");
@@ -64,12 +64,12 @@ TEST_F(EditorToGameTest, APaintedLevelPlaysAsPainted) {
     for (int r = 0; r < 30; r++) {
       SCOPED_TRACE(std::to_string(c) + "," + std::to_string(r));
       const TBrick& B = Bricks[c][r];
-      if (r >= 23 || Ed::Cells[c][r].Kind == Ed::ckEmpty) {
+      if (r >= 23 || Ed::Doc.Cells[c][r].Kind == Ed::ckEmpty) {
         EXPECT_EQ(B.Hits, -1);
         EXPECT_FALSE(B.Solid);
         continue;
       }
-      const Ed::TCell& Cell = Ed::Cells[c][r];
+      const Ed::TCell& Cell = Ed::Doc.Cells[c][r];
       const int Hits = Cell.Kind == Ed::ckT ? 10 : Cell.Kind == Ed::ckC ? 11 : 1;
       EXPECT_EQ(B.Hits, Hits);
       EXPECT_EQ(B.Solid, Hits > 1);
@@ -87,8 +87,33 @@ TEST_F(EditorToGameTest, APaintedLevelPlaysAsPainted) {
   EXPECT_NEAR(GetRValue(Top), 30, 6);
   EXPECT_NEAR(GetGValue(Top), 160, 6);
   EXPECT_NEAR(GetBValue(Top), 90, 6);
-  EXPECT_EQ(BackLayer->Pixel(200, 404), Ed::GridImage->Pixel(200, 404));
+  EXPECT_EQ(BackLayer->Pixel(200, 404), Ed::Form1->GridImage->Pixel(200, 404));
   EXPECT_EQ(BackLayer->Pixel(200, 405), Backdrop.Pixel(200, 405));
+}
+
+// Both programs draw a brick alike: every kind, painted in the editor,
+// shows the same pixels in its cell on the game's field.
+TEST_F(EditorToGameTest, EveryBrickKindLooksTheSameInBoth) {
+  // The thirteen bricks of the palette, each with empty cells around it.
+  std::vector<std::pair<int, int>> Placed;
+  for (int Entry = 1; Entry < 14; Entry++) {
+    const int c = (Entry - 1) % 7 * 2, r = (Entry - 1) / 7 * 2 + 1;
+    Stamp(c, r, Entry / 7, Entry % 7);
+    Placed.emplace_back(c, r);
+  }
+  Dialogs.Answers.push_back(LevelsDir + "level1.dat");
+  Ed::Form1->SaveAs1->Click();
+  ASSERT_TRUE(Messages.Shown.empty());
+  Window->New1Click();
+  for (const auto& [c, r] : Placed) {
+    SCOPED_TRACE(Ed::CellChar(Ed::Doc.Cells[c][r]));
+    ASSERT_NE(Ed::Doc.Cells[c][r].Kind, Ed::ckEmpty);
+    int Differ = 0;
+    for (int y = r * 15; y < r * 15 + 15; y++)
+      for (int x = c * 35; x < c * 35 + 35; x++)
+        Differ += FieldLayer->Pixel(x, y) != Ed::Form1->GridImage->Pixel(x, y);
+    EXPECT_EQ(Differ, 0);
+  }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class FilesTest : public EditorFixture {
     return ReadAll(Path);
   }
   bool GridEmpty() {
-    for (auto& Column : Cells)
+    for (auto& Column : Doc.Cells)
       for (TCell& C : Column)
         if (C.Kind != -1) return false;
     return true;
@@ -245,7 +245,7 @@ TEST_F(FilesTest, BackgroundNamesAreReadBack) {
     EXPECT_EQ(Form1->rbCustBack->Checked(), R.Custom);
     EXPECT_EQ(Form1->butBackSelect->Enabled(), R.Custom);
     EXPECT_EQ(Form1->edBackgroundName->Text(), R.Custom ? R.Line : "");
-    EXPECT_EQ(BackgroundFile, R.Shown ? Levels() + R.Line : "");
+    EXPECT_EQ(Doc.Background.File, R.Shown ? Levels() + R.Line : "");
     EXPECT_TRUE(Near(GridPixel(200, 100), R.Pixel)) << std::hex << GridPixel(200, 100);
     EXPECT_EQ(GridPixel(17, 7), 0x0000FFu);  // the brick lies over it
     EXPECT_EQ(Form1->Caption(), "Velmora Level Editor - back.dat");

@@ -101,21 +101,21 @@ TEST_F(WindowTest, ComponentsSitWhereTheFormPutsThem) {
     EXPECT_EQ(G.Grid->Col(), 0);
     EXPECT_EQ(G.Grid->Row(), 0);
   }
-  EXPECT_EQ(GridImage->Width(), 525);
-  EXPECT_EQ(GridImage->Height(), 405);
+  EXPECT_EQ(Form1->GridImage->Width(), 525);
+  EXPECT_EQ(Form1->GridImage->Height(), 405);
   EXPECT_EQ(BackImage->Width(), 0);
 
-  EXPECT_EQ(F.BackgroundOD->Filter, "Pictures (*.jpg *.jpeg *.bmp)|*.jpg;*.jpeg;*.bmp");
-  EXPECT_EQ(F.SaveDialog1->Filter, "Level Files|*.dat");
-  EXPECT_EQ(F.SaveDialog1->DefaultExt, "dat");
-  EXPECT_EQ(F.OpenDialog1->Filter, "Level Files (*.dat)|*.dat");
+  EXPECT_EQ(BackgroundOD->Filter, "Pictures (*.jpg *.jpeg *.bmp)|*.jpg;*.jpeg;*.bmp");
+  EXPECT_EQ(SaveDialog1->Filter, "Level Files|*.dat");
+  EXPECT_EQ(SaveDialog1->DefaultExt, "dat");
+  EXPECT_EQ(OpenDialog1->Filter, "Level Files (*.dat)|*.dat");
 }
 
 // The window reaches the screen with the caption of an untouched level:
 // nothing the setting up of its level passes through is shown.
 TEST_F(WindowTest, TheWindowIsShownWithItsFinalCaption) {
   Window.reset();
-  SavedText.clear();  // as when the program starts: nothing saved yet
+  SavedDoc.reset();  // as when the program starts: nothing saved yet
   TCaptionLog Log;
   Window = TForm1::CreateShown();
   ASSERT_TRUE(Window->isVisible());
@@ -126,12 +126,13 @@ TEST_F(WindowTest, TheWindowIsShownWithItsFinalCaption) {
 
 TEST_F(WindowTest, Menus) {
   QList<QAction*> Bar = Form1->menuBar()->actions();
-  ASSERT_EQ(Bar.size(), 5);
+  ASSERT_EQ(Bar.size(), 6);
   EXPECT_EQ(Bar[0]->text(), "&File");
   EXPECT_EQ(Bar[1]->text(), "&Edit");
-  EXPECT_EQ(Bar[2]->text(), "&Level");
-  EXPECT_EQ(Bar[3]->text(), "&Test");
-  EXPECT_EQ(Bar[4]->text(), "&Options");
+  EXPECT_EQ(Bar[2]->text(), "&View");
+  EXPECT_EQ(Bar[3]->text(), "&Level");
+  EXPECT_EQ(Bar[4]->text(), "&Test");
+  EXPECT_EQ(Bar[5]->text(), "&Options");
   using TItems = std::vector<std::pair<std::string, bool>>;
   const auto Items = [](QMenu* Menu) {
     TItems Shown;
@@ -147,7 +148,12 @@ TEST_F(WindowTest, Menus) {
                                          {"Save &As", true},
                                          {"-", true},
                                          {"E&xit", true}}));
-  EXPECT_EQ(Items(Form1->Edit1), (TItems{{"&Undo", false}, {"&Redo", false}}));
+  EXPECT_EQ(
+      Items(Form1->Edit1),
+      (TItems{{"&Undo", false}, {"&Redo", false}, {"-", true}, {"&Mirror Left to Right", true}}));
+  EXPECT_EQ(Items(Form1->View1), (TItems{{"&Grid Lines", true}}));
+  EXPECT_TRUE(Form1->Mirror1->isCheckable());
+  EXPECT_TRUE(Form1->GridLines1->isCheckable());
   EXPECT_EQ(Items(Form1->Level1), (TItems{{"Levels of This &Set...", true}}));
   EXPECT_EQ(Items(Form1->Test1), (TItems{{"&Play This Level", true}}));
   EXPECT_EQ(Items(Form1->Options1), (TItems{{"&Set Levels Folder..", true}}));
@@ -269,36 +275,36 @@ TEST_F(WindowTest, DrawCellPaintsBevelCrossAndDiagonal) {
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.Name);
     NewLevel();
-    Cells[2][3] = C.Cell;
+    Doc.Cells[2][3] = C.Cell;
     DrawCell(2, 3);
     for (const auto& P : C.Pixels)
-      EXPECT_EQ(GridImage->Pixel(P.X, P.Y), P.Color) << P.X << "," << P.Y;
+      EXPECT_EQ(Form1->GridImage->Pixel(P.X, P.Y), P.Color) << P.X << "," << P.Y;
   }
 
   // An empty cell shows the background: white, or the part of the picture
   // behind it.
   NewLevel();
-  Cells[2][3] = {0, 1, Red};
+  Doc.Cells[2][3] = {0, 1, Red};
   DrawCell(2, 3);
-  Cells[2][3] = TCell{};
+  Doc.Cells[2][3] = TCell{};
   DrawCell(2, 3);
   for (int Y = T; Y < B; Y++)
-    for (int X = L; X < Rt; X++) ASSERT_EQ(GridImage->Pixel(X, Y), clWhite) << X << "," << Y;
+    for (int X = L; X < Rt; X++) ASSERT_EQ(Form1->GridImage->Pixel(X, Y), clWhite) << X << "," << Y;
   SavePicture(Root + "levels/sky.bmp", LevelFile::FieldWidth, LevelFile::EditorPictureHeight,
               QColor(0, 0, 255), "BMP");
   BackImage->LoadFromFile(Root + "levels/sky.bmp");
   BackImage->SetPixel(L + 5, T + 5, 0x00FF00);
-  Cells[2][3] = {0, 1, Red};
+  Doc.Cells[2][3] = {0, 1, Red};
   DrawCell(2, 3);
-  Cells[2][3] = TCell{};
+  Doc.Cells[2][3] = TCell{};
   DrawCell(2, 3);
-  EXPECT_EQ(GridImage->Pixel(L, T), 0xFF0000u);
-  EXPECT_EQ(GridImage->Pixel(L + 5, T + 5), 0x00FF00u);
-  EXPECT_EQ(GridImage->Pixel(Rt - 1, B - 1), 0xFF0000u);
+  EXPECT_EQ(Form1->GridImage->Pixel(L, T), 0xFF0000u);
+  EXPECT_EQ(Form1->GridImage->Pixel(L + 5, T + 5), 0x00FF00u);
+  EXPECT_EQ(Form1->GridImage->Pixel(Rt - 1, B - 1), 0xFF0000u);
 }
 
-// The brush is stamped where the user makes a cell the current one: on
-// releasing the button, at every arrow step, and when code sets the cell.
+// The brush is stamped where the user makes a cell the current one: by
+// the mouse, at every arrow step, and when code sets the cell.
 TEST_F(WindowTest, CurrentCellRulesStampTheBrush) {
   Form1->show();
   Form1->activateWindow();
@@ -309,7 +315,7 @@ TEST_F(WindowTest, CurrentCellRulesStampTheBrush) {
     std::vector<std::pair<int, int>> F;
     for (int c = 0; c < 15; c++)
       for (int r = 0; r < 23; r++)
-        if (Cells[c][r].Kind != -1) F.emplace_back(c, r);
+        if (Doc.Cells[c][r].Kind != -1) F.emplace_back(c, r);
     return F;
   };
   using TCells = std::vector<std::pair<int, int>>;
@@ -318,52 +324,60 @@ TEST_F(WindowTest, CurrentCellRulesStampTheBrush) {
   QTest::mouseClick(Form1->BlockGrid, Qt::LeftButton, {}, QPoint(17, 2 * 16 + 7));
   ASSERT_EQ(Brush.Color, 0x0000FFu);
 
-  // Pressing alone stamps nothing; the release does.
+  // The press paints its cell at once, as a designer sees it.
   QTest::mousePress(Grid, Qt::LeftButton, {}, Centre(4, 2));
-  EXPECT_EQ(Filled(), TCells{});
-  QTest::mouseRelease(Grid, Qt::LeftButton, {}, Centre(4, 2));
   EXPECT_EQ(Filled(), (TCells{{4, 2}}));
   EXPECT_EQ(GridPixel(4 * 35 + 17, 2 * 15 + 7), 0x0000FFu);
+  QTest::mouseRelease(Grid, Qt::LeftButton, {}, Centre(4, 2));
+  EXPECT_EQ(Filled(), (TCells{{4, 2}}));
 
-  // A drag stamps only the cell under the pointer at the release.
+  // A drag paints every cell the pointer passes over, and leaves the current
+  // cell where it was released.
   QTest::mousePress(Grid, Qt::LeftButton, {}, Centre(6, 5));
   for (const QPoint P : {Centre(7, 5), Centre(8, 6)}) {
     QMouseEvent Move(QEvent::MouseMove, P, Grid->mapToGlobal(P), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(Grid, &Move);
   }
   QTest::mouseRelease(Grid, Qt::LeftButton, {}, Centre(8, 6));
-  EXPECT_EQ(Filled(), (TCells{{4, 2}, {8, 6}}));
+  EXPECT_EQ(Filled(), (TCells{{4, 2}, {6, 5}, {7, 5}, {8, 5}, {8, 6}}));
+  EXPECT_EQ(Grid->Col(), 8);
+  EXPECT_EQ(Grid->Row(), 6);
 
   // Every arrow step stamps the cell it reaches; so does a cell set from
   // code; a step against the edge does not move.
   QTest::keyClick(Grid, Qt::Key_Down);
   QTest::keyClick(Grid, Qt::Key_Right);
-  EXPECT_EQ(Filled(), (TCells{{4, 2}, {8, 6}, {8, 7}, {9, 7}}));
+  const TCells Dragged{{4, 2}, {6, 5}, {7, 5}, {8, 5}, {8, 6}};
+  TCells Now = Dragged;
+  Now.insert(Now.end(), {{8, 7}, {9, 7}});
+  EXPECT_EQ(Filled(), Now);
   Grid->SetCurrentCell(14, 0);
   QTest::keyClick(Grid, Qt::Key_Up);
-  EXPECT_EQ(Filled(), (TCells{{4, 2}, {8, 6}, {8, 7}, {9, 7}, {14, 0}}));
+  Now.push_back({14, 0});
+  EXPECT_EQ(Filled(), Now);
   // The grid has the keyboard focus: its current cell is framed on the
   // screen, starting at the cell's top-left corner.
   ASSERT_TRUE(Grid->hasFocus());
   EXPECT_EQ(PixelToColor(Grid->grab().toImage().pixel(14 * 35, 0)),
-            GridImage->Pixel(14 * 35, 0) ^ 0xFFFFFFu);
+            Form1->GridImage->Pixel(14 * 35, 0) ^ 0xFFFFFFu);
 
   // Stamping the same entry again changes nothing; another entry replaces
   // all three fields; the eraser empties the cell and shows the background.
   Stamp(14, 0, 0, 2);
-  EXPECT_EQ(Cells[14][0], (TCell{0, 1, 0x0000FF}));
+  EXPECT_EQ(Doc.Cells[14][0], (TCell{0, 1, 0x0000FF}));
   Stamp(14, 0, 1, 5);
-  EXPECT_EQ(Cells[14][0], (TCell{2, 2, 0x808000}));
+  EXPECT_EQ(Doc.Cells[14][0], (TCell{2, 2, 0x808000}));
   Stamp(14, 0, 0, 0);
-  EXPECT_EQ(Cells[14][0].Kind, -1);
-  EXPECT_EQ(Cells[14][0].Marker, 0);
+  EXPECT_EQ(Doc.Cells[14][0].Kind, -1);
+  EXPECT_EQ(Doc.Cells[14][0].Marker, 0);
   EXPECT_EQ(GridPixel(14 * 35 + 17, 7), clWhite);
-  EXPECT_EQ(Filled(), (TCells{{4, 2}, {8, 6}, {8, 7}, {9, 7}}));
+  Now.pop_back();
+  EXPECT_EQ(Filled(), Now);
 
   // The grid on screen is GridImage, cell for cell.
   for (int Y = 0; Y < 345; Y += 3)
     for (int X = 0; X < LevelFile::FieldWidth; X += 5)
-      ASSERT_EQ(GridPixel(X, Y), GridImage->Pixel(X, Y));
+      ASSERT_EQ(GridPixel(X, Y), Form1->GridImage->Pixel(X, Y));
 }
 
 // Every stamp paints its cell whole, even with the brick it already holds:
@@ -393,6 +407,37 @@ TEST_F(WindowTest, EveryStampPaintsItsCellWhole) {
   EXPECT_EQ(GridPixel(X, Y), clWhite);
   EXPECT_EQ(History->count(), Painted);
   EXPECT_EQ(Painted, Steps + 2);
+}
+
+// View > Grid Lines: dotted lines between the cells on the screen only,
+// never in the grid's picture; the choice is kept for the next run.
+TEST_F(WindowTest, GridLinesAreOnTheScreenOnly) {
+  Stamp(2, 2, 0, 2);
+  const std::vector<std::uint32_t> Picture(
+      Form1->GridImage->Bits(),
+      Form1->GridImage->Bits() + std::size_t(Form1->GridImage->Width()) * 405);
+  EXPECT_FALSE(Form1->GridLines1->Checked());
+  // On the edge between cells (0, 0) and (1, 0), and at the red brick's
+  // black right edge.
+  EXPECT_EQ(GridPixel(34, 1), clWhite);
+  Form1->GridLines1->Click();
+  EXPECT_TRUE(Form1->GridLines1->Checked());
+  EXPECT_EQ(GridPixel(34, 1), clGray);
+  EXPECT_EQ(GridPixel(34, 2), clWhite);
+  EXPECT_EQ(GridPixel(3 * 35 - 1, 2 * 15 + 1), clGray);
+  EXPECT_EQ(GridPixel(3 * 35 - 1, 2 * 15 + 2), clBlack);
+  EXPECT_EQ(GridPixel(17, 14), clGray);
+  EXPECT_EQ(GridPixel(18, 14), clWhite);
+  EXPECT_TRUE(std::equal(Picture.begin(), Picture.end(), Form1->GridImage->Bits()));
+  // Painting on keeps them.
+  Stamp(0, 0, 0, 3);
+  EXPECT_EQ(GridPixel(34, 1), clGray);
+  Window.reset();
+  Window = std::make_unique<TForm1>();
+  EXPECT_TRUE(Form1->GridLines1->Checked());
+  EXPECT_EQ(GridPixel(34, 1), clGray);
+  Form1->GridLines1->Click();
+  EXPECT_EQ(GridPixel(34, 1), clWhite);
 }
 
 }  // namespace

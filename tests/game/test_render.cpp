@@ -134,7 +134,7 @@ TEST_F(RenderTest, PicturesLargerThanTheWindowOrNotFilesAreRefused) {
 }
 
 TEST_F(RenderTest, BricksAreBevelledAndSolidOnesCrossed) {
-  WriteLevel(1, LevelText("Bricks", "20", {"1T", "N3"}));
+  WriteLevel(1, LevelText("Bricks", "20", {"1TC", "N3"}));
   Start();
   Window->New1Click();
   // A breakable brick at (0, 0): white top and left, black right and bottom.
@@ -146,9 +146,12 @@ TEST_F(RenderTest, BricksAreBevelledAndSolidOnesCrossed) {
     EXPECT_EQ(Layer->Pixel(10, 14), clBlack);  // bottom row
     EXPECT_EQ(Layer->Pixel(10, 7), clRed);     // inside
   }
-  // The solid brick at (1, 0) carries a white cross through its middle.
-  EXPECT_EQ(FieldLayer->Pixel(35 + 17, 7), clWhite);
+  // The solid bricks carry a white cross through their middle; the "T" at
+  // (1, 0) has a black diagonal over it, the "C" at (2, 0) none.
+  EXPECT_EQ(FieldLayer->Pixel(35 + 17, 7), clBlack);
   EXPECT_EQ(FieldLayer->Pixel(35 + 3, 7), 0x808000u);
+  EXPECT_EQ(FieldLayer->Pixel(70 + 17, 7), clWhite);
+  EXPECT_EQ(FieldLayer->Pixel(70 + 3, 7), 0x808000u);
   // The empty cell at (0, 1) shows the background on all three pictures.
   for (TBitmap* Layer : {FieldLayer.get(), FrameLayer.get(), &Window->PaintBox1->Screen()})
     EXPECT_EQ(Layer->Pixel(10, 20), BackLayer->Pixel(10, 20));
