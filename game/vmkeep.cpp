@@ -303,7 +303,7 @@ void DrawKeptGameLine() {
   const int W = std::min(C.TextWidth(Line) + 2 * Margin, FieldWidth - 2 * Margin);
   const int H = C.TextHeight(Line) + 2 * Margin;
   const TRect Plate = Rect(FieldWidth / 2 - W / 2, Bottom - H, FieldWidth / 2 - W / 2 + W, Bottom);
-  PaintBrick(C, Plate, clNavy, false);
+  PaintBrick(C, Plate, clNavy, LevelFile::TBrickKind::bkColoured);
   C.SetClipRect(Rect(Plate.Left + 2, Plate.Top + 2, Plate.Right - 2, Plate.Bottom - 2));
   C.Brush.Color = clNavy;
   C.TextOut(std::max(Plate.Left + Margin, FieldWidth / 2 - C.TextWidth(Line) / 2),
