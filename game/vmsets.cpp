@@ -1,5 +1,6 @@
 #include "vmsets.h"
 
+#include "Translate.h"
 #include "Dialogs.h"
 #include "LevelFile.h"
 #include "StartupTrace.h"
@@ -210,11 +211,12 @@ void LevelSets1Click() {
   if (PlaySet.Kind == TSetKind::skFolder) Where.RunFolder = PlaySet.Folder;
   const TSetChooser Chooser = OpenSetChooser(Where, Pending() ? Pending()->Key() : PlaySet.Key());
   TShownChoice Choice;
-  Choice.Caption = AppTitle + " - Level Sets";
-  Choice.Prompt = "Choose the level set that New plays. Your own sets are kept in " +
-                  (LevelSets::OwnSetsFolder().empty() ? std::string("your data folder")
-                                                      : LevelSets::OwnSetsFolder()) +
-                  ", one folder each.";
+  Choice.Caption = AppTitle + " - " + Tr("vmsets", "Level Sets");
+  Choice.Prompt = FormatText(
+      Tr("vmsets",
+         "Choose the level set that New plays. Your own sets are kept in %1, one folder each."),
+      {LevelSets::OwnSetsFolder().empty() ? Tr("vmsets", "your data folder")
+                                          : LevelSets::OwnSetsFolder()});
   for (const std::string& N : Chooser.Notes) Choice.Prompt += "\n" + N;
   for (const TSetChoice& C : Chooser.Rows)
     Choice.Rows.push_back({SetChoiceText(C), C.Set.Playable});
