@@ -119,8 +119,10 @@ std::optional<TKeyAction> ActionOfKey(const TKeyTable& Keys, int Key) {
 
 std::string ActionName(TKeyAction Action) { return Tr("vmkeys", Info(Action).Name); }
 
+// As the keyboard's language names it (Qt's own translations: "Links" for
+// Left in German); in English the same as the settings file's name.
 std::string KeyName(int Key) {
-  return Key ? QKeySequence(Key).toString(QKeySequence::PortableText).toStdString() : "";
+  return Key ? QKeySequence(Key).toString(QKeySequence::NativeText).toStdString() : "";
 }
 
 std::string KeyRefusal(const TKeyTable& Keys, TKeyAction Action, int Slot, int Key) {

@@ -354,7 +354,7 @@ alle Rechte liegen bei den Velmora-Entwicklern.</translation>
     <name>vmprogress</name>
     <message>
         <source>Flips: </source>
-        <translation>Wenden: </translation>
+        <translation>Wende: </translation>
     </message>
     <message>
         <source>Cannot start a game: the first level, %1, cannot be read: the levels folder %2 cannot be opened (%3).</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>one more flip (at most 99)</source>
-        <translation>una vuelta más (99 como máximo)</translation>
+        <translation>un giro más (99 como máximo)</translation>
     </message>
     <message>
         <source>a silver floor line along the bottom bounces the ball back up</source>
@@ -166,7 +166,7 @@ Keys (Options &gt; Keys... changes them)
         <translation>Ratón
   Muévalo sobre el campo: la paleta lo sigue.
   Botón izquierdo: lanzar la bola.
-  Botón derecho: dar la vuelta a la bola (cuesta una vuelta).
+  Botón derecho: girar la bola (cuesta un giro).
 
 Teclas (se cambian en Opciones &gt; Teclas...)
 </translation>
@@ -240,11 +240,11 @@ todos los derechos están reservados a los desarrolladores de Velmora.</translat
     </message>
     <message>
         <source>Flip</source>
-        <translation>Vuelta</translation>
+        <translation>Giro</translation>
     </message>
     <message>
         <source>flip the ball (costs one flip)</source>
-        <translation>dar la vuelta a la bola (cuesta una vuelta)</translation>
+        <translation>girar la bola (cuesta un giro)</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -324,7 +324,7 @@ todos los derechos están reservados a los desarrolladores de Velmora.</translat
     </message>
     <message>
         <source> : FLIP</source>
-        <translation> : VUELTA</translation>
+        <translation> : GIRO</translation>
     </message>
     <message>
         <source> : PAUSE</source>
@@ -354,7 +354,7 @@ todos los derechos están reservados a los desarrolladores de Velmora.</translat
     <name>vmprogress</name>
     <message>
         <source>Flips: </source>
-        <translation>Vueltas: </translation>
+        <translation>Giros: </translation>
     </message>
     <message>
         <source>Cannot start a game: the first level, %1, cannot be read: the levels folder %2 cannot be opened (%3).</source>

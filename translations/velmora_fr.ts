@@ -354,7 +354,7 @@ tous les droits sont réservés aux développeurs de Velmora.</translation>
     <name>vmprogress</name>
     <message>
         <source>Flips: </source>
-        <translation>Renvois&#xa0;: </translation>
+        <translation>Renv.&#xa0;: </translation>
     </message>
     <message>
         <source>Cannot start a game: the first level, %1, cannot be read: the levels folder %2 cannot be opened (%3).</source>

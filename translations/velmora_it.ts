@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>one more flip (at most 99)</source>
-        <translation>un&apos;inversione in più (al massimo 99)</translation>
+        <translation>un rinvio in più (al massimo 99)</translation>
     </message>
     <message>
         <source>a silver floor line along the bottom bounces the ball back up</source>
@@ -166,7 +166,7 @@ Keys (Options &gt; Keys... changes them)
         <translation>Mouse
   Muovilo sul campo: la racchetta lo segue.
   Tasto sinistro: lancia la pallina.
-  Tasto destro: inverti la pallina (costa un&apos;inversione).
+  Tasto destro: rinvia la pallina (costa un rinvio).
 
 Tasti (si cambiano in Opzioni &gt; Tasti...)
 </translation>
@@ -240,11 +240,11 @@ tutti i diritti sono riservati agli sviluppatori di Velmora.</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation>Inversione</translation>
+        <translation>Rinvio</translation>
     </message>
     <message>
         <source>flip the ball (costs one flip)</source>
-        <translation>inverti la pallina (costa un&apos;inversione)</translation>
+        <translation>rinvia la pallina (costa un rinvio)</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -324,7 +324,7 @@ tutti i diritti sono riservati agli sviluppatori di Velmora.</translation>
     </message>
     <message>
         <source> : FLIP</source>
-        <translation> : INVERSIONE</translation>
+        <translation> : RINVIO</translation>
     </message>
     <message>
         <source> : PAUSE</source>
@@ -354,7 +354,7 @@ tutti i diritti sono riservati agli sviluppatori di Velmora.</translation>
     <name>vmprogress</name>
     <message>
         <source>Flips: </source>
-        <translation>Inversioni: </translation>
+        <translation>Rinvii: </translation>
     </message>
     <message>
         <source>Cannot start a game: the first level, %1, cannot be read: the levels folder %2 cannot be opened (%3).</source>

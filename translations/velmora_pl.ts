@@ -165,8 +165,8 @@ Keys (Options &gt; Keys... changes them)
 </source>
         <translation>Mysz
   Ruch nad planszą: paletka podąża za myszą.
-  Lewy przycisk: wystrzel piłkę.
-  Prawy przycisk: zawróć piłkę (kosztuje jeden zwrot).
+  Lewy przycisk: wystrzelenie piłki.
+  Prawy przycisk: zawrócenie piłki (kosztuje jeden zwrot).
 
 Klawisze (zmienia je Opcje &gt; Klawisze...)
 </translation>
@@ -220,7 +220,7 @@ wszelkie prawa zastrzeżone przez twórców Velmory.</translation>
     </message>
     <message>
         <source>move the paddle left (held)</source>
-        <translation>przesuwa paletkę w lewo (przytrzymany)</translation>
+        <translation>przesuwanie paletki w lewo (przytrzymany)</translation>
     </message>
     <message>
         <source>Right</source>
@@ -228,7 +228,7 @@ wszelkie prawa zastrzeżone przez twórców Velmory.</translation>
     </message>
     <message>
         <source>move the paddle right (held)</source>
-        <translation>przesuwa paletkę w prawo (przytrzymany)</translation>
+        <translation>przesuwanie paletki w prawo (przytrzymany)</translation>
     </message>
     <message>
         <source>Launch</source>
@@ -236,7 +236,7 @@ wszelkie prawa zastrzeżone przez twórców Velmory.</translation>
     </message>
     <message>
         <source>launch the ball</source>
-        <translation>wystrzeliwuje piłkę</translation>
+        <translation>wystrzelenie piłki</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -244,7 +244,7 @@ wszelkie prawa zastrzeżone przez twórców Velmory.</translation>
     </message>
     <message>
         <source>flip the ball (costs one flip)</source>
-        <translation>zawraca piłkę (kosztuje jeden zwrot)</translation>
+        <translation>zawrócenie piłki (kosztuje jeden zwrot)</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -252,7 +252,7 @@ wszelkie prawa zastrzeżone przez twórców Velmory.</translation>
     </message>
     <message>
         <source>pause and resume</source>
-        <translation>wstrzymuje i wznawia grę</translation>
+        <translation>wstrzymanie i wznowienie gry</translation>
     </message>
     <message>
         <source>%1 cannot be a game key: %2</source>

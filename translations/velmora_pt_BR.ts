@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>one more flip (at most 99)</source>
-        <translation>uma virada a mais (no máximo 99)</translation>
+        <translation>um giro a mais (no máximo 99)</translation>
     </message>
     <message>
         <source>a silver floor line along the bottom bounces the ball back up</source>
@@ -166,7 +166,7 @@ Keys (Options &gt; Keys... changes them)
         <translation>Mouse
   Mova sobre o campo: a raquete acompanha.
   Botão esquerdo: lança a bola.
-  Botão direito: vira a bola (custa uma virada).
+  Botão direito: gira a bola (custa um giro).
 
 Teclas (mude em Opções &gt; Teclas...)
 </translation>
@@ -240,11 +240,11 @@ todos os direitos são reservados aos desenvolvedores do Velmora.</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation>Virada</translation>
+        <translation>Giro</translation>
     </message>
     <message>
         <source>flip the ball (costs one flip)</source>
-        <translation>vira a bola (custa uma virada)</translation>
+        <translation>gira a bola (custa um giro)</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -324,7 +324,7 @@ todos os direitos são reservados aos desenvolvedores do Velmora.</translation>
     </message>
     <message>
         <source> : FLIP</source>
-        <translation> : VIRADA</translation>
+        <translation> : GIRO</translation>
     </message>
     <message>
         <source> : PAUSE</source>
@@ -354,7 +354,7 @@ todos os direitos são reservados aos desenvolvedores do Velmora.</translation>
     <name>vmprogress</name>
     <message>
         <source>Flips: </source>
-        <translation>Viradas: </translation>
+        <translation>Giros: </translation>
     </message>
     <message>
         <source>Cannot start a game: the first level, %1, cannot be read: the levels folder %2 cannot be opened (%3).</source>
