@@ -41,6 +41,14 @@ std::string Tr(const char* Context, const char* Text) {
   return QCoreApplication::translate(Context, Text).toStdString();
 }
 
+std::string TrN(const char* Context, const char* Singular, const char* Plural, int N) {
+  if (Translating) return QCoreApplication::translate(Context, Plural, nullptr, N).toStdString();
+  std::string Text = N == 1 ? Singular : Plural;
+  const std::size_t At = Text.find("%n");
+  if (At != std::string::npos) Text.replace(At, 2, std::to_string(N));
+  return Text;
+}
+
 std::string FormatText(const std::string& Pattern, std::initializer_list<std::string> Args) {
   std::string Result;
   Result.reserve(Pattern.size());
@@ -83,15 +91,26 @@ std::string ChooseLanguage(const std::string& Setting, const std::vector<std::st
   return "";
 }
 
+namespace {
+// Kept for the rest of the run, as the application holds them by address.
+QTranslator& OurTranslator() {
+  static QTranslator T;
+  return T;
+}
+QTranslator& QtTranslator() {
+  static QTranslator T;
+  return T;
+}
+}  // namespace
+
 std::string InstallTranslations(const std::string& Setting) {
   const std::string Language = ChooseLanguage(Setting, DesktopLanguages(), MessagesLocaleIsC());
   if (Language.empty()) {
     TraceStartup("translations: English");
     return "";
   }
-  // Kept for the rest of the run, as the application holds them by address.
-  static QTranslator Ours;
-  static QTranslator Qts;
+  QTranslator& Ours = OurTranslator();
+  QTranslator& Qts = QtTranslator();
   const QString Name = QString::fromStdString(Language);
   if (Ours.load("velmora_" + Name, QString::fromStdString(DataDir() + "translations"))) {
     QCoreApplication::installTranslator(&Ours);
@@ -103,4 +122,10 @@ std::string InstallTranslations(const std::string& Setting) {
                             (Qts.isEmpty() ? ", no Qt translation" : "");
   TraceStartup(Trace.c_str());
   return Language;
+}
+
+void RemoveTranslationsForTesting() {
+  QCoreApplication::removeTranslator(&OurTranslator());
+  QCoreApplication::removeTranslator(&QtTranslator());
+  Translating = false;
 }

@@ -21,6 +21,12 @@
 // (lupdate reads them from the source).
 std::string Tr(const char* Context, const char* Text);
 
+// A text that depends on a count N: in English Singular when N is 1, else
+// Plural, with %n replaced by N; translated as Plural in its language's
+// plural forms. Plural is marked where it stands for lupdate:
+// TrN("vmsets", "%n level", QT_TRANSLATE_N_NOOP("vmsets", "%n levels"), N).
+std::string TrN(const char* Context, const char* Singular, const char* Plural, int N);
+
 // Pattern with %1..%9 replaced by Args in order, as translators move them
 // about: FormatText(Tr("vmscores", "Your score of %1 ..."), {IntToStr(Score)}).
 // A % followed by anything else stays as it is.
@@ -48,3 +54,5 @@ std::string ChooseLanguage(const std::string& Setting, const std::vector<std::st
 // trace. Returns the language installed, "" for English. Called once, by
 // each program's entry, after the application is made.
 std::string InstallTranslations(const std::string& Setting);
+// Removes what InstallTranslations installed: English again (for tests).
+void RemoveTranslationsForTesting();

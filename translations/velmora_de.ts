@@ -476,5 +476,35 @@ Noch einmal versuchen? Sonst wird Ihr Ergebnis von %2 Punkten nicht eingetragen.
         <source>your data folder</source>
         <translation>Ihrem Datenordner</translation>
     </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1</source>
+        <translation>Nicht spielbar: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more levels</source>
+        <translation>
+            <numerusform>%n oder mehr Level</numerusform>
+            <numerusform>%n oder mehr Level</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n Level</numerusform>
+            <numerusform>%n Level</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, your best: %1 points, level %2 reached</source>
+        <translation>, Ihr bestes Ergebnis: %1 Punkte, Level %2 erreicht</translation>
+    </message>
+    <message>
+        <source>, not played yet</source>
+        <translation>, noch nicht gespielt</translation>
+    </message>
 </context>
 </TS>

@@ -476,5 +476,35 @@ Try again? If not, your score of %2 is not entered.</source>
         <source>your data folder</source>
         <translation>su carpeta de datos</translation>
     </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1, de %2</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1</source>
+        <translation>No se puede jugar: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more levels</source>
+        <translation>
+            <numerusform>%n o más niveles</numerusform>
+            <numerusform>%n o más niveles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n nivel</numerusform>
+            <numerusform>%n niveles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, your best: %1 points, level %2 reached</source>
+        <translation>, su mejor partida: %1 puntos, nivel %2 alcanzado</translation>
+    </message>
+    <message>
+        <source>, not played yet</source>
+        <translation>, todavía sin jugar</translation>
+    </message>
 </context>
 </TS>

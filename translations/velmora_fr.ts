@@ -476,5 +476,35 @@ Réessayer&#xa0;? Sinon, votre score de %2 n’est pas inscrit.</translation>
         <source>your data folder</source>
         <translation>votre dossier de données</translation>
     </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 par %2</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1</source>
+        <translation>Injouable&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more levels</source>
+        <translation>
+            <numerusform>%n niveau ou plus</numerusform>
+            <numerusform>%n niveaux ou plus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n niveau</numerusform>
+            <numerusform>%n niveaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, your best: %1 points, level %2 reached</source>
+        <translation>, votre meilleur score&#xa0;: %1 points, niveau %2 atteint</translation>
+    </message>
+    <message>
+        <source>, not played yet</source>
+        <translation>, pas encore jouée</translation>
+    </message>
 </context>
 </TS>

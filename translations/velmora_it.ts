@@ -476,5 +476,35 @@ Riprovare? Altrimenti il tuo punteggio di %2 non viene registrato.</translation>
         <source>your data folder</source>
         <translation>la tua cartella dei dati</translation>
     </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1</source>
+        <translation>Non giocabile: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more levels</source>
+        <translation>
+            <numerusform>%n o più livelli</numerusform>
+            <numerusform>%n o più livelli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n livello</numerusform>
+            <numerusform>%n livelli</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, your best: %1 points, level %2 reached</source>
+        <translation>, il tuo record: %1 punti, livello %2 raggiunto</translation>
+    </message>
+    <message>
+        <source>, not played yet</source>
+        <translation>, non ancora giocata</translation>
+    </message>
 </context>
 </TS>

@@ -476,5 +476,37 @@ Spróbować ponownie? Jeśli nie, twój wynik %2 nie zostanie wpisany.</translat
         <source>your data folder</source>
         <translation>twoim folderze danych</translation>
     </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 (autor: %2)</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1</source>
+        <translation>Nie da się w to grać: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more levels</source>
+        <translation>
+            <numerusform>%n lub więcej poziomów</numerusform>
+            <numerusform>%n lub więcej poziomów</numerusform>
+            <numerusform>%n lub więcej poziomów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n poziom</numerusform>
+            <numerusform>%n poziomy</numerusform>
+            <numerusform>%n poziomów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, your best: %1 points, level %2 reached</source>
+        <translation>, twój najlepszy wynik: %1 pkt, osiągnięty poziom %2</translation>
+    </message>
+    <message>
+        <source>, not played yet</source>
+        <translation>, jeszcze nie grany</translation>
+    </message>
 </context>
 </TS>

@@ -476,5 +476,35 @@ Tentar de novo? Se não, sua pontuação de %2 não é registrada.</translation>
         <source>your data folder</source>
         <translation>sua pasta de dados</translation>
     </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1, por %2</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1</source>
+        <translation>Não pode ser jogado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more levels</source>
+        <translation>
+            <numerusform>%n fase ou mais</numerusform>
+            <numerusform>%n fases ou mais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n fase</numerusform>
+            <numerusform>%n fases</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, your best: %1 points, level %2 reached</source>
+        <translation>, seu recorde: %1 pontos, fase %2 alcançada</translation>
+    </message>
+    <message>
+        <source>, not played yet</source>
+        <translation>, ainda não jogado</translation>
+    </message>
 </context>
 </TS>

@@ -45,6 +45,34 @@ TEST(Translate, FormatTextFillsPlacesInAnyOrder) {
   EXPECT_EQ(FormatText("100% at %1, %3 %", {"x"}), "100% at x, %3 %");
 }
 
-TEST(Translate, EnglishWithoutTranslator) { EXPECT_EQ(Tr("vmhelp", "Controls"), "Controls"); }
+TEST(Translate, EnglishWithoutTranslator) {
+  EXPECT_EQ(Tr("vmhelp", "Controls"), "Controls");
+  EXPECT_EQ(TrN("vmsets", "%n level", "%n levels", 1), "1 level");
+  EXPECT_EQ(TrN("vmsets", "%n level", "%n levels", 12), "12 levels");
+}
+
+// The .qm files the build made beside the tests, loaded as the game loads
+// them: the texts and the plural forms of the language.
+TEST(Translate, InstalledLanguageSpeaks) {
+  struct TRemove {
+    ~TRemove() { RemoveTranslationsForTesting(); }
+  } Remove;
+  ASSERT_EQ(InstallTranslations("de"), "de");
+  EXPECT_EQ(Tr("vmhelp", "Controls"), "Steuerung");
+  EXPECT_EQ(FormatText(Tr("vmlevels", "Level %1 of %2"), {"3", "20"}), "Level 3 von 20");
+  ASSERT_EQ(InstallTranslations("pl"), "pl");
+  EXPECT_EQ(Tr("vmhelp", "Controls"), "Sterowanie");
+  const char* const Forms[][2] = {{"1", "1 poziom"},
+                                  {"3", "3 poziomy"},
+                                  {"5", "5 poziomów"},
+                                  {"22", "22 poziomy"},
+                                  {"25", "25 poziomów"}};
+  for (const auto& F : Forms)
+    EXPECT_EQ(TrN("vmsets", "%n level", "%n levels", std::stoi(F[0])), F[1]);
+  // A text no translation has stays English.
+  EXPECT_EQ(Tr("vmhelp", "No such text"), "No such text");
+  RemoveTranslationsForTesting();
+  EXPECT_EQ(Tr("vmhelp", "Controls"), "Controls");
+}
 
 }  // namespace
