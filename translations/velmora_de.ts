@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>cannot be made: the system names no folder for it</source>
+        <translation>kann nicht angelegt werden: Das System nennt keinen Ordner dafür</translation>
+    </message>
+    <message>
+        <source>cannot be written: its folder cannot be made</source>
+        <translation>kann nicht geschrieben werden: Der Ordner dafür kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>is being changed by another program (program %1), which did not finish within %2 seconds</source>
+        <translation>wird gerade von einem anderen Programm (Programm %1) geändert, das nicht innerhalb von %2 Sekunden fertig wurde</translation>
+    </message>
+    <message>
+        <source>is being changed by another program, which did not finish within %1 seconds</source>
+        <translation>wird gerade von einem anderen Programm geändert, das nicht innerhalb von %1 Sekunden fertig wurde</translation>
+    </message>
+    <message>
+        <source>cannot be read, or holds more than %1 KiB, more than settings ever take; it is left as it is</source>
+        <translation>kann nicht gelesen werden oder enthält mehr als %1 KiB, mehr als Einstellungen je brauchen; sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The change holds for this game, but it cannot be kept: the settings file %1 %2.</source>
+        <translation>Die Änderung gilt für dieses Spiel, kann aber nicht gespeichert werden: Die Einstellungsdatei %1 %2.</translation>
+    </message>
+</context>
+<context>
     <name>SysUtils</name>
     <message>
         <source>Cannot open file %1</source>

@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>cannot be made: the system names no folder for it</source>
+        <translation>no se puede crear: el sistema no indica ninguna carpeta para él</translation>
+    </message>
+    <message>
+        <source>cannot be written: its folder cannot be made</source>
+        <translation>no se puede escribir: no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>is being changed by another program (program %1), which did not finish within %2 seconds</source>
+        <translation>está siendo cambiado por otro programa (programa %1), que no terminó en %2 segundos</translation>
+    </message>
+    <message>
+        <source>is being changed by another program, which did not finish within %1 seconds</source>
+        <translation>está siendo cambiado por otro programa, que no terminó en %1 segundos</translation>
+    </message>
+    <message>
+        <source>cannot be read, or holds more than %1 KiB, more than settings ever take; it is left as it is</source>
+        <translation>no se puede leer o contiene más de %1 KiB, más de lo que ocupan nunca unos ajustes; se deja como está</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>no se puede escribir</translation>
+    </message>
+    <message>
+        <source>The change holds for this game, but it cannot be kept: the settings file %1 %2.</source>
+        <translation>El cambio vale para esta partida, pero no se puede conservar: el archivo de ajustes %1 %2.</translation>
+    </message>
+</context>
+<context>
     <name>SysUtils</name>
     <message>
         <source>Cannot open file %1</source>

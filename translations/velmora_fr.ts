@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>cannot be made: the system names no folder for it</source>
+        <translation>ne peut pas être créé&#xa0;: le système n’indique aucun dossier pour lui</translation>
+    </message>
+    <message>
+        <source>cannot be written: its folder cannot be made</source>
+        <translation>ne peut pas être écrit&#xa0;: son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>is being changed by another program (program %1), which did not finish within %2 seconds</source>
+        <translation>est en cours de modification par un autre programme (programme %1), qui n’a pas fini en %2 secondes</translation>
+    </message>
+    <message>
+        <source>is being changed by another program, which did not finish within %1 seconds</source>
+        <translation>est en cours de modification par un autre programme, qui n’a pas fini en %1 secondes</translation>
+    </message>
+    <message>
+        <source>cannot be read, or holds more than %1 KiB, more than settings ever take; it is left as it is</source>
+        <translation>ne peut pas être lu, ou contient plus de %1 Kio, plus que ce que des réglages occupent jamais&#xa0;; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>The change holds for this game, but it cannot be kept: the settings file %1 %2.</source>
+        <translation>Le changement vaut pour cette partie, mais il ne peut pas être conservé&#xa0;: le fichier de réglages %1 %2.</translation>
+    </message>
+</context>
+<context>
     <name>SysUtils</name>
     <message>
         <source>Cannot open file %1</source>

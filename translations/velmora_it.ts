@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>cannot be made: the system names no folder for it</source>
+        <translation>non può essere creato: il sistema non indica alcuna cartella per esso</translation>
+    </message>
+    <message>
+        <source>cannot be written: its folder cannot be made</source>
+        <translation>non può essere scritto: la sua cartella non può essere creata</translation>
+    </message>
+    <message>
+        <source>is being changed by another program (program %1), which did not finish within %2 seconds</source>
+        <translation>è in corso di modifica da parte di un altro programma (programma %1), che non ha finito entro %2 secondi</translation>
+    </message>
+    <message>
+        <source>is being changed by another program, which did not finish within %1 seconds</source>
+        <translation>è in corso di modifica da parte di un altro programma, che non ha finito entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>cannot be read, or holds more than %1 KiB, more than settings ever take; it is left as it is</source>
+        <translation>non può essere letto, o contiene più di %1 KiB, più di quanto occupino mai le impostazioni; viene lasciato com&apos;è</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>non può essere scritto</translation>
+    </message>
+    <message>
+        <source>The change holds for this game, but it cannot be kept: the settings file %1 %2.</source>
+        <translation>La modifica vale per questa partita, ma non può essere conservata: il file delle impostazioni %1 %2.</translation>
+    </message>
+</context>
+<context>
     <name>SysUtils</name>
     <message>
         <source>Cannot open file %1</source>

@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>cannot be made: the system names no folder for it</source>
+        <translation>nie może zostać utworzony: system nie wskazuje dla niego folderu</translation>
+    </message>
+    <message>
+        <source>cannot be written: its folder cannot be made</source>
+        <translation>nie może zostać zapisany: nie można utworzyć jego folderu</translation>
+    </message>
+    <message>
+        <source>is being changed by another program (program %1), which did not finish within %2 seconds</source>
+        <translation>jest właśnie zmieniany przez inny program (program %1), który nie skończył w ciągu %2 s</translation>
+    </message>
+    <message>
+        <source>is being changed by another program, which did not finish within %1 seconds</source>
+        <translation>jest właśnie zmieniany przez inny program, który nie skończył w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>cannot be read, or holds more than %1 KiB, more than settings ever take; it is left as it is</source>
+        <translation>nie da się go odczytać albo ma ponad %1 KiB, więcej, niż kiedykolwiek zajmują ustawienia; zostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>nie może zostać zapisany</translation>
+    </message>
+    <message>
+        <source>The change holds for this game, but it cannot be kept: the settings file %1 %2.</source>
+        <translation>Zmiana obowiązuje w tej grze, ale nie da się jej zachować: plik ustawień %1 %2.</translation>
+    </message>
+</context>
+<context>
     <name>SysUtils</name>
     <message>
         <source>Cannot open file %1</source>

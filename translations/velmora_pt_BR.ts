@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>cannot be made: the system names no folder for it</source>
+        <translation>não pode ser criado: o sistema não indica nenhuma pasta para ele</translation>
+    </message>
+    <message>
+        <source>cannot be written: its folder cannot be made</source>
+        <translation>não pode ser gravado: a pasta dele não pode ser criada</translation>
+    </message>
+    <message>
+        <source>is being changed by another program (program %1), which did not finish within %2 seconds</source>
+        <translation>está sendo alterado por outro programa (programa %1), que não terminou em %2 segundos</translation>
+    </message>
+    <message>
+        <source>is being changed by another program, which did not finish within %1 seconds</source>
+        <translation>está sendo alterado por outro programa, que não terminou em %1 segundos</translation>
+    </message>
+    <message>
+        <source>cannot be read, or holds more than %1 KiB, more than settings ever take; it is left as it is</source>
+        <translation>não pode ser lido, ou tem mais de %1 KiB, mais do que configurações ocupam; ele fica como está</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>The change holds for this game, but it cannot be kept: the settings file %1 %2.</source>
+        <translation>A mudança vale para esta partida, mas não pode ser guardada: o arquivo de configurações %1 %2.</translation>
+    </message>
+</context>
+<context>
     <name>SysUtils</name>
     <message>
         <source>Cannot open file %1</source>
