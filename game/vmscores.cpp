@@ -138,10 +138,10 @@ std::string CannotSetAside(const std::string& File, const std::string& Why) {
 
 // The table file File, its folder made if need be.
 std::string FileInMadeFolder(const std::string& File) {
-  if (File.empty()) throw EWriteError("There is no data folder to keep it in");
+  if (File.empty()) throw EWriteError(Tr("vmscores", "There is no data folder to keep it in"));
   const std::string Folder = File.substr(0, File.rfind('/') + 1);
   if (!QDir().mkpath(QString::fromStdString(Folder)))
-    throw EWriteError("Cannot create folder " + Folder);
+    throw EWriteError(FormatText(Tr("vmscores", "Cannot create folder %1"), {Folder}));
   return File;
 }
 

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ImageIO</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Das Bitmap-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>Das JPEG-Bild ist ungültig</translation>
+    </message>
+</context>
+<context>
     <name>OptionDialogs</name>
     <message>
         <source>&amp;Effects:</source>
@@ -491,6 +502,14 @@ Noch einmal versuchen? Sonst wird Ihr Ergebnis von %2 Punkten nicht eingetragen.
     <message>
         <source>Your score of %1 no longer enters the hall of fame: better games were entered while you gave your name.</source>
         <translation>Ihr Ergebnis von %1 Punkten kommt nicht mehr in die Ruhmeshalle: Während Sie Ihren Namen eingaben, wurden bessere Spiele eingetragen.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>Es gibt keinen Datenordner, in dem sie gespeichert werden könnte</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ImageIO</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>La imagen JPEG no es válida</translation>
+    </message>
+</context>
+<context>
     <name>OptionDialogs</name>
     <message>
         <source>&amp;Effects:</source>
@@ -491,6 +502,14 @@ Try again? If not, your score of %2 is not entered.</source>
     <message>
         <source>Your score of %1 no longer enters the hall of fame: better games were entered while you gave your name.</source>
         <translation>Su puntuación de %1 ya no entra en el salón de la fama: se anotaron partidas mejores mientras escribía su nombre.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>No hay ninguna carpeta de datos donde guardarla</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ImageIO</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L’image bitmap n’est pas valide</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>L’image JPEG n’est pas valide</translation>
+    </message>
+</context>
+<context>
     <name>OptionDialogs</name>
     <message>
         <source>&amp;Effects:</source>
@@ -491,6 +502,14 @@ Réessayer&#xa0;? Sinon, votre score de %2 n’est pas inscrit.</translation>
     <message>
         <source>Your score of %1 no longer enters the hall of fame: better games were entered while you gave your name.</source>
         <translation>Votre score de %1 n’entre plus au tableau d’honneur&#xa0;: de meilleures parties y ont été inscrites pendant que vous donniez votre nom.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>Il n’y a aucun dossier de données où la conserver</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
     </message>
 </context>
 <context>

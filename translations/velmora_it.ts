@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ImageIO</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L&apos;immagine bitmap non è valida</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>L&apos;immagine JPEG non è valida</translation>
+    </message>
+</context>
+<context>
     <name>OptionDialogs</name>
     <message>
         <source>&amp;Effects:</source>
@@ -491,6 +502,14 @@ Riprovare? Altrimenti il tuo punteggio di %2 non viene registrato.</translation>
     <message>
         <source>Your score of %1 no longer enters the hall of fame: better games were entered while you gave your name.</source>
         <translation>Il tuo punteggio di %1 non entra più nell&apos;albo d&apos;oro: sono state registrate partite migliori mentre scrivevi il tuo nome.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>Non c&apos;è alcuna cartella dei dati in cui conservarla</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>ImageIO</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Obraz bitmapy jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>Obraz JPEG jest nieprawidłowy</translation>
+    </message>
+</context>
+<context>
     <name>OptionDialogs</name>
     <message>
         <source>&amp;Effects:</source>
@@ -491,6 +502,14 @@ Spróbować ponownie? Jeśli nie, twój wynik %2 nie zostanie wpisany.</translat
     <message>
         <source>Your score of %1 no longer enters the hall of fame: better games were entered while you gave your name.</source>
         <translation>Twój wynik %1 nie mieści się już w galerii sław: w czasie wpisywania imienia dopisano lepsze gry.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>Nie ma folderu danych, w którym można by ją zapisać</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Nie można utworzyć folderu %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ImageIO</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>A imagem bitmap não é válida</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>A imagem JPEG não é válida</translation>
+    </message>
+</context>
+<context>
     <name>OptionDialogs</name>
     <message>
         <source>&amp;Effects:</source>
@@ -491,6 +502,14 @@ Tentar de novo? Se não, sua pontuação de %2 não é registrada.</translation>
     <message>
         <source>Your score of %1 no longer enters the hall of fame: better games were entered while you gave your name.</source>
         <translation>Sua pontuação de %1 não entra mais no hall da fama: partidas melhores foram registradas enquanto você digitava seu nome.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>Não há nenhuma pasta de dados onde guardá-la</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Não é possível criar a pasta %1</translation>
     </message>
 </context>
 <context>
