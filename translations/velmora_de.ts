@@ -13,6 +13,93 @@
     </message>
 </context>
 <context>
+    <name>LevelSets</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>es ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>es ist größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>sie hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file</source>
+        <translation>%1 ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: it holds fewer than 3 lines</source>
+        <translation>level1.dat ist kein Level: Die Datei hat weniger als 3 Zeilen</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: its speed (line 3) is not a whole number</source>
+        <translation>level1.dat ist kein Level: Seine Geschwindigkeit (Zeile 3) ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>The sets in %1 cannot be listed: %2.</source>
+        <translation>Die Sammlungen in %1 können nicht aufgelistet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 entries of %2 were looked at.</source>
+        <translation>Nur die ersten %1 Einträge von %2 wurden angesehen.</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, outside %2, and is not followed there (play such a folder with --levels)</source>
+        <translation>es ist ein Verweis auf %1 außerhalb von %2 und wird dorthin nicht verfolgt (einen solchen Ordner spielt man mit --levels)</translation>
+    </message>
+    <message>
+        <source>Only the first %1 sets in %2 (by folder name) are listed.</source>
+        <translation>Nur die ersten %1 Sammlungen in %2 (nach Ordnernamen) werden aufgeführt.</translation>
+    </message>
+    <message>
+        <source>level%1.dat is missing, so level%2.dat and after are not played</source>
+        <translation>level%1.dat fehlt, daher werden level%2.dat und die folgenden nicht gespielt</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own levels</source>
+        <translation>die Level des Spiels</translation>
+    </message>
+    <message>
+        <source>shipped with the game (%1)</source>
+        <translation>mit dem Spiel geliefert (%1)</translation>
+    </message>
+    <message>
+        <source>your sets (%1)</source>
+        <translation>Ihre Sammlungen (%1)</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>der Ordner kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a file</source>
+        <translation>level1.dat ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat (its first level is level%1.dat)</source>
+        <translation>es fehlt level1.dat (das erste Level ist level%1.dat)</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat</source>
+        <translation>es fehlt level1.dat</translation>
+    </message>
+</context>
+<context>
     <name>OptionDialogs</name>
     <message>
         <source>&amp;Effects:</source>

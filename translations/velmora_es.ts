@@ -13,6 +13,93 @@
     </message>
 </context>
 <context>
+    <name>LevelSets</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>ocupa más de %1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>cambió mientras se leía</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file</source>
+        <translation>%1 no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: it holds fewer than 3 lines</source>
+        <translation>level1.dat no es un nivel: tiene menos de 3 líneas</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: its speed (line 3) is not a whole number</source>
+        <translation>level1.dat no es un nivel: su velocidad (línea 3) no es un número entero</translation>
+    </message>
+    <message>
+        <source>The sets in %1 cannot be listed: %2.</source>
+        <translation>No se pueden listar los conjuntos de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 entries of %2 were looked at.</source>
+        <translation>Solo se examinaron las primeras %1 entradas de %2.</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, outside %2, and is not followed there (play such a folder with --levels)</source>
+        <translation>es un enlace a %1, fuera de %2, y no se sigue (una carpeta así se juega con --levels)</translation>
+    </message>
+    <message>
+        <source>Only the first %1 sets in %2 (by folder name) are listed.</source>
+        <translation>Solo se listan los primeros %1 conjuntos de %2 (por nombre de carpeta).</translation>
+    </message>
+    <message>
+        <source>level%1.dat is missing, so level%2.dat and after are not played</source>
+        <translation>falta level%1.dat, así que level%2.dat y los siguientes no se juegan</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own levels</source>
+        <translation>los niveles del juego</translation>
+    </message>
+    <message>
+        <source>shipped with the game (%1)</source>
+        <translation>incluido con el juego (%1)</translation>
+    </message>
+    <message>
+        <source>your sets (%1)</source>
+        <translation>sus conjuntos (%1)</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>la carpeta no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a file</source>
+        <translation>level1.dat no es un archivo</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat (its first level is level%1.dat)</source>
+        <translation>no tiene level1.dat (su primer nivel es level%1.dat)</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat</source>
+        <translation>no tiene level1.dat</translation>
+    </message>
+</context>
+<context>
     <name>OptionDialogs</name>
     <message>
         <source>&amp;Effects:</source>

@@ -13,6 +13,93 @@
     </message>
 </context>
 <context>
+    <name>LevelSets</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>il dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>il dépasse %1 Kio</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>il a changé pendant la lecture</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file</source>
+        <translation>%1 n’est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: it holds fewer than 3 lines</source>
+        <translation>level1.dat n’est pas un niveau&#xa0;: il a moins de 3 lignes</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: its speed (line 3) is not a whole number</source>
+        <translation>level1.dat n’est pas un niveau&#xa0;: sa vitesse (ligne 3) n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>The sets in %1 cannot be listed: %2.</source>
+        <translation>Les séries de %1 ne peuvent pas être listées&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 entries of %2 were looked at.</source>
+        <translation>Seules les %1 premières entrées de %2 ont été examinées.</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, outside %2, and is not followed there (play such a folder with --levels)</source>
+        <translation>c’est un lien vers %1, hors de %2, qui n’est pas suivi (jouez un tel dossier avec --levels)</translation>
+    </message>
+    <message>
+        <source>Only the first %1 sets in %2 (by folder name) are listed.</source>
+        <translation>Seules les %1 premières séries de %2 (par nom de dossier) sont listées.</translation>
+    </message>
+    <message>
+        <source>level%1.dat is missing, so level%2.dat and after are not played</source>
+        <translation>level%1.dat manque, donc level%2.dat et les suivants ne sont pas joués</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own levels</source>
+        <translation>les niveaux du jeu</translation>
+    </message>
+    <message>
+        <source>shipped with the game (%1)</source>
+        <translation>fournie avec le jeu (%1)</translation>
+    </message>
+    <message>
+        <source>your sets (%1)</source>
+        <translation>vos séries (%1)</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>le dossier ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a file</source>
+        <translation>level1.dat n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat (its first level is level%1.dat)</source>
+        <translation>il n’a pas de level1.dat (son premier niveau est level%1.dat)</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat</source>
+        <translation>il n’a pas de level1.dat</translation>
+    </message>
+</context>
+<context>
     <name>OptionDialogs</name>
     <message>
         <source>&amp;Effects:</source>

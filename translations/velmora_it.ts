@@ -13,6 +13,93 @@
     </message>
 </context>
 <context>
+    <name>LevelSets</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>supera %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>supera %1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>è cambiato durante la lettura</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file</source>
+        <translation>%1 non è un file di testo</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 non è testo UTF-8</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: it holds fewer than 3 lines</source>
+        <translation>level1.dat non è un livello: ha meno di 3 righe</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: its speed (line 3) is not a whole number</source>
+        <translation>level1.dat non è un livello: la sua velocità (riga 3) non è un numero intero</translation>
+    </message>
+    <message>
+        <source>The sets in %1 cannot be listed: %2.</source>
+        <translation>Le serie in %1 non possono essere elencate: %2.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 entries of %2 were looked at.</source>
+        <translation>Sono state esaminate solo le prime %1 voci di %2.</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, outside %2, and is not followed there (play such a folder with --levels)</source>
+        <translation>è un collegamento a %1, fuori da %2, e non viene seguito (una cartella così si gioca con --levels)</translation>
+    </message>
+    <message>
+        <source>Only the first %1 sets in %2 (by folder name) are listed.</source>
+        <translation>Sono elencate solo le prime %1 serie in %2 (per nome di cartella).</translation>
+    </message>
+    <message>
+        <source>level%1.dat is missing, so level%2.dat and after are not played</source>
+        <translation>manca level%1.dat, quindi level%2.dat e i successivi non vengono giocati</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own levels</source>
+        <translation>i livelli del gioco</translation>
+    </message>
+    <message>
+        <source>shipped with the game (%1)</source>
+        <translation>fornita con il gioco (%1)</translation>
+    </message>
+    <message>
+        <source>your sets (%1)</source>
+        <translation>le tue serie (%1)</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>la cartella non può essere letta: %1</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a file</source>
+        <translation>level1.dat non è un file</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat (its first level is level%1.dat)</source>
+        <translation>non ha level1.dat (il suo primo livello è level%1.dat)</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat</source>
+        <translation>non ha level1.dat</translation>
+    </message>
+</context>
+<context>
     <name>OptionDialogs</name>
     <message>
         <source>&amp;Effects:</source>

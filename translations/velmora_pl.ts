@@ -13,6 +13,93 @@
     </message>
 </context>
 <context>
+    <name>LevelSets</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>ma ponad %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>ma ponad %1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>zmienił się w trakcie odczytu</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file</source>
+        <translation>%1 nie jest plikiem tekstowym</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 nie jest tekstem UTF-8</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: it holds fewer than 3 lines</source>
+        <translation>level1.dat nie jest poziomem: ma mniej niż 3 wiersze</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: its speed (line 3) is not a whole number</source>
+        <translation>level1.dat nie jest poziomem: jego prędkość (wiersz 3) nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>The sets in %1 cannot be listed: %2.</source>
+        <translation>Nie można wypisać zestawów z %1: %2.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 entries of %2 were looked at.</source>
+        <translation>Przejrzano tylko pierwsze %1 pozycji z %2.</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, outside %2, and is not followed there (play such a folder with --levels)</source>
+        <translation>to dowiązanie do %1, poza %2, i nie jest śledzone (taki folder uruchom przez --levels)</translation>
+    </message>
+    <message>
+        <source>Only the first %1 sets in %2 (by folder name) are listed.</source>
+        <translation>Wypisano tylko pierwsze %1 zestawów z %2 (według nazwy folderu).</translation>
+    </message>
+    <message>
+        <source>level%1.dat is missing, so level%2.dat and after are not played</source>
+        <translation>brakuje level%1.dat, więc level%2.dat i dalsze nie są rozgrywane</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own levels</source>
+        <translation>poziomy gry</translation>
+    </message>
+    <message>
+        <source>shipped with the game (%1)</source>
+        <translation>dołączony do gry (%1)</translation>
+    </message>
+    <message>
+        <source>your sets (%1)</source>
+        <translation>twoje zestawy (%1)</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>nie można odczytać folderu: %1</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a file</source>
+        <translation>level1.dat nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat (its first level is level%1.dat)</source>
+        <translation>nie ma level1.dat (pierwszy poziom to level%1.dat)</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat</source>
+        <translation>nie ma level1.dat</translation>
+    </message>
+</context>
+<context>
     <name>OptionDialogs</name>
     <message>
         <source>&amp;Effects:</source>

@@ -13,6 +13,93 @@
     </message>
 </context>
 <context>
+    <name>LevelSets</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>tem mais de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>tem mais de %1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>ele mudou enquanto era lido</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file</source>
+        <translation>%1 não é um arquivo de texto</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 não é texto UTF-8</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: it holds fewer than 3 lines</source>
+        <translation>level1.dat não é uma fase: tem menos de 3 linhas</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: its speed (line 3) is not a whole number</source>
+        <translation>level1.dat não é uma fase: a velocidade (linha 3) não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>The sets in %1 cannot be listed: %2.</source>
+        <translation>Os conjuntos em %1 não podem ser listados: %2.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 entries of %2 were looked at.</source>
+        <translation>Só as primeiras %1 entradas de %2 foram examinadas.</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, outside %2, and is not followed there (play such a folder with --levels)</source>
+        <translation>é um link para %1, fora de %2, e não é seguido (jogue uma pasta assim com --levels)</translation>
+    </message>
+    <message>
+        <source>Only the first %1 sets in %2 (by folder name) are listed.</source>
+        <translation>Só os primeiros %1 conjuntos em %2 (por nome de pasta) são listados.</translation>
+    </message>
+    <message>
+        <source>level%1.dat is missing, so level%2.dat and after are not played</source>
+        <translation>falta level%1.dat, então level%2.dat e as seguintes não são jogadas</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own levels</source>
+        <translation>as fases do próprio jogo</translation>
+    </message>
+    <message>
+        <source>shipped with the game (%1)</source>
+        <translation>incluído com o jogo (%1)</translation>
+    </message>
+    <message>
+        <source>your sets (%1)</source>
+        <translation>seus conjuntos (%1)</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>a pasta não pode ser lida: %1</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a file</source>
+        <translation>level1.dat não é um arquivo</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat (its first level is level%1.dat)</source>
+        <translation>não tem level1.dat (a primeira fase é level%1.dat)</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat</source>
+        <translation>não tem level1.dat</translation>
+    </message>
+</context>
+<context>
     <name>OptionDialogs</name>
     <message>
         <source>&amp;Effects:</source>
