@@ -46,18 +46,23 @@ std::map<std::string, TRunState>& RunStates() {
 std::string TargetProblem(const std::string& FileName) {
   struct stat Own {};
   if (::lstat(FileName.c_str(), &Own) != 0 || S_ISREG(Own.st_mode)) return "";
-  if (!S_ISLNK(Own.st_mode)) return "is " + WhatIsThere(FileName);
+  if (!S_ISLNK(Own.st_mode))
+    return FormatText(Tr("SettingsFile", "is %1"), {WhatIsThere(FileName)});
   const std::string Link = WhatIsThere(FileName);
   struct stat Led {};
   if (::stat(FileName.c_str(), &Led) != 0)
-    return "is " + Link + ", which leads to no file (a new file is not made where it points)";
+    return FormatText(Tr("SettingsFile",
+                         "is %1, which leads to no file (a new file is not made where it points)"),
+                      {Link});
   if (S_ISREG(Led.st_mode)) return "";
-  const char* Kind = S_ISDIR(Led.st_mode)                           ? "a folder"
-                     : S_ISFIFO(Led.st_mode)                        ? "a FIFO"
-                     : S_ISSOCK(Led.st_mode)                        ? "a socket"
-                     : S_ISCHR(Led.st_mode) || S_ISBLK(Led.st_mode) ? "a device"
-                                                                    : "no file";
-  return "is " + Link + ", which leads to " + Kind;
+  // The same words as the lock's (FileLock.cpp).
+  const char* Kind = S_ISDIR(Led.st_mode)    ? QT_TRANSLATE_NOOP("FileLock", "a folder")
+                     : S_ISFIFO(Led.st_mode) ? QT_TRANSLATE_NOOP("FileLock", "a FIFO")
+                     : S_ISSOCK(Led.st_mode) ? QT_TRANSLATE_NOOP("FileLock", "a socket")
+                     : S_ISCHR(Led.st_mode) || S_ISBLK(Led.st_mode)
+                         ? QT_TRANSLATE_NOOP("FileLock", "a device")
+                         : QT_TRANSLATE_NOOP("FileLock", "no file");
+  return FormatText(Tr("SettingsFile", "is %1, which leads to %2"), {Link, Tr("FileLock", Kind)});
 }
 
 // The file's bytes: nullopt when there is no file, and EFOpenError when it

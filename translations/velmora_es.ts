@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>FileLock</name>
+    <message>
+        <source>Cannot remove the old lock %1 (%2)</source>
+        <translation>No se puede quitar el bloqueo antiguo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>una FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a symbolic link to %1</source>
+        <translation>un enlace simbólico a %1</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>No se puede crear el archivo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a lock, and it could not be set aside (%3): it must be removed</source>
+        <translation>%1 es %2, no un bloqueo, y no se pudo apartar (%3): hay que quitarlo</translation>
+    </message>
+    <message>
+        <source>%1 was %2, not a lock; it has been set aside as %3.</source>
+        <translation>%1 era %2, no un bloqueo; se ha apartado como %3.</translation>
+    </message>
+    <message>
+        <source>%1 held no lock; it has been taken over.</source>
+        <translation>%1 no contenía ningún bloqueo; se ha tomado.</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>algo que no es un archivo</translation>
+    </message>
+</context>
+<context>
     <name>ImageIO</name>
     <message>
         <source>Bitmap image is not valid</source>
@@ -155,6 +210,18 @@
     <message>
         <source>The change holds for this game, but it cannot be kept: the settings file %1 %2.</source>
         <translation>El cambio vale para esta partida, pero no se puede conservar: el archivo de ajustes %1 %2.</translation>
+    </message>
+    <message>
+        <source>is %1</source>
+        <translation>es %1</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to no file (a new file is not made where it points)</source>
+        <translation>es %1, que no lleva a ningún archivo (no se crea un archivo nuevo donde apunta)</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to %2</source>
+        <translation>es %1, cuyo destino es %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>FileLock</name>
+    <message>
+        <source>Cannot remove the old lock %1 (%2)</source>
+        <translation>Impossible de supprimer l’ancien verrou %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>une FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a symbolic link to %1</source>
+        <translation>un lien symbolique vers %1</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>autre chose qu’un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Impossible de créer le fichier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a lock, and it could not be set aside (%3): it must be removed</source>
+        <translation>%1 est %2, pas un verrou, et n’a pas pu être mis de côté (%3)&#xa0;: il faut le supprimer</translation>
+    </message>
+    <message>
+        <source>%1 was %2, not a lock; it has been set aside as %3.</source>
+        <translation>%1 était %2, pas un verrou&#xa0;; il a été mis de côté sous le nom %3.</translation>
+    </message>
+    <message>
+        <source>%1 held no lock; it has been taken over.</source>
+        <translation>%1 ne contenait aucun verrou&#xa0;; il a été repris.</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>autre chose qu’un fichier</translation>
+    </message>
+</context>
+<context>
     <name>ImageIO</name>
     <message>
         <source>Bitmap image is not valid</source>
@@ -155,6 +210,18 @@
     <message>
         <source>The change holds for this game, but it cannot be kept: the settings file %1 %2.</source>
         <translation>Le changement vaut pour cette partie, mais il ne peut pas être conservé&#xa0;: le fichier de réglages %1 %2.</translation>
+    </message>
+    <message>
+        <source>is %1</source>
+        <translation>est %1</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to no file (a new file is not made where it points)</source>
+        <translation>est %1, qui ne mène à aucun fichier (aucun nouveau fichier n’est créé là où il pointe)</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to %2</source>
+        <translation>est %1, dont la cible est %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>FileLock</name>
+    <message>
+        <source>Cannot remove the old lock %1 (%2)</source>
+        <translation>Impossibile rimuovere il vecchio blocco %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>una FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a symbolic link to %1</source>
+        <translation>un collegamento simbolico a %1</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>qualcosa che non è un file</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossibile creare il file %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Impossibile creare il file %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a lock, and it could not be set aside (%3): it must be removed</source>
+        <translation>%1 è %2, non un blocco, e non è stato possibile metterlo da parte (%3): va rimosso</translation>
+    </message>
+    <message>
+        <source>%1 was %2, not a lock; it has been set aside as %3.</source>
+        <translation>%1 era %2, non un blocco; è stato messo da parte come %3.</translation>
+    </message>
+    <message>
+        <source>%1 held no lock; it has been taken over.</source>
+        <translation>%1 non conteneva alcun blocco; è stato rilevato.</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>qualcosa che non è un file</translation>
+    </message>
+</context>
+<context>
     <name>ImageIO</name>
     <message>
         <source>Bitmap image is not valid</source>
@@ -155,6 +210,18 @@
     <message>
         <source>The change holds for this game, but it cannot be kept: the settings file %1 %2.</source>
         <translation>La modifica vale per questa partita, ma non può essere conservata: il file delle impostazioni %1 %2.</translation>
+    </message>
+    <message>
+        <source>is %1</source>
+        <translation>è %1</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to no file (a new file is not made where it points)</source>
+        <translation>è %1, che non porta ad alcun file (non si crea un file nuovo dove punta)</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to %2</source>
+        <translation>è %1, la cui destinazione è %2</translation>
     </message>
 </context>
 <context>

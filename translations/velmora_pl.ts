@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>FileLock</name>
+    <message>
+        <source>Cannot remove the old lock %1 (%2)</source>
+        <translation>Nie można usunąć starej blokady %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>kolejka FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>a symbolic link to %1</source>
+        <translation>dowiązanie symboliczne do %1</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>coś, co nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nie można utworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Nie można utworzyć pliku %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a lock, and it could not be set aside (%3): it must be removed</source>
+        <translation>%1 to nie blokada, tylko: %2, i nie dało się go odłożyć (%3): trzeba go usunąć</translation>
+    </message>
+    <message>
+        <source>%1 was %2, not a lock; it has been set aside as %3.</source>
+        <translation>%1 nie był blokadą, tylko: %2; odłożono go jako %3.</translation>
+    </message>
+    <message>
+        <source>%1 held no lock; it has been taken over.</source>
+        <translation>%1 nie zawierał blokady; został przejęty.</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>coś, co nie jest plikiem</translation>
+    </message>
+</context>
+<context>
     <name>ImageIO</name>
     <message>
         <source>Bitmap image is not valid</source>
@@ -155,6 +210,18 @@
     <message>
         <source>The change holds for this game, but it cannot be kept: the settings file %1 %2.</source>
         <translation>Zmiana obowiązuje w tej grze, ale nie da się jej zachować: plik ustawień %1 %2.</translation>
+    </message>
+    <message>
+        <source>is %1</source>
+        <translation>to %1</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to no file (a new file is not made where it points)</source>
+        <translation>to %1, które nie prowadzi do żadnego pliku (tam, gdzie wskazuje, nie powstaje nowy plik)</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to %2</source>
+        <translation>to %1, a jego cel to %2</translation>
     </message>
 </context>
 <context>

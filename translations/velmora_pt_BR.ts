@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>FileLock</name>
+    <message>
+        <source>Cannot remove the old lock %1 (%2)</source>
+        <translation>Não é possível remover a trava antiga %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>uma FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>a symbolic link to %1</source>
+        <translation>um link simbólico para %1</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>algo que não é um arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Não é possível criar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Não é possível criar o arquivo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a lock, and it could not be set aside (%3): it must be removed</source>
+        <translation>%1 é %2, não uma trava, e não foi possível deixá-lo de lado (%3): ele precisa ser removido</translation>
+    </message>
+    <message>
+        <source>%1 was %2, not a lock; it has been set aside as %3.</source>
+        <translation>%1 era %2, não uma trava; foi deixado de lado como %3.</translation>
+    </message>
+    <message>
+        <source>%1 held no lock; it has been taken over.</source>
+        <translation>%1 não continha trava nenhuma; ele foi assumido.</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>algo que não é um arquivo</translation>
+    </message>
+</context>
+<context>
     <name>ImageIO</name>
     <message>
         <source>Bitmap image is not valid</source>
@@ -155,6 +210,18 @@
     <message>
         <source>The change holds for this game, but it cannot be kept: the settings file %1 %2.</source>
         <translation>A mudança vale para esta partida, mas não pode ser guardada: o arquivo de configurações %1 %2.</translation>
+    </message>
+    <message>
+        <source>is %1</source>
+        <translation>é %1</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to no file (a new file is not made where it points)</source>
+        <translation>é %1, que não leva a nenhum arquivo (nenhum arquivo novo é criado para onde ele aponta)</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to %2</source>
+        <translation>é %1, cujo destino é %2</translation>
     </message>
 </context>
 <context>
