@@ -1,5 +1,6 @@
 #include "vmSound.h"
 
+#include "Translate.h"
 #include "Dialogs.h"
 #include "OptionDialogs.h"
 #include "Sound.h"
@@ -156,7 +157,7 @@ int DeviceVolume(int Percent) { return std::clamp(Percent, 0, 100) * LoudestVolu
 
 void Volume1Click() {
   const TVolumes Was = SavedVolumes();
-  TShownVolumes Shown{.Caption = AppTitle + " - Volume", .Volumes = Was};
+  TShownVolumes Shown{.Caption = AppTitle + " - " + Tr("vmSound", "Volume"), .Volumes = Was};
   if (!SoundAvailable) Shown.Note = NoSoundVolumeNote;
   // The player hears each step: an effect at the effects' new volume, the
   // music (when it is on) at its own, let play while the dialog is open

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "SysUtils.h"
+#include "Translate.h"
 #include "vm_frm1.h"
 #include "vmconstvar.h"
 #include "vmprocs.h"
@@ -20,6 +21,9 @@ namespace {
 // counted.
 constexpr std::int32_t MaxStartLevel = std::numeric_limits<std::int32_t>::max() - 1;
 
+// The texts of --help, marked where they stand.
+QString TrQ(const char* Text) { return QString::fromStdString(Tr("vmcmdline", Text)); }
+
 QString FromLocal(const std::string& Path) {
   return QFile::decodeName(QByteArray::fromStdString(Path));
 }
@@ -29,18 +33,18 @@ QString FromLocal(const std::string& Path) {
 std::string FolderProblem(std::string Folder) {
   if (Folder.size() > 1) Folder.pop_back();
   const QFileInfo Info(FromLocal(Folder));
-  if (!Info.exists()) return "it does not exist";
-  if (!Info.isDir()) return "it is not a folder";
-  if (!Info.isReadable() || !Info.isExecutable()) return "it cannot be read";
+  if (!Info.exists()) return Tr("vmcmdline", "it does not exist");
+  if (!Info.isDir()) return Tr("vmcmdline", "it is not a folder");
+  if (!Info.isReadable() || !Info.isExecutable()) return Tr("vmcmdline", "it cannot be read");
   return {};
 }
 
 // Why a level file cannot be played; empty when it can.
 std::string LevelFileProblem(const std::string& File) {
   const QFileInfo Info(FromLocal(File));
-  if (!Info.exists()) return "it does not exist";
-  if (!Info.isFile()) return "it is not a file";
-  if (!Info.isReadable()) return "it cannot be read";
+  if (!Info.exists()) return Tr("vmcmdline", "it does not exist");
+  if (!Info.isFile()) return Tr("vmcmdline", "it is not a file");
+  if (!Info.isReadable()) return Tr("vmcmdline", "it cannot be read");
   return {};
 }
 
@@ -58,11 +62,11 @@ std::int32_t LevelNumber(const QString& Given, std::string& Why) {
     if (N > MaxStartLevel) N = MaxStartLevel + 1LL;
   }
   if (!Digits || N < 1) {
-    Why = "it is not a whole number from 1 up";
+    Why = Tr("vmcmdline", "it is not a whole number from 1 up");
     return 0;
   }
   if (N > MaxStartLevel) {
-    Why = "it is larger than any level the game can count to";
+    Why = Tr("vmcmdline", "it is larger than any level the game can count to");
     return 0;
   }
   return std::int32_t(N);
@@ -72,24 +76,30 @@ std::int32_t LevelNumber(const QString& Given, std::string& Why) {
 
 TCommandLine ParseCommandLine(const QStringList& Arguments) {
   QCommandLineParser Parser;
-  Parser.setApplicationDescription(QStringLiteral("Velmora, a brick-breaking game."));
+  Parser.setApplicationDescription(
+      TrQ(QT_TRANSLATE_NOOP("vmcmdline", "Velmora, a brick-breaking game.")));
   const QCommandLineOption HelpOption = Parser.addHelpOption();
   const QCommandLineOption LevelsOption(
       QStringLiteral("levels"),
-      QStringLiteral("Plays the levels of <folder> instead of the game's own."),
-      QStringLiteral("folder"));
+      TrQ(QT_TRANSLATE_NOOP("vmcmdline",
+                            "Plays the levels of <folder> instead of the game's own.")),
+      TrQ(QT_TRANSLATE_NOOP("vmcmdline", "folder")));
   const QCommandLineOption LevelOption(
       QStringLiteral("level"),
-      QStringLiteral("Starts every new game at level <number> of the folder instead of level 1. "
-                     "A game begun after level 1 is practice: it does not enter the hall of "
-                     "fame."),
-      QStringLiteral("number"));
-  const QCommandLineOption NewOption(QStringLiteral("new"),
-                                     QStringLiteral("Starts a new game at once."));
+      TrQ(QT_TRANSLATE_NOOP(
+          "vmcmdline",
+          "Starts every new game at level <number> of the folder instead of level 1. "
+          "A game begun after level 1 is practice: it does not enter the hall of "
+          "fame.")),
+      TrQ(QT_TRANSLATE_NOOP("vmcmdline", "number")));
+  const QCommandLineOption NewOption(
+      QStringLiteral("new"), TrQ(QT_TRANSLATE_NOOP("vmcmdline", "Starts a new game at once.")));
   const QCommandLineOption PracticeOption(
       QStringLiteral("practice"),
-      QStringLiteral("Makes every game of the run a practice game: none enters a hall of fame. "
-                     "The level editor's test plays are such games."));
+      TrQ(QT_TRANSLATE_NOOP(
+          "vmcmdline",
+          "Makes every game of the run a practice game: none enters a hall of fame. "
+          "The level editor's test plays are such games.")));
   Parser.addOption(LevelsOption);
   Parser.addOption(LevelOption);
   Parser.addOption(NewOption);
@@ -102,7 +112,8 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
   } else if (Parser.isSet(HelpOption)) {
     Parser.showHelp(0);
   } else if (!Parser.positionalArguments().isEmpty()) {
-    Result.Problem = "Unexpected argument '" + Parser.positionalArguments()[0].toStdString() + "'.";
+    Result.Problem = FormatText(Tr("vmcmdline", "Unexpected argument '%1'."),
+                                {Parser.positionalArguments()[0].toStdString()});
   }
   Result.NewGame = Parser.isSet(NewOption);
   Result.Practice = Parser.isSet(PracticeOption);
@@ -113,9 +124,10 @@ TCommandLine ParseCommandLine(const QStringList& Arguments) {
     std::string Why;
     Result.Level = LevelNumber(Given, Why);
     if (Result.Level == 0)
-      Result.LevelProblem = "The level '" + Given.toStdString() +
-                            "' given with --level cannot be used: " + Why +
-                            ". New starts at level 1.";
+      Result.LevelProblem = FormatText(
+          Tr("vmcmdline",
+             "The level '%1' given with --level cannot be used: %2. New starts at level 1."),
+          {Given.toStdString(), Why});
   }
   const QString Given = Parser.value(LevelsOption);
   if (!Given.isEmpty()) {
@@ -142,7 +154,8 @@ void ApplyCommandLine(const TCommandLine& Options) {
     LevelsDir = Options.LevelsFolder;
     const std::string Problem = FolderProblem(LevelsDir);
     if (!Problem.empty()) {
-      ShowMessage("The levels folder " + LevelsDir + " cannot be used: " + Problem + ".");
+      ShowMessage(FormatText(Tr("vmcmdline", "The levels folder %1 cannot be used: %2."),
+                             {LevelsDir, Problem}));
       NewGame = false;
       FolderUsable = false;
     }
@@ -154,8 +167,8 @@ void ApplyCommandLine(const TCommandLine& Options) {
     const std::string File = LevelFileName(StartLevel);
     const std::string Problem = LevelFileProblem(File);
     if (!Problem.empty()) {
-      ShowMessage("The level file " + File + " (--level " + IntToStr(StartLevel) +
-                  ") cannot be used: " + Problem + ".");
+      ShowMessage(FormatText(Tr("vmcmdline", "The level file %1 (--level %2) cannot be used: %3."),
+                             {File, IntToStr(StartLevel), Problem}));
       NewGame = false;
     }
   }

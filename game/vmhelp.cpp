@@ -2,6 +2,7 @@
 #include "vmprocs.h"
 
 #include "Dialogs.h"
+#include "Translate.h"
 #include "vmkeys.h"
 #include "vmscores.h"
 #include "vmshared.h"
@@ -31,30 +32,33 @@ class TPictureView : public TGameView {
 
 // The capsules in the order of their kinds, each with what it does.
 const char* const CapsuleEffects[] = {
-    "1000 bonus points",
-    "the level is finished at once",
-    "glue paddle: the ball sticks to the paddle until you launch it again",
-    "one more flip (at most 99)",
-    "a silver floor line along the bottom bounces the ball back up",
-    "a small paddle",
-    "a large paddle",
+    QT_TRANSLATE_NOOP("vmhelp", "1000 bonus points"),
+    QT_TRANSLATE_NOOP("vmhelp", "the level is finished at once"),
+    QT_TRANSLATE_NOOP("vmhelp",
+                      "glue paddle: the ball sticks to the paddle until you launch it again"),
+    QT_TRANSLATE_NOOP("vmhelp", "one more flip (at most 99)"),
+    QT_TRANSLATE_NOOP("vmhelp", "a silver floor line along the bottom bounces the ball back up"),
+    QT_TRANSLATE_NOOP("vmhelp", "a small paddle"),
+    QT_TRANSLATE_NOOP("vmhelp", "a large paddle"),
 };
 
 // The keys' lines come from the keys in force (vmkeys).
 std::string ControlsText() {
-  return "Mouse\n"
-         "  Move over the field: the paddle follows.\n"
-         "  Left button: launch the ball.\n"
-         "  Right button: flip the ball (costs one flip).\n"
-         "\n"
-         "Keys (Options > Keys... changes them)\n" +
+  return Tr("vmhelp",
+            "Mouse\n"
+            "  Move over the field: the paddle follows.\n"
+            "  Left button: launch the ball.\n"
+            "  Right button: flip the ball (costs one flip).\n"
+            "\n"
+            "Keys (Options > Keys... changes them)\n") +
          ControlsKeysText(CurrentKeys()) +
-         "  Ctrl+N: new game.   Ctrl+Q: exit.   F1: this help.\n"
-         "\n"
-         "The game pauses by itself when its window loses the keyboard\n"
-         "or is minimised.\n"
-         "\n"
-         "Capsules (caught with the paddle):";
+         Tr("vmhelp",
+            "  Ctrl+N: new game.   Ctrl+Q: exit.   F1: this help.\n"
+            "\n"
+            "The game pauses by itself when its window loses the keyboard\n"
+            "or is minimised.\n"
+            "\n"
+            "Capsules (caught with the paddle):");
 }
 
 // Games in play stand paused while help is read; the player resumes.
@@ -93,22 +97,25 @@ std::unique_ptr<TBitmap> CapsulePicture(std::uint8_t Kind) {
 
 void Controls1Click() {
   PauseForHelp();
-  TShownHelp Help{.Caption = AppTitle + " - Controls", .Text = ControlsText()};
+  TShownHelp Help{.Caption = AppTitle + " - " + Tr("vmhelp", "Controls"), .Text = ControlsText()};
   for (std::uint8_t Kind = puBonus; Kind <= puLarge; Kind++)
-    Help.Rows.push_back(
-        {CapsulePicture(Kind), EffectLetter(Kind) + "   " + CapsuleEffects[Kind - puBonus]});
+    Help.Rows.push_back({CapsulePicture(Kind), EffectLetter(Kind) + "   " +
+                                                   Tr("vmhelp", CapsuleEffects[Kind - puBonus])});
   ShowHelp(Help);
 }
 
 void About1Click() {
   PauseForHelp();
   const std::string Table = HighScoresFileName();
-  ShowHelp({.Caption = "About " + AppTitle,
-            .Text = AppTitle + " " + AppVersion +
-                    "\n\nA brick-breaking game, with its level editor.\n\n"
-                    "Licence: none. The game is not published under a licence;\n"
-                    "all rights are reserved by the Velmora developers.\n\n" +
-                    (Table.empty() ? std::string("High scores are not kept: the system names "
-                                                 "no folder for the game's data.")
-                                   : "High scores are kept in\n" + Table)});
+  ShowHelp({.Caption = FormatText(Tr("vmhelp", "About %1"), {AppTitle}),
+            .Text = AppTitle + " " + AppVersion + "\n\n" +
+                    Tr("vmhelp",
+                       "A brick-breaking game, with its level editor.\n\n"
+                       "Licence: none. The game is not published under a licence;\n"
+                       "all rights are reserved by the Velmora developers.") +
+                    "\n\n" +
+                    (Table.empty() ? Tr("vmhelp",
+                                        "High scores are not kept: the system names "
+                                        "no folder for the game's data.")
+                                   : Tr("vmhelp", "High scores are kept in") + "\n" + Table)});
 }

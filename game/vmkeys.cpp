@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "OptionDialogs.h"
+#include "Translate.h"
 #include "vmconstvar.h"
 #include "vmprocs.h"
 #include "vmsettings.h"
@@ -20,11 +21,16 @@ struct TActionInfo {
 };
 
 constexpr TActionInfo Actions[KeyActionCount] = {
-    {"Left", "LeftKey", "move the paddle left (held)", "MOVE"},
-    {"Right", "RightKey", "move the paddle right (held)", "MOVE"},
-    {"Launch", "LaunchKey", "launch the ball", "LAUNCH"},
-    {"Flip", "FlipKey", "flip the ball (costs one flip)", "FLIP"},
-    {"Pause", "PauseKey", "pause and resume", "PAUSE"},
+    {QT_TRANSLATE_NOOP("vmkeys", "Left"), "LeftKey",
+     QT_TRANSLATE_NOOP("vmkeys", "move the paddle left (held)"), "MOVE"},
+    {QT_TRANSLATE_NOOP("vmkeys", "Right"), "RightKey",
+     QT_TRANSLATE_NOOP("vmkeys", "move the paddle right (held)"), "MOVE"},
+    {QT_TRANSLATE_NOOP("vmkeys", "Launch"), "LaunchKey",
+     QT_TRANSLATE_NOOP("vmkeys", "launch the ball"), "LAUNCH"},
+    {QT_TRANSLATE_NOOP("vmkeys", "Flip"), "FlipKey",
+     QT_TRANSLATE_NOOP("vmkeys", "flip the ball (costs one flip)"), "FLIP"},
+    {QT_TRANSLATE_NOOP("vmkeys", "Pause"), "PauseKey",
+     QT_TRANSLATE_NOOP("vmkeys", "pause and resume"), "PAUSE"},
 };
 
 const TActionInfo& Info(TKeyAction A) { return Actions[int(A)]; }
@@ -129,50 +135,57 @@ std::optional<TKeyAction> ActionOfKey(const TKeyTable& Keys, int Key) {
   return std::nullopt;
 }
 
-std::string ActionName(TKeyAction Action) { return Info(Action).Name; }
+std::string ActionName(TKeyAction Action) { return Tr("vmkeys", Info(Action).Name); }
 
+// As the keyboard's language names it (Qt's own translations: "Links" for
+// Left in German); in English the same as the settings file's name.
 std::string KeyName(int Key) {
-  return Key ? QKeySequence(Key).toString(QKeySequence::PortableText).toStdString() : "";
+  return Key ? QKeySequence(Key).toString(QKeySequence::NativeText).toStdString() : "";
 }
 
 std::string KeyRefusal(const TKeyTable& Keys, TKeyAction Action, int Slot, int Key) {
   const int Code = Key & ~int(Qt::KeyboardModifierMask);
   const int Mods = Key & int(Qt::KeyboardModifierMask);
   const std::string Name = KeyName(Key);
-  const std::string Cannot = Name + " cannot be a game key: ";
+  const auto Cannot = [&Name](const char* Why) {
+    return FormatText(Tr("vmkeys", "%1 cannot be a game key: %2"), {Name, Tr("vmkeys", Why)});
+  };
   if (Mods & Qt::AltModifier || Code == Qt::Key_Alt || Code == Qt::Key_AltGr)
-    return Cannot + "Alt opens the menus.";
+    return Cannot(QT_TRANSLATE_NOOP("vmkeys", "Alt opens the menus."));
   if (Mods & Qt::ControlModifier || Code == Qt::Key_Control)
-    return Cannot + "Ctrl combinations are the menus' shortcuts.";
-  if (Mods & Qt::MetaModifier) return Cannot + "the desktop keeps Meta combinations.";
+    return Cannot(QT_TRANSLATE_NOOP("vmkeys", "Ctrl combinations are the menus' shortcuts."));
+  if (Mods & Qt::MetaModifier)
+    return Cannot(QT_TRANSLATE_NOOP("vmkeys", "the desktop keeps Meta combinations."));
   switch (Code) {
     case Qt::Key_F1:
-      return Cannot + "it opens Help > Controls.";
+      return Cannot(QT_TRANSLATE_NOOP("vmkeys", "it opens Help > Controls."));
     case Qt::Key_F3:
-      return Cannot + "it is Game > Pause.";
+      return Cannot(QT_TRANSLATE_NOOP("vmkeys", "it is Game > Pause."));
     case Qt::Key_F11:
-      return Cannot + "it is Options > Full Screen.";
+      return Cannot(QT_TRANSLATE_NOOP("vmkeys", "it is Options > Full Screen."));
     case Qt::Key_Escape:
-      return Cannot + "it leaves full screen and closes dialogs.";
+      return Cannot(QT_TRANSLATE_NOOP("vmkeys", "it leaves full screen and closes dialogs."));
     case 0:
     case Qt::Key_unknown:
-      return "The game cannot tell this key apart from others: choose another.";
+      return Tr("vmkeys", "The game cannot tell this key apart from others: choose another.");
     default:
       break;
   }
   for (int A = 0; A < KeyActionCount; A++)
     for (int S = 0; S < 2; S++)
       if (Keys[A][S] == Code && !(TKeyAction(A) == Action && S == Slot))
-        return Name + " is already a key for " + Actions[A].Name + ".";
+        return FormatText(Tr("vmkeys", "%1 is already a key for %2."),
+                          {Name, Tr("vmkeys", Actions[A].Name)});
   return {};
 }
 
 std::string ControlsKeysText(const TKeyTable& Keys) {
   std::string Text;
   for (int A = 0; A < KeyActionCount; A++) {
-    std::string Which = Names(Keys[A], " or ");
-    if (TKeyAction(A) == TKeyAction::Pause) Which += " or F3";
-    Text += "  " + Which + ": " + Actions[A].Does + ".\n";
+    const std::string Or = Tr("vmkeys", " or ");
+    std::string Which = Names(Keys[A], Or);
+    if (TKeyAction(A) == TKeyAction::Pause) Which += Or + "F3";
+    Text += "  " + Which + ": " + Tr("vmkeys", Actions[A].Does) + ".\n";
   }
   return Text;
 }
@@ -180,20 +193,24 @@ std::string ControlsKeysText(const TKeyTable& Keys) {
 std::vector<std::string> LegendLines(const TKeyTable& Keys) {
   const auto& L = Keys[int(TKeyAction::Left)];
   const auto& R = Keys[int(TKeyAction::Right)];
-  std::string Move = "MOUSE, " + Upper(Names({L[0], R[0]}, " "));
-  if (L[1] || R[1]) Move += " OR " + Upper(Names({L[1], R[1]}, " "));
-  return {Move + " : MOVE",
-          "LEFT BUTTON OR " + Upper(Names(Keys[int(TKeyAction::Launch)], " OR ")) + " : LAUNCH",
-          "RIGHT BUTTON, " + Upper(Names(Keys[int(TKeyAction::Flip)], " OR ")) + " : FLIP",
-          "F3 OR " + Upper(Names(Keys[int(TKeyAction::Pause)], " OR ")) + " : PAUSE"};
+  // The legend's words, drawn in capitals on the panel.
+  const std::string Or = Tr("vmkeys", " OR ");
+  std::string Move = Tr("vmkeys", "MOUSE, ") + Upper(Names({L[0], R[0]}, " "));
+  if (L[1] || R[1]) Move += Or + Upper(Names({L[1], R[1]}, " "));
+  return {Move + Tr("vmkeys", " : MOVE"),
+          Tr("vmkeys", "LEFT BUTTON OR ") + Upper(Names(Keys[int(TKeyAction::Launch)], Or)) +
+              Tr("vmkeys", " : LAUNCH"),
+          Tr("vmkeys", "RIGHT BUTTON, ") + Upper(Names(Keys[int(TKeyAction::Flip)], Or)) +
+              Tr("vmkeys", " : FLIP"),
+          "F3" + Or + Upper(Names(Keys[int(TKeyAction::Pause)], Or)) + Tr("vmkeys", " : PAUSE")};
 }
 
 bool Keys1Click() {
   if (Game.GameMode == gmPlaying) Pause1Click();
-  TShownKeys Shown{.Caption = AppTitle + " - Keys"};
+  TShownKeys Shown{.Caption = AppTitle + " - " + Tr("vmkeys", "Keys")};
   for (int A = 0; A < KeyActionCount; A++) {
-    Shown.Rows.push_back({Actions[A].Name, CurrentKeys()[A]});
-    Shown.Defaults.push_back({Actions[A].Name, DefaultKeys()[A]});
+    Shown.Rows.push_back({ActionName(TKeyAction(A)), CurrentKeys()[A]});
+    Shown.Defaults.push_back({ActionName(TKeyAction(A)), DefaultKeys()[A]});
   }
   Shown.Refusal = [](const std::vector<TKeyRow>& Rows, int Row, int Slot, int Key) {
     TKeyTable Keys{};

@@ -2,6 +2,7 @@
 // background.
 #include "vmprocs.h"
 
+#include "Translate.h"
 #include "LevelFile.h"
 #include "SysUtils.h"
 #include "vmshared.h"
@@ -151,8 +152,10 @@ std::vector<std::string> LevelStartLines(const std::string& Title, std::int32_t 
   std::vector<std::string> Lines;
   const std::string Name = CaptionTitle(Title);
   if (!Name.empty()) Lines.push_back(Name);
-  Lines.push_back("Level " + IntToStr(Level) + (Count > 0 ? " of " + IntToStr(Count) : ""));
-  if (!Author.empty()) Lines.push_back("by " + Author);
+  Lines.push_back(
+      Count > 0 ? FormatText(Tr("vmlevels", "Level %1 of %2"), {IntToStr(Level), IntToStr(Count)})
+                : FormatText(Tr("vmlevels", "Level %1"), {IntToStr(Level)}));
+  if (!Author.empty()) Lines.push_back(FormatText(Tr("vmlevels", "by %1"), {Author}));
   return Lines;
 }
 

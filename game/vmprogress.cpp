@@ -2,6 +2,7 @@
 // level completed, and the heads-up display that shows it.
 #include "vmprocs.h"
 
+#include "Translate.h"
 #include "Dialogs.h"
 #include "SysUtils.h"
 #include "vmSound.h"
@@ -73,7 +74,7 @@ void UpdateHud() {
   View->ShowHud({.Level = PadNumber(Game.Level, 3),
                  .Score = PadNumber(Game.Score, 8),
                  .Lives = PadNumber(Game.Lives, 2),
-                 .Flips = "Flips: " + PadNumber(Game.Flips, 2),
+                 .Flips = Tr("vmprogress", "Flips: ") + PadNumber(Game.Flips, 2),
                  .Effect = EffectLetter(Game.ActiveEffect)});
 }
 
@@ -165,12 +166,25 @@ bool StartGameAt(const TGameStart& Start) {
     struct stat St {};
     const bool Hidden = ::stat(File.c_str(), &St) != 0 && errno != ENOENT && errno != ENOTDIR;
     const std::string Why = Hidden ? std::string(std::strerror(errno)) : std::string();
-    ShowMessage("Cannot start a game: " +
-                (Start.Level == 1 ? "the first level, " + File
-                                  : "level " + IntToStr(Start.Level) + ", " + File) +
-                (Hidden ? ", cannot be read: the levels folder " + LevelsDir +
-                              " cannot be opened (" + Why + ")."
-                        : ", was not found."));
+    const std::string Level = IntToStr(Start.Level);
+    if (Hidden)
+      ShowMessage(Start.Level == 1
+                      ? FormatText(Tr("vmprogress",
+                                      "Cannot start a game: the first level, %1, cannot be read: "
+                                      "the levels folder %2 cannot be opened (%3)."),
+                                   {File, LevelsDir, Why})
+                      : FormatText(Tr("vmprogress",
+                                      "Cannot start a game: level %1, %2, cannot be read: the "
+                                      "levels folder %3 cannot be opened (%4)."),
+                                   {Level, File, LevelsDir, Why}));
+    else
+      ShowMessage(
+          Start.Level == 1
+              ? FormatText(
+                    Tr("vmprogress", "Cannot start a game: the first level, %1, was not found."),
+                    {File})
+              : FormatText(Tr("vmprogress", "Cannot start a game: level %1, %2, was not found."),
+                           {Level, File}));
     return false;
   }
 
@@ -188,7 +202,7 @@ void LevelCompleted() {
   Game.Level++;
   LevelIntro.clear();
   if (LoadLevel() == 2) {
-    ShowMessage("Congratulations! Last Level Completed!");
+    ShowMessage(Tr("vmprogress", "Congratulations! Last Level Completed!"));
     View->SetCaption(AppTitle);
     Game.GameMode = gmIdle;
     View->RepaintField();
@@ -200,7 +214,7 @@ void LevelCompleted() {
   Capsule.Active = false;
   Game.ActiveEffect = 0;
   Game.PaddleKind = pkNormal;
-  ShowMessage("Level Completed!");
+  ShowMessage(Tr("vmprogress", "Level Completed!"));
   SetCopyModes();
   RebuildField();
   Game.GameMode = gmPlaying;

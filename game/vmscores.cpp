@@ -4,6 +4,7 @@
 #include "FileAccess.h"
 #include "FileLock.h"
 #include "LevelSets.h"
+#include "Translate.h"
 #include "vmconstvar.h"
 
 #include <QDate>
@@ -32,7 +33,7 @@ const std::string SetTablesFolder = "highscores/";
 // was made safe, apart.
 constexpr std::size_t MaxKeyInName = 80;
 const std::string DefaultName = "Player";
-const std::string Caption = "Velmora - High Scores";
+std::string Caption() { return "Velmora - " + Tr("vmscores", "High Scores"); }
 
 // How long a copy of the game sleeps between two tries at the lock.
 constexpr int LockRetry = 50;  // milliseconds
@@ -77,10 +78,11 @@ std::string Today() { return QDate::currentDate().toString(Qt::ISODate).toStdStr
 
 TShownTable TableOf(const THighScores& Table, int Highlight, const TRect& InView) {
   TShownTable View;
-  View.Caption = Caption;
-  View.Columns = {"Score", "Level", "Name", "Date"};
+  View.Caption = Caption();
+  View.Columns = {Tr("vmscores", "Score"), Tr("vmscores", "Level"), Tr("vmscores", "Name"),
+                  Tr("vmscores", "Date")};
   View.RightAligned = {0, 1};
-  View.EmptyText = "No games in the hall of fame yet.";
+  View.EmptyText = Tr("vmscores", "No games in the hall of fame yet.");
   View.Highlight = Highlight;
   View.InView = InView;
   for (const THighScore& E : Table.Entries)
@@ -128,17 +130,18 @@ bool ReadTable(const std::string& File, THighScores& Table) {
 }
 
 std::string CannotSetAside(const std::string& File, const std::string& Why) {
-  return "The high-score table " + File +
-         " is damaged or cannot be read, and it could not be set aside (" + Why +
-         "). It is left as it is, and no score is kept.";
+  return FormatText(Tr("vmscores",
+                       "The high-score table %1 is damaged or cannot be read, and it could not be "
+                       "set aside (%2). It is left as it is, and no score is kept."),
+                    {File, Why});
 }
 
 // The table file File, its folder made if need be.
 std::string FileInMadeFolder(const std::string& File) {
-  if (File.empty()) throw EWriteError("There is no data folder to keep it in");
+  if (File.empty()) throw EWriteError(Tr("vmscores", "There is no data folder to keep it in"));
   const std::string Folder = File.substr(0, File.rfind('/') + 1);
   if (!QDir().mkpath(QString::fromStdString(Folder)))
-    throw EWriteError("Cannot create folder " + Folder);
+    throw EWriteError(FormatText(Tr("vmscores", "Cannot create folder %1"), {Folder}));
   return File;
 }
 
@@ -168,9 +171,10 @@ TLoadedHighScores ReadOrSetAside(const std::string& File) {
     Loaded.Problem = CannotSetAside(File, std::strerror(errno));
     Loaded.Writable = false;
   } else {
-    Loaded.Problem = "The high-score table " + File +
-                     " was damaged or could not be read. It has been set aside as " + Bad +
-                     ", and a new table is started.";
+    Loaded.Problem = FormatText(Tr("vmscores",
+                                   "The high-score table %1 was damaged or could not be read. It "
+                                   "has been set aside as %2, and a new table is started."),
+                                {File, Bad});
   }
   return Loaded;
 }
@@ -337,13 +341,15 @@ std::uint8_t PracticeReasons() {
 
 std::string PracticeMessage(std::uint8_t Reasons) {
   std::vector<std::string> Why;
-  if (Reasons & prLaterStart) Why.push_back("it began at level " + IntToStr(GameBeganAt()));
-  if (Reasons & prPracticeCommand) Why.push_back("the \".\" menu was used");
-  if (Reasons & prPracticeRun) Why.push_back("the game was started for practice (--practice)");
-  std::string Text = "This was a practice game";
+  if (Reasons & prLaterStart)
+    Why.push_back(FormatText(Tr("vmscores", "it began at level %1"), {IntToStr(GameBeganAt())}));
+  if (Reasons & prPracticeCommand) Why.push_back(Tr("vmscores", "the \".\" menu was used"));
+  if (Reasons & prPracticeRun)
+    Why.push_back(Tr("vmscores", "the game was started for practice (--practice)"));
+  std::string Text = Tr("vmscores", "This was a practice game");
   for (std::size_t i = 0; i < Why.size(); i++)
-    Text += (i == 0 ? ": " : i + 1 == Why.size() ? " and " : ", ") + Why[i];
-  return Text + ". Practice games are not entered in the hall of fame.";
+    Text += (i == 0 ? ": " : i + 1 == Why.size() ? Tr("vmscores", " and ") : ", ") + Why[i];
+  return Text + ". " + Tr("vmscores", "Practice games are not entered in the hall of fame.");
 }
 
 void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached, const TRect& InView) {
@@ -362,9 +368,11 @@ void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached, const TRect& I
   // The name is asked before the update, so the question never holds the
   // lock: another copy of the game may enter its own game meanwhile.
   std::string Typed = Loaded.Table.LastName;
-  if (!InputQuery(Caption,
-                  "Your score of " + IntToStr(Score) + " enters the hall of fame.\nYour name:",
-                  Typed, MaxNameChars, InView))
+  if (!InputQuery(
+          Caption(),
+          FormatText(Tr("vmscores", "Your score of %1 enters the hall of fame.\nYour name:"),
+                     {IntToStr(Score)}),
+          Typed, MaxNameChars, InView))
     return;
   const THighScore Entry{Score, LevelReached, PlayerName(Typed), Today()};
 
@@ -374,15 +382,18 @@ void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached, const TRect& I
       Entered = EnterHighScore(Entry, File);
       break;
     } catch (const EHighScoresBusy& E) {
-      if (MessageDlg(ErrorDisplayText(E.Message()) + " It has not finished within " +
-                         IntToStr(HighScoresLockWait / 1000) +
-                         " seconds.\n\nTry again? If not, your score of " + IntToStr(Score) +
-                         " is not entered.",
+      if (MessageDlg(ErrorDisplayText(E.Message()) + " " +
+                         FormatText(Tr("vmscores",
+                                       "It has not finished within %1 seconds.\n\nTry again? If "
+                                       "not, your score of %2 is not entered."),
+                                    {IntToStr(HighScoresLockWait / 1000), IntToStr(Score)}),
                      {TModalResult::mrYes, TModalResult::mrNo}) == TModalResult::mrNo)
         return;
     } catch (const Exception& E) {
-      ShowMessage("The high-score table could not be saved: " + ErrorDisplayText(E.Message()) +
-                  " The table on disk is unchanged, and the game goes on.");
+      ShowMessage(FormatText(Tr("vmscores",
+                                "The high-score table could not be saved: %1 The table on disk is "
+                                "unchanged, and the game goes on."),
+                             {ErrorDisplayText(E.Message())}));
       // The entry is shown all the same, in the table as it was read.
       Entered.Table = Loaded.Table;
       Entered.Index = AddHighScore(Entered.Table, Entry);
@@ -391,9 +402,10 @@ void RecordGameEnd(std::int32_t Score, std::int32_t LevelReached, const TRect& I
   }
   if (!Entered.Problem.empty()) ShowMessage(Entered.Problem);
   if (Entered.Index < 0)
-    ShowMessage("Your score of " + IntToStr(Score) +
-                " no longer enters the hall of fame: better games were entered while you gave "
-                "your name.");
+    ShowMessage(FormatText(Tr("vmscores",
+                              "Your score of %1 no longer enters the hall of fame: better games "
+                              "were entered while you gave your name."),
+                           {IntToStr(Score)}));
   ShowTableOf(Entered.Table, Entered.Index, InView);
 }
 

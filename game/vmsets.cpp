@@ -1,5 +1,6 @@
 #include "vmsets.h"
 
+#include "Translate.h"
 #include "Dialogs.h"
 #include "LevelFile.h"
 #include "StartupTrace.h"
@@ -148,15 +149,19 @@ std::string SetChoiceText(const TSetChoice& Choice) {
   const TLevelSet& S = Choice.Set;
   std::string Text = S.Name;
   if (S.NameShared) Text += " (" + S.Place() + ")";
-  if (!S.Author.empty()) Text += " by " + S.Author;
-  if (!S.Playable) return Text + "\nCannot be played: " + S.Problem;
-  Text += "\n" + IntToStr(S.LevelCount) + (S.CountCapped ? " or more" : "") +
-          (S.LevelCount == 1 ? " level" : " levels");
+  if (!S.Author.empty()) Text = FormatText(Tr("vmsets", "%1 by %2"), {Text, S.Author});
+  if (!S.Playable)
+    return Text + "\n" + FormatText(Tr("vmsets", "Cannot be played: %1"), {S.Problem});
+  Text +=
+      "\n" + (S.CountCapped ? TrN("vmsets", "%n or more level",
+                                  QT_TRANSLATE_N_NOOP("vmsets", "%n or more levels"), S.LevelCount)
+                            : TrN("vmsets", "%n level", QT_TRANSLATE_N_NOOP("vmsets", "%n levels"),
+                                  S.LevelCount));
   if (Choice.Record.BestScore > 0)
-    Text += ", your best: " + IntToStr(Choice.Record.BestScore) + " points, level " +
-            IntToStr(Choice.Record.HighestLevel) + " reached";
+    Text += FormatText(Tr("vmsets", ", your best: %1 points, level %2 reached"),
+                       {IntToStr(Choice.Record.BestScore), IntToStr(Choice.Record.HighestLevel)});
   else
-    Text += ", not played yet";
+    Text += Tr("vmsets", ", not played yet");
   if (S.GapAt > 0) Text += "\n" + S.GapText();
   return Text;
 }
@@ -217,11 +222,12 @@ void LevelSets1Click() {
   if (PlaySet.Kind == TSetKind::skFolder) Where.RunFolder = PlaySet.Folder;
   const TSetChooser Chooser = OpenSetChooser(Where, Pending() ? Pending()->Key() : PlaySet.Key());
   TShownChoice Choice;
-  Choice.Caption = AppTitle + " - Level Sets";
-  Choice.Prompt = "Choose the level set that New plays. Your own sets are kept in " +
-                  (LevelSets::OwnSetsFolder().empty() ? std::string("your data folder")
-                                                      : LevelSets::OwnSetsFolder()) +
-                  ", one folder each.";
+  Choice.Caption = AppTitle + " - " + Tr("vmsets", "Level Sets");
+  Choice.Prompt = FormatText(
+      Tr("vmsets",
+         "Choose the level set that New plays. Your own sets are kept in %1, one folder each."),
+      {LevelSets::OwnSetsFolder().empty() ? Tr("vmsets", "your data folder")
+                                          : LevelSets::OwnSetsFolder()});
   for (const std::string& N : Chooser.Notes) Choice.Prompt += "\n" + N;
   for (const TSetChoice& C : Chooser.Rows)
     Choice.Rows.push_back({SetChoiceText(C), C.Set.Playable});

@@ -12,6 +12,7 @@ namespace {
 const char* const Application = "Velmora";
 const char* const ZoomKey = "Zoom";
 const char* const LevelSetKey = "LevelSet";
+const char* const LanguageKey = "Language";
 
 TSettingsFile Open() { return TSettingsFile(Application); }
 
@@ -48,6 +49,12 @@ std::string SavedLevelSet() { return Open().Value(LevelSetKey, "").toString().to
 
 void SaveLevelSet(const std::string& Key) {
   Open().SetValue(LevelSetKey, QString::fromStdString(Key));
+}
+
+std::string SavedLanguage() { return Open().Value(LanguageKey, "").toString().toStdString(); }
+
+void SaveLanguage(const std::string& Language) {
+  Open().SetValue(LanguageKey, QString::fromStdString(Language));
 }
 
 }  // namespace GameSettings

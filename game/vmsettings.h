@@ -55,4 +55,11 @@ void SaveZoom(int Zoom);
 std::string SavedLevelSet();
 void SaveLevelSet(const std::string& Key);
 
+// --- The language ---
+// The language the player chose (Translate.h: "de", "fr", "es", "it", "pl",
+// "pt_BR", or "en" for English), or "" to follow the desktop. Read at the
+// start of a run: a change holds from the next.
+std::string SavedLanguage();
+void SaveLanguage(const std::string& Language);
+
 }  // namespace GameSettings

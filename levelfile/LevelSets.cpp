@@ -1,4 +1,5 @@
 #include "LevelSets.h"
+#include "Translate.h"
 
 #include "FileAccess.h"
 #include "LevelFile.h"
@@ -114,11 +115,12 @@ bool HasControlBytes(const std::string& Bytes) {
 std::string FileReason(const std::string& Path, std::size_t Limit) {
   struct stat St {};
   if (::stat(Path.c_str(), &St) != 0) return Reason(errno);
-  if (!S_ISREG(St.st_mode)) return "it is not a regular file";
+  if (!S_ISREG(St.st_mode)) return Tr("LevelSets", "it is not a regular file");
   if (std::uint64_t(St.st_size) > Limit) {
     const bool Mib = Limit >= (std::size_t(1) << 20);
-    return "it is larger than " + IntToStr(static_cast<long long>(Limit >> (Mib ? 20 : 10))) +
-           (Mib ? " MiB" : " KiB");
+    return FormatText(Mib ? Tr("LevelSets", "it is larger than %1 MiB")
+                          : Tr("LevelSets", "it is larger than %1 KiB"),
+                      {IntToStr(static_cast<long long>(Limit >> (Mib ? 20 : 10)))});
   }
   const int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (Fd < 0) return Reason(errno);
@@ -185,14 +187,15 @@ bool ReadDescriptionText(const std::string& Folder, std::string& Text, std::stri
     Text = ReadGuardedFile(Path, DescriptionSizeLimit);
   } catch (const EFOpenError&) {
     const std::string Why = FileReason(Path, DescriptionSizeLimit);
-    Problem = DescriptionFile +
-              " cannot be read: " + (Why.empty() ? "it changed while it was read" : Why);
+    Problem = FormatText(
+        Tr("LevelSets", "%1 cannot be read: %2"),
+        {DescriptionFile, Why.empty() ? Tr("LevelSets", "it changed while it was read") : Why});
     return true;
   }
   if (HasControlBytes(Text))
-    Problem = DescriptionFile + " is not a text file";
+    Problem = FormatText(Tr("LevelSets", "%1 is not a text file"), {DescriptionFile});
   else if (!IsUtf8(Text))
-    Problem = DescriptionFile + " is not UTF-8 text";
+    Problem = FormatText(Tr("LevelSets", "%1 is not UTF-8 text"), {DescriptionFile});
   return true;
 }
 
@@ -292,14 +295,16 @@ std::string FirstLevelProblem(const std::string& Folder) {
     Lines.LoadFromFile(Path);
   } catch (const EFOpenError&) {
     const std::string Why = FileReason(Path, FileSizeLimit(TFileKind::fkLevel));
-    return "level1.dat cannot be read: " + (Why.empty() ? "it changed while it was read" : Why);
+    return FormatText(
+        Tr("LevelSets", "%1 cannot be read: %2"),
+        {"level1.dat", Why.empty() ? Tr("LevelSets", "it changed while it was read") : Why});
   }
   if (Lines.Count() < LevelFile::FirstRowLine)
-    return "level1.dat is not a level: it holds fewer than 3 lines";
+    return Tr("LevelSets", "level1.dat is not a level: it holds fewer than 3 lines");
   try {
     (void)Lines.Speed();
   } catch (const EConvertError&) {
-    return "level1.dat is not a level: its speed (line 3) is not a whole number";
+    return Tr("LevelSets", "level1.dat is not a level: its speed (line 3) is not a whole number");
   }
   return {};
 }
@@ -558,7 +563,8 @@ void ListSetsFolder(const std::string& SetsFolder, TSetKind Kind, TSetList& List
   DIR* D = ::opendir(Base.c_str());
   if (!D) {
     if (errno != ENOENT && errno != ENOTDIR)
-      List.Notes.push_back("The sets in " + Base + " cannot be listed: " + Reason(errno) + ".");
+      List.Notes.push_back(FormatText(Tr("LevelSets", "The sets in %1 cannot be listed: %2."),
+                                      {Base, Reason(errno)}));
     return;
   }
   std::vector<std::string> Names;
@@ -575,8 +581,9 @@ void ListSetsFolder(const std::string& SetsFolder, TSetKind Kind, TSetList& List
   }
   ::closedir(D);
   if (Capped)
-    List.Notes.push_back("Only the first " + IntToStr(MaxFolderEntries) + " entries of " + Base +
-                         " were looked at.");
+    List.Notes.push_back(
+        FormatText(Tr("LevelSets", "Only the first %1 entries of %2 were looked at."),
+                   {IntToStr(MaxFolderEntries), Base}));
   std::sort(Names.begin(), Names.end());
   int Sets = 0;
   for (const std::string& Name : Names) {
@@ -593,15 +600,18 @@ void ListSetsFolder(const std::string& SetsFolder, TSetKind Kind, TSetList& List
         Set.Kind = Kind;
         Set.Folder = Entry + "/";
         Set.FolderName = Set.Name = Name;
-        Set.Problem = "it is a link to " + Target + ", outside " + Base +
-                      ", and is not followed there (play such a folder with --levels)";
+        Set.Problem = FormatText(Tr("LevelSets",
+                                    "it is a link to %1, outside %2, and is not followed there "
+                                    "(play such a folder with --levels)"),
+                                 {Target, Base});
       }
     } else if (!S_ISDIR(St.st_mode)) {
       continue;
     }
     if (++Sets > MaxSetsPerFolder) {
-      List.Notes.push_back("Only the first " + IntToStr(MaxSetsPerFolder) + " sets in " + Base +
-                           " (by folder name) are listed.");
+      List.Notes.push_back(
+          FormatText(Tr("LevelSets", "Only the first %1 sets in %2 (by folder name) are listed."),
+                     {IntToStr(MaxSetsPerFolder), Base}));
       break;
     }
     List.Sets.push_back(Set.Problem.empty() ? ReadLevelSet(Entry, Kind) : Set);
@@ -628,18 +638,19 @@ std::string TLevelSet::Key() const {
 
 std::string TLevelSet::GapText() const {
   if (GapAt == 0) return {};
-  return "level" + IntToStr(GapAt) + ".dat is missing, so level" + IntToStr(NextAfterGap) +
-         ".dat and after are not played";
+  return FormatText(
+      Tr("LevelSets", "level%1.dat is missing, so level%2.dat and after are not played"),
+      {IntToStr(GapAt), IntToStr(NextAfterGap)});
 }
 
 std::string TLevelSet::Place() const {
   switch (Kind) {
     case TSetKind::skGame:
-      return "the game's own levels";
+      return Tr("LevelSets", "the game's own levels");
     case TSetKind::skShipped:
-      return "shipped with the game (" + FolderName + ")";
+      return FormatText(Tr("LevelSets", "shipped with the game (%1)"), {FolderName});
     case TSetKind::skOwn:
-      return "your sets (" + FolderName + ")";
+      return FormatText(Tr("LevelSets", "your sets (%1)"), {FolderName});
     case TSetKind::skFolder:
       break;
   }
@@ -720,18 +731,19 @@ TLevelSet ReadLevelSet(const std::string& Folder, TSetKind Kind) {
   Set.DescriptionProblem = D.Problem;
 
   if (!CountLevels(Set, Why)) {
-    Set.Problem = "the folder cannot be read: " + Why;
+    Set.Problem = FormatText(Tr("LevelSets", "the folder cannot be read: %1"), {Why});
     return Set;
   }
   if (Set.LevelCount == 0) {
     const std::string First = LevelPath(Set.Folder, 1);
     if (Exists(First))
-      Set.Problem = "level1.dat is not a file";
+      Set.Problem = Tr("LevelSets", "level1.dat is not a file");
     else if (Set.GapAt)
       Set.Problem =
-          "it has no level1.dat (its first level is level" + IntToStr(Set.NextAfterGap) + ".dat)";
+          FormatText(Tr("LevelSets", "it has no level1.dat (its first level is level%1.dat)"),
+                     {IntToStr(Set.NextAfterGap)});
     else
-      Set.Problem = "it has no level1.dat";
+      Set.Problem = Tr("LevelSets", "it has no level1.dat");
     return Set;
   }
   Set.Problem = FirstLevelProblem(Set.Folder);

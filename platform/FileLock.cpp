@@ -1,4 +1,5 @@
 #include "FileLock.h"
+#include "Translate.h"
 
 #include "FileAccess.h"
 
@@ -73,7 +74,8 @@ void RemoveIfSame(const std::string& Name, const struct stat& St) {
   if (::lstat(Name.c_str(), &Now) == 0 && Now.st_dev == St.st_dev && Now.st_ino == St.st_ino &&
       Now.st_mtim.tv_sec == St.st_mtim.tv_sec && Now.st_mtim.tv_nsec == St.st_mtim.tv_nsec &&
       ::unlink(Name.c_str()) != 0 && errno != ENOENT)
-    throw EWriteError("Cannot remove the old lock " + Name + " (" + std::strerror(errno) + ")");
+    throw EWriteError(FormatText(Tr("FileLock", "Cannot remove the old lock %1 (%2)"),
+                                 {Name, std::strerror(errno)}));
 }
 
 }  // namespace
@@ -91,17 +93,17 @@ std::string SetAside(const std::string& File) {
 std::string WhatIsThere(const std::string& Path) {
   struct stat St {};
   if (::lstat(Path.c_str(), &St) != 0 || S_ISREG(St.st_mode)) return "";
-  if (S_ISDIR(St.st_mode)) return "a folder";
-  if (S_ISFIFO(St.st_mode)) return "a FIFO";
-  if (S_ISCHR(St.st_mode) || S_ISBLK(St.st_mode)) return "a device";
-  if (S_ISSOCK(St.st_mode)) return "a socket";
+  if (S_ISDIR(St.st_mode)) return Tr("FileLock", "a folder");
+  if (S_ISFIFO(St.st_mode)) return Tr("FileLock", "a FIFO");
+  if (S_ISCHR(St.st_mode) || S_ISBLK(St.st_mode)) return Tr("FileLock", "a device");
+  if (S_ISSOCK(St.st_mode)) return Tr("FileLock", "a socket");
   if (S_ISLNK(St.st_mode)) {
     std::string Target(PATH_MAX, '\0');
     const ssize_t N = ::readlink(Path.c_str(), Target.data(), Target.size());
     Target.resize(N > 0 ? std::size_t(N) : 0);
-    return "a symbolic link to " + Target;
+    return FormatText(Tr("FileLock", "a symbolic link to %1"), {Target});
   }
-  return "not a file";
+  return Tr("FileLock", "not a file");
 }
 
 TFileLock::TFileLock(std::string LockName, int WaitMs, int StaleMs, int RetryMs)
@@ -112,7 +114,8 @@ TFileLock::TFileLock(std::string LockName, int WaitMs, int StaleMs, int RetryMs)
   // Each turn either sleeps or removes, sets aside or makes something, so
   // only a race without end could keep it turning: a cap ends that too.
   for (int Waited = 0, Turns = 0;; Waited += RetryMs) {
-    if (++Turns > 10000) throw EWriteError("Cannot create file " + Name);
+    if (++Turns > 10000)
+      throw EWriteError(FormatText(Tr("FileLock", "Cannot create file %1"), {Name}));
     // Made only where nothing is: a link is not followed, a FIFO not opened.
     const int Fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (Fd >= 0) {
@@ -122,14 +125,15 @@ TFileLock::TFileLock(std::string LockName, int WaitMs, int StaleMs, int RetryMs)
       ::close(Fd);
       if (!Ok) {
         ::unlink(Name.c_str());
-        throw EWriteError("Cannot create file " + Name);
+        throw EWriteError(FormatText(Tr("FileLock", "Cannot create file %1"), {Name}));
       }
       Dev = St.st_dev;
       Ino = St.st_ino;
       return;
     }
     if (errno != EEXIST)
-      throw EWriteError("Cannot create file " + Name + " (" + std::strerror(errno) + ")");
+      throw EWriteError(
+          FormatText(Tr("FileLock", "Cannot create file %1 (%2)"), {Name, std::strerror(errno)}));
 
     struct stat St {};
     if (::lstat(Name.c_str(), &St) != 0) continue;  // gone meanwhile: try again at once
@@ -137,10 +141,13 @@ TFileLock::TFileLock(std::string LockName, int WaitMs, int StaleMs, int RetryMs)
       const std::string What = WhatIsThere(Name);
       const std::string Bad = SetAside(Name);
       if (Bad.empty())
-        throw EWriteError(Name + " is " + What + ", not a lock, and it could not be set aside (" +
-                          std::strerror(errno) + "): it must be removed");
-      Said += (Said.empty() ? "" : " ") + Name + " was " + What +
-              ", not a lock; it has been set aside as " + Bad + ".";
+        throw EWriteError(FormatText(Tr("FileLock",
+                                        "%1 is %2, not a lock, and it could not be set aside "
+                                        "(%3): it must be removed"),
+                                     {Name, What, std::strerror(errno)}));
+      Said += (Said.empty() ? "" : " ") +
+              FormatText(Tr("FileLock", "%1 was %2, not a lock; it has been set aside as %3."),
+                         {Name, What, Bad});
       continue;
     }
     long long Pid = 0;
@@ -154,7 +161,8 @@ TFileLock::TFileLock(std::string LockName, int WaitMs, int StaleMs, int RetryMs)
     if (!IsLock) {
       if (AgeMs(St) >= JunkAge) {
         RemoveIfSame(Name, St);
-        Said += (Said.empty() ? "" : " ") + Name + " held no lock; it has been taken over.";
+        Said += (Said.empty() ? "" : " ") +
+                FormatText(Tr("FileLock", "%1 held no lock; it has been taken over."), {Name});
         continue;
       }
     } else if (Host.empty() || Host == HostName()) {

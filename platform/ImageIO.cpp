@@ -3,6 +3,7 @@
 #include "FileAccess.h"
 #include "Graphics.h"
 #include "SysUtils.h"
+#include "Translate.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -49,8 +50,8 @@ TPixelFormat FormatForDepth(int Bits, bool FiveSixFive) {
   }
 }
 
-const char* const BmpError = "Bitmap image is not valid";
-const char* const JpegError = "JPEG image is not valid";
+std::string BmpError() { return Tr("ImageIO", "Bitmap image is not valid"); }
+std::string JpegError() { return Tr("ImageIO", "JPEG image is not valid"); }
 
 struct TBmpHeader {
   int Width, Height;
@@ -63,7 +64,7 @@ struct TBmpHeader {
 // give to Accept before anything is decoded, and returns that size and the
 // pixel format the file holds.
 TBmpHeader CheckBmpHeaders(const std::string& B, const TSizeCheck& Accept) {
-  if (B.size() < 26 || B[0] != 'B' || B[1] != 'M') throw EInvalidGraphic();
+  if (B.size() < 26 || B[0] != 'B' || B[1] != 'M') throw EInvalidGraphic(BmpError());
   const std::uint64_t Offset = Le32(B, 10);
   const std::uint32_t InfoSize = Le32(B, 14);
   std::int64_t Width, Height;
@@ -74,7 +75,7 @@ TBmpHeader CheckBmpHeaders(const std::string& B, const TSizeCheck& Accept) {
     Height = Le16(B, 20);
     Bits = int(Le16(B, 24));
   } else {
-    if (InfoSize < 40 || B.size() < 54) throw EInvalidGraphic();
+    if (InfoSize < 40 || B.size() < 54) throw EInvalidGraphic(BmpError());
     Width = std::int32_t(Le32(B, 18));
     Height = std::int32_t(Le32(B, 22));
     Bits = int(Le16(B, 28));
@@ -82,15 +83,15 @@ TBmpHeader CheckBmpHeaders(const std::string& B, const TSizeCheck& Accept) {
   }
   Height = std::llabs(Height);  // negative: rows stored top-down
   if (Width <= 0 || Height == 0 || Height > std::numeric_limits<int>::max())
-    throw EInvalidGraphic();
+    throw EInvalidGraphic(BmpError());
   if (Accept && !Accept(int(Width), int(Height)))
-    throw EPictureSize(int(Width), int(Height), BmpError);
-  if (std::uint64_t(Width) * std::uint64_t(Height) > MaxPixels) throw EInvalidGraphic();
+    throw EPictureSize(int(Width), int(Height), BmpError());
+  if (std::uint64_t(Width) * std::uint64_t(Height) > MaxPixels) throw EInvalidGraphic(BmpError());
   bool FiveSixFive = false;
   const bool Uncompressed = Compression == 0 || Compression == 3;
   if (Uncompressed) {
     const std::uint64_t Stride = (std::uint64_t(Width) * std::uint64_t(Bits) + 31) / 32 * 4;
-    if (Offset + Stride * std::uint64_t(Height) > B.size()) throw EInvalidGraphic();
+    if (Offset + Stride * std::uint64_t(Height) > B.size()) throw EInvalidGraphic(BmpError());
     // Bit fields follow a 40-byte header; later headers hold them inside.
     if (Compression == 3 && Bits == 16 && B.size() >= 14 + 40 + 8)
       FiveSixFive = Le32(B, 14 + 40 + 4) == 0x07E0;
@@ -101,13 +102,13 @@ TBmpHeader CheckBmpHeaders(const std::string& B, const TSizeCheck& Accept) {
 // libjpeg reports fatal errors through error_exit, which must not return:
 // it leaves by an exception instead.
 [[noreturn]] void JpegErrorExit(j_common_ptr Info) {
-  throw EJpegError(Info->err->msg_code, JpegError);
+  throw EJpegError(Info->err->msg_code, JpegError());
 }
 
 // A warning (a scan cut short, corrupt data) makes the picture invalid: no
 // need to decode the rest.
 void JpegEmitMessage(j_common_ptr Info, int Level) {
-  if (Level < 0) throw EJpegError(Info->err->msg_code, JpegError);
+  if (Level < 0) throw EJpegError(Info->err->msg_code, JpegError());
 }
 
 void JpegOutputMessage(j_common_ptr) {}
@@ -120,7 +121,7 @@ constexpr int MaxJpegScans = 500;
 void JpegProgress(j_common_ptr Info) {
   if (Info->is_decompressor &&
       reinterpret_cast<j_decompress_ptr>(Info)->input_scan_number > MaxJpegScans)
-    throw EInvalidGraphic(JpegError);
+    throw EInvalidGraphic(JpegError());
 }
 
 struct TJpegReader {
@@ -160,7 +161,7 @@ void TBitmap::LoadPictureFile(const std::string& FileName, const TSizeCheck& Acc
   else if (IsJpeg(Bytes))
     TakeJpeg(Bytes, Accept);
   else
-    throw EInvalidGraphic();
+    throw EInvalidGraphic(BmpError());
 }
 
 void TBitmap::TakeBmp(const std::string& Bytes, const TSizeCheck& Accept) {
@@ -186,7 +187,7 @@ void TBitmap::TakeBmp(const std::string& Bytes, const TSizeCheck& Accept) {
   const bool Read = Reader.read(&Image);
   // The picture must be the size that was judged.
   if (!Read || Image.isNull() || Image.width() != Header.Width || Image.height() != Header.Height)
-    throw EInvalidGraphic();
+    throw EInvalidGraphic(BmpError());
   if (Image.constBits() == reinterpret_cast<const uchar*>(Pixels.data())) {
     for (std::uint32_t& P : Pixels) P |= 0xFF000000u;
     Data = std::move(Pixels);
@@ -203,8 +204,8 @@ void TBitmap::TakeJpeg(const std::string& Bytes, const TSizeCheck& Accept) {
   // An empty file is a picture of no size: it fails the caller's size check
   // if there is one, and is invalid in any case.
   if (Bytes.empty()) {
-    if (Accept && !Accept(0, 0)) throw EPictureSize(0, 0, JpegError);
-    throw EInvalidGraphic(JpegError);
+    if (Accept && !Accept(0, 0)) throw EPictureSize(0, 0, JpegError());
+    throw EInvalidGraphic(JpegError());
   }
 
   TJpegReader R;
@@ -223,13 +224,13 @@ void TBitmap::TakeJpeg(const std::string& Bytes, const TSizeCheck& Accept) {
   // The size is judged from the header alone: for a progressive file the
   // decoder allocates buffers for the whole picture as soon as it starts.
   const int IW = int(R.Info.image_width), IH = int(R.Info.image_height);
-  if (Accept && !Accept(IW, IH)) throw EPictureSize(IW, IH, JpegError);
+  if (Accept && !Accept(IW, IH)) throw EPictureSize(IW, IH, JpegError());
   const bool Cmyk = R.Info.jpeg_color_space == JCS_CMYK || R.Info.jpeg_color_space == JCS_YCCK;
   const bool Gray = R.Info.jpeg_color_space == JCS_GRAYSCALE;
   R.Info.out_color_space = Cmyk ? JCS_CMYK : Gray ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_calc_output_dimensions(&R.Info);
   const std::uint64_t OW = R.Info.output_width, OH = R.Info.output_height;
-  if (OW == 0 || OH == 0 || OW * OH > MaxPixels) throw EInvalidGraphic(JpegError);
+  if (OW == 0 || OH == 0 || OW * OH > MaxPixels) throw EInvalidGraphic(JpegError());
   jpeg_start_decompress(&R.Info);
 
   const int Components = R.Info.output_components;
@@ -238,7 +239,7 @@ void TBitmap::TakeJpeg(const std::string& Bytes, const TSizeCheck& Accept) {
   while (R.Info.output_scanline < R.Info.output_height) {
     const std::size_t Y = R.Info.output_scanline;
     JSAMPROW Row = Line.data();
-    if (jpeg_read_scanlines(&R.Info, &Row, 1) != 1) throw EInvalidGraphic(JpegError);
+    if (jpeg_read_scanlines(&R.Info, &Row, 1) != 1) throw EInvalidGraphic(JpegError());
     std::uint32_t* Out = Pixels.data() + Y * OW;
     for (std::size_t X = 0; X < OW; ++X) {
       const JSAMPLE* S = Line.data() + X * Components;

@@ -1,5 +1,6 @@
 #include "OptionDialogs.h"
 
+#include "Translate.h"
 #include "Dialogs.h"
 #include "QtText.h"
 
@@ -41,14 +42,14 @@ class TVolumeDialog : public QDialog {
     auto* Layout = new QVBoxLayout(this);
     auto* Grid = new QGridLayout;
     Layout->addLayout(Grid);
-    const auto Row = [&](int R, const char* Name, int Value, bool Effects) {
+    const auto Row = [&](int R, const std::string& Name, int Value, bool Effects) {
       auto* Slider = new QSlider(Qt::Horizontal, this);
       Slider->setRange(0, 100 / VolumeStep);
       Slider->setPageStep(1);
       Slider->setTickPosition(QSlider::TicksBelow);
       Slider->setValue(std::clamp(Value, 0, 100) / VolumeStep);
       Slider->setMinimumWidth(Slider->fontMetrics().averageCharWidth() * 30);
-      auto* Label = new QLabel(Name, this);
+      auto* Label = new QLabel(ProgramTextToQt(Name), this);
       Label->setBuddy(Slider);
       auto* Shows = new QLabel(PercentText(Slider->value() * VolumeStep), this);
       Shows->setMinimumWidth(Shows->fontMetrics().horizontalAdvance("100 %"));
@@ -63,8 +64,8 @@ class TVolumeDialog : public QDialog {
       });
       return Slider;
     };
-    QSlider* First = Row(0, "&Effects:", Now.Effects, true);
-    Row(1, "&Music:", Now.Music, false);
+    QSlider* First = Row(0, Tr("OptionDialogs", "&Effects:"), Now.Effects, true);
+    Row(1, Tr("OptionDialogs", "&Music:"), Now.Music, false);
     if (!Shown.Note.empty()) {
       auto* Note = new QLabel(ProgramTextToQt(Shown.Note), this);
       Note->setWordWrap(true);
@@ -88,7 +89,10 @@ class TKeysDialog : public QDialog {
       : QDialog(Parent), Editor(Shown), Shown(Shown) {
     setWindowTitle(ProgramTextToQt(Shown.Caption));
     auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(new QLabel("Click a key, then press the key to put in its place.", this));
+    Layout->addWidget(
+        new QLabel(ProgramTextToQt(
+                       Tr("OptionDialogs", "Click a key, then press the key to put in its place.")),
+                   this));
     auto* Grid = new QGridLayout;
     Layout->addLayout(Grid);
     const int Width = fontMetrics().averageCharWidth() * 16;
@@ -102,7 +106,7 @@ class TKeysDialog : public QDialog {
         Grid->addWidget(B, R, 1 + Slot);
         Buttons.push_back(B);
       }
-      auto* Clear = new QPushButton("Clear", this);
+      auto* Clear = new QPushButton(ProgramTextToQt(Tr("OptionDialogs", "Clear")), this);
       Clear->setAutoDefault(false);
       connect(Clear, &QPushButton::clicked, this, [this, R] { Take(R, 1, 0); });
       Grid->addWidget(Clear, R, 3);
@@ -164,9 +168,10 @@ class TKeysDialog : public QDialog {
   void Await(int Row, int Slot) {
     Waiting = 2 * Row + Slot;
     Show();
-    Buttons[std::size_t(Waiting)]->setText("Press a key...");
-    Said->setText(ProgramTextToQt("Press the new key for " + Shown.Rows[std::size_t(Row)].Action +
-                                  ", or Esc to keep the one it has."));
+    Buttons[std::size_t(Waiting)]->setText(ProgramTextToQt(Tr("OptionDialogs", "Press a key...")));
+    Said->setText(ProgramTextToQt(
+        FormatText(Tr("OptionDialogs", "Press the new key for %1, or Esc to keep the one it has."),
+                   {Shown.Rows[std::size_t(Row)].Action})));
     QApplication::instance()->installEventFilter(this);
   }
 

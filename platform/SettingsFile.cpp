@@ -1,4 +1,5 @@
 #include "SettingsFile.h"
+#include "Translate.h"
 
 #include "Dialogs.h"
 #include "FileAccess.h"
@@ -45,18 +46,23 @@ std::map<std::string, TRunState>& RunStates() {
 std::string TargetProblem(const std::string& FileName) {
   struct stat Own {};
   if (::lstat(FileName.c_str(), &Own) != 0 || S_ISREG(Own.st_mode)) return "";
-  if (!S_ISLNK(Own.st_mode)) return "is " + WhatIsThere(FileName);
+  if (!S_ISLNK(Own.st_mode))
+    return FormatText(Tr("SettingsFile", "is %1"), {WhatIsThere(FileName)});
   const std::string Link = WhatIsThere(FileName);
   struct stat Led {};
   if (::stat(FileName.c_str(), &Led) != 0)
-    return "is " + Link + ", which leads to no file (a new file is not made where it points)";
+    return FormatText(Tr("SettingsFile",
+                         "is %1, which leads to no file (a new file is not made where it points)"),
+                      {Link});
   if (S_ISREG(Led.st_mode)) return "";
-  const char* Kind = S_ISDIR(Led.st_mode)                           ? "a folder"
-                     : S_ISFIFO(Led.st_mode)                        ? "a FIFO"
-                     : S_ISSOCK(Led.st_mode)                        ? "a socket"
-                     : S_ISCHR(Led.st_mode) || S_ISBLK(Led.st_mode) ? "a device"
-                                                                    : "no file";
-  return "is " + Link + ", which leads to " + Kind;
+  // The same words as the lock's (FileLock.cpp).
+  const char* Kind = S_ISDIR(Led.st_mode)    ? QT_TRANSLATE_NOOP("FileLock", "a folder")
+                     : S_ISFIFO(Led.st_mode) ? QT_TRANSLATE_NOOP("FileLock", "a FIFO")
+                     : S_ISSOCK(Led.st_mode) ? QT_TRANSLATE_NOOP("FileLock", "a socket")
+                     : S_ISCHR(Led.st_mode) || S_ISBLK(Led.st_mode)
+                         ? QT_TRANSLATE_NOOP("FileLock", "a device")
+                         : QT_TRANSLATE_NOOP("FileLock", "no file");
+  return FormatText(Tr("SettingsFile", "is %1, which leads to %2"), {Link, Tr("FileLock", Kind)});
 }
 
 // The file's bytes: nullopt when there is no file, and EFOpenError when it
@@ -97,18 +103,25 @@ std::string WithPrivateCopy(const std::string& Bytes,
 // Keeps Key = Value in FileName, or raises an Exception that says why not.
 void Keep(const std::string& FileName, const QString& Key, const QVariant& Value,
           std::string& Note) {
-  if (FileName.empty()) throw EWriteError("cannot be made: the system names no folder for it");
+  if (FileName.empty())
+    throw EWriteError(Tr("SettingsFile", "cannot be made: the system names no folder for it"));
   const std::string Folder = ExtractFilePath(FileName);
   if (!QDir().mkpath(QFile::decodeName(QByteArray::fromStdString(Folder))))
-    throw EWriteError("cannot be written: its folder cannot be made");
+    throw EWriteError(Tr("SettingsFile", "cannot be written: its folder cannot be made"));
   std::optional<TFileLock> Lock;
   try {
     Lock.emplace(FileName + ".lock", SettingsLockWait, StaleLock);
   } catch (const ELockBusy& E) {
-    throw EWriteError("is being changed by another program" +
-                      (E.Pid > 0 ? " (program " + std::to_string(E.Pid) + ")" : std::string()) +
-                      ", which did not finish within " + std::to_string(SettingsLockWait / 1000) +
-                      " seconds");
+    const std::string Seconds = std::to_string(SettingsLockWait / 1000);
+    throw EWriteError(
+        E.Pid > 0 ? FormatText(Tr("SettingsFile",
+                                  "is being changed by another program (program %1), which did "
+                                  "not finish within %2 seconds"),
+                               {std::to_string(E.Pid), Seconds})
+                  : FormatText(Tr("SettingsFile",
+                                  "is being changed by another program, which did not finish "
+                                  "within %1 seconds"),
+                               {Seconds}));
   }
   Note = Lock->Note();
   if (const std::string Problem = TargetProblem(FileName); !Problem.empty())
@@ -117,15 +130,16 @@ void Keep(const std::string& FileName, const QString& Key, const QVariant& Value
   try {
     Old = ReadSettingsBytes(FileName).value_or(std::string());
   } catch (const EFOpenError&) {
-    throw EWriteError("cannot be read, or holds more than " +
-                      std::to_string(SettingsFileLimit / 1024) +
-                      " KiB, more than settings ever take; it is left as it is");
+    throw EWriteError(FormatText(Tr("SettingsFile",
+                                    "cannot be read, or holds more than %1 KiB, more than "
+                                    "settings ever take; it is left as it is"),
+                                 {std::to_string(SettingsFileLimit / 1024)}));
   }
   const std::string New = WithPrivateCopy(Old, [&](QSettings& S) { S.setValue(Key, Value); });
   try {
     WriteWholeFile(FileName, New);
   } catch (const EWriteError&) {
-    throw EWriteError("cannot be written");
+    throw EWriteError(Tr("SettingsFile", "cannot be written"));
   }
 }
 
@@ -180,8 +194,10 @@ void TSettingsFile::SetValue(const QString& Key, const QVariant& Value) {
     if (!Run.Told) {
       Run.Told = true;
       Note = (Note.empty() ? "" : Note + "\n\n") +
-             "The change holds for this game, but it cannot be kept: the settings file " + Name +
-             " " + E.Message() + ".";
+             FormatText(Tr("SettingsFile",
+                           "The change holds for this game, but it cannot be kept: the settings "
+                           "file %1 %2."),
+                        {Name, E.Message()});
     }
   }
   // What was in the lock's place is said whenever it is found: it is set

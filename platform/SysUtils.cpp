@@ -1,5 +1,6 @@
 #include "SysUtils.h"
 #include "FileAccess.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,10 +18,11 @@
 // ---------------------------------------------------------------------------
 // Errors
 
-EFOpenError::EFOpenError(const std::string& FileName) : Exception("Cannot open file " + FileName) {}
+EFOpenError::EFOpenError(const std::string& FileName)
+    : Exception(FormatText(Tr("SysUtils", "Cannot open file %1"), {FileName})) {}
 
 EFOpenError::EFOpenError(const std::string& FileName, const std::string& Why)
-    : Exception("Cannot open file " + FileName + ": " + Why) {}
+    : Exception(FormatText(Tr("SysUtils", "Cannot open file %1: %2"), {FileName, Why})) {}
 
 EStringListError::EStringListError(int Index)
     : Exception("List index out of bounds (" + std::to_string(Index) + ")") {}
@@ -181,7 +183,7 @@ std::string ReadGuardedFile(const std::string& FileName, std::size_t Limit) {
 }
 
 void WriteWholeFile(const std::string& FileName, const std::string& Bytes) {
-  const std::string Error = "Cannot create file " + FileName;
+  const std::string Error = FormatText(Tr("SysUtils", "Cannot create file %1"), {FileName});
   const std::string Target = FollowLinks(FileName, Error);
   struct stat Old {};
   const bool Exists = ::stat(Target.c_str(), &Old) == 0;
@@ -263,17 +265,20 @@ int StrToInt(const std::string& Text) {
   std::size_t I = 0;
   bool Negative = false;
   if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) Negative = Text[I++] == '-';
-  if (I == Text.size()) throw EConvertError("'" + Text + "' is not a valid integer value");
+  if (I == Text.size())
+    throw EConvertError(FormatText(Tr("SysUtils", "'%1' is not a valid integer value"), {Text}));
   long long Value = 0;
   for (; I < Text.size(); ++I) {
     const char C = Text[I];
-    if (C < '0' || C > '9') throw EConvertError("'" + Text + "' is not a valid integer value");
+    if (C < '0' || C > '9')
+      throw EConvertError(FormatText(Tr("SysUtils", "'%1' is not a valid integer value"), {Text}));
     Value = Value * 10 + (C - '0');
-    if (Value > 2147483648LL) throw EConvertError("'" + Text + "' is not a valid integer value");
+    if (Value > 2147483648LL)
+      throw EConvertError(FormatText(Tr("SysUtils", "'%1' is not a valid integer value"), {Text}));
   }
   if (Negative) Value = -Value;
   if (Value > std::numeric_limits<int>::max())
-    throw EConvertError("'" + Text + "' is not a valid integer value");
+    throw EConvertError(FormatText(Tr("SysUtils", "'%1' is not a valid integer value"), {Text}));
   return int(Value);
 }
 

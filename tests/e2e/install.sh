@@ -45,9 +45,9 @@ cp "$BUILD/install_manifest.txt" "$TMP/manifest" || fail "no install manifest"
 note "installed into $PREFIX"
 
 # One folder holds the programs and their data, nothing else.
-[ "$(cd "$GAME_HOME" && LC_ALL=C ls | tr '\n' ' ')" = "Velmora images levels levelsets sounds vmLevEdit " ] ||
+[ "$(cd "$GAME_HOME" && LC_ALL=C ls | tr '\n' ' ')" = "Velmora images levels levelsets sounds translations vmLevEdit " ] ||
   fail "$GAME_HOME holds: $(ls "$GAME_HOME" | tr '\n' ' ')"
-for folder in images sounds; do
+for folder in images sounds translations; do
   diff -r "$BUILD/$folder" "$GAME_HOME/$folder" >/dev/null || fail "$folder/ differs from the build's"
 done
 # The shipped levels, and the backgrounds drawn for them: nothing that a
@@ -90,7 +90,7 @@ for pair in velmora:Velmora vmlevedit:vmLevEdit; do
   [ "$(readlink -f "$link")" = "$(readlink -f "$GAME_HOME/${pair#*:}")" ] ||
     fail "$link points to $target"
 done
-note "layout: programs, images, levels, levelsets and sounds in share/velmora; launchers in bin/"
+note "layout: programs, images, levels, levelsets, sounds and translations in share/velmora; launchers in bin/"
 
 # --- Menu entries and the AppStream file -----------------------------------
 GAME_ENTRY=$SHARE/applications/$APP_ID.desktop

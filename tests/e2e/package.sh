@@ -50,11 +50,11 @@ note "installed $(basename "$DEB"): $(wc -l <"$TMP/listed") paths"
 for cmd in velmora vmlevedit; do
   file -b "$GAMES/$cmd" | grep -q '^ELF' || fail "$GAMES/$cmd is not a program: $(file -b "$GAMES/$cmd")"
 done
-[ "$(cd "$DATA" && LC_ALL=C ls | tr '\n' ' ')" = "images levels levelsets sounds " ] ||
+[ "$(cd "$DATA" && LC_ALL=C ls | tr '\n' ' ')" = "images levels levelsets sounds translations " ] ||
   fail "$DATA holds: $(ls "$DATA" | tr '\n' ' ')"
 for f in "$DATA/levels/level1.dat" "$DATA/images/logo.bmp" "$DATA/sounds/andante.mod" \
   "$DATA/levelsets/lantern-road/levelset.txt" "$DATA/levelsets/lantern-road/level22.dat" \
-  "$DATA/levelsets/lantern-road/lr22.jpg" \
+  "$DATA/levelsets/lantern-road/lr22.jpg" "$DATA/translations/velmora_de.qm" \
   "$GAME_ENTRY" "$EDITOR_ENTRY" "/usr/share/metainfo/$APP_ID.metainfo.xml" \
   "/usr/share/icons/hicolor/48x48/apps/$APP_ID.png" "/usr/share/icons/hicolor/scalable/apps/$EDITOR_ID.svg" \
   /usr/share/doc/velmora/copyright; do

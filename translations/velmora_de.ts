@@ -1,0 +1,714 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>Cannot remove the old lock %1 (%2)</source>
+        <translation>Die alte Sperre %1 kann nicht entfernt werden (%2)</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>eine FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a symbolic link to %1</source>
+        <translation>ein symbolischer Verweis auf %1</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Die Datei %1 kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a lock, and it could not be set aside (%3): it must be removed</source>
+        <translation>%1 ist %2 und keine Sperre und konnte nicht beiseitegelegt werden (%3): Es muss entfernt werden</translation>
+    </message>
+    <message>
+        <source>%1 was %2, not a lock; it has been set aside as %3.</source>
+        <translation>%1 war %2 und keine Sperre; es wurde als %3 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>%1 held no lock; it has been taken over.</source>
+        <translation>%1 enthielt keine Sperre; sie wurde übernommen.</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>keine Datei</translation>
+    </message>
+</context>
+<context>
+    <name>ImageIO</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Das Bitmap-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>Das JPEG-Bild ist ungültig</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSets</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>es ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>es ist größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>sie hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file</source>
+        <translation>%1 ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: it holds fewer than 3 lines</source>
+        <translation>level1.dat ist kein Level: Die Datei hat weniger als 3 Zeilen</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: its speed (line 3) is not a whole number</source>
+        <translation>level1.dat ist kein Level: Seine Geschwindigkeit (Zeile 3) ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>The sets in %1 cannot be listed: %2.</source>
+        <translation>Die Sammlungen in %1 können nicht aufgelistet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 entries of %2 were looked at.</source>
+        <translation>Nur die ersten %1 Einträge von %2 wurden angesehen.</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, outside %2, and is not followed there (play such a folder with --levels)</source>
+        <translation>es ist ein Verweis auf %1 außerhalb von %2 und wird dorthin nicht verfolgt (einen solchen Ordner spielt man mit --levels)</translation>
+    </message>
+    <message>
+        <source>Only the first %1 sets in %2 (by folder name) are listed.</source>
+        <translation>Nur die ersten %1 Sammlungen in %2 (nach Ordnernamen) werden aufgeführt.</translation>
+    </message>
+    <message>
+        <source>level%1.dat is missing, so level%2.dat and after are not played</source>
+        <translation>level%1.dat fehlt, daher werden level%2.dat und die folgenden nicht gespielt</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own levels</source>
+        <translation>die Level des Spiels</translation>
+    </message>
+    <message>
+        <source>shipped with the game (%1)</source>
+        <translation>mit dem Spiel geliefert (%1)</translation>
+    </message>
+    <message>
+        <source>your sets (%1)</source>
+        <translation>Ihre Sammlungen (%1)</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>der Ordner kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a file</source>
+        <translation>level1.dat ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat (its first level is level%1.dat)</source>
+        <translation>es fehlt level1.dat (das erste Level ist level%1.dat)</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat</source>
+        <translation>es fehlt level1.dat</translation>
+    </message>
+</context>
+<context>
+    <name>OptionDialogs</name>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Effekte:</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Musik:</translation>
+    </message>
+    <message>
+        <source>Click a key, then press the key to put in its place.</source>
+        <translation>Klicken Sie auf eine Taste und drücken Sie dann die Taste, die an ihre Stelle treten soll.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Taste drücken …</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1, or Esc to keep the one it has.</source>
+        <translation>Drücken Sie die neue Taste für „%1“ oder Esc, um die bisherige zu behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>cannot be made: the system names no folder for it</source>
+        <translation>kann nicht angelegt werden: Das System nennt keinen Ordner dafür</translation>
+    </message>
+    <message>
+        <source>cannot be written: its folder cannot be made</source>
+        <translation>kann nicht geschrieben werden: Der Ordner dafür kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>is being changed by another program (program %1), which did not finish within %2 seconds</source>
+        <translation>wird gerade von einem anderen Programm (Programm %1) geändert, das nicht innerhalb von %2 Sekunden fertig wurde</translation>
+    </message>
+    <message>
+        <source>is being changed by another program, which did not finish within %1 seconds</source>
+        <translation>wird gerade von einem anderen Programm geändert, das nicht innerhalb von %1 Sekunden fertig wurde</translation>
+    </message>
+    <message>
+        <source>cannot be read, or holds more than %1 KiB, more than settings ever take; it is left as it is</source>
+        <translation>kann nicht gelesen werden oder enthält mehr als %1 KiB, mehr als Einstellungen je brauchen; sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The change holds for this game, but it cannot be kept: the settings file %1 %2.</source>
+        <translation>Die Änderung gilt für dieses Spiel, kann aber nicht gespeichert werden: Die Einstellungsdatei %1 %2.</translation>
+    </message>
+    <message>
+        <source>is %1</source>
+        <translation>ist %1</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to no file (a new file is not made where it points)</source>
+        <translation>ist %1, das zu keiner Datei führt (wohin es zeigt, wird keine neue Datei angelegt)</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to %2</source>
+        <translation>ist %1; das Ziel ist %2</translation>
+    </message>
+</context>
+<context>
+    <name>SysUtils</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>vmSound</name>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+</context>
+<context>
+    <name>vmcmdline</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>es existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>es kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a whole number from 1 up</source>
+        <translation>es ist keine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>it is larger than any level the game can count to</source>
+        <translation>es ist größer als jedes Level, bis zu dem das Spiel zählen kann</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>The level &apos;%1&apos; given with --level cannot be used: %2. New starts at level 1.</source>
+        <translation>Das mit --level angegebene Level „%1“ kann nicht verwendet werden: %2. „Neu“ beginnt bei Level 1.</translation>
+    </message>
+    <message>
+        <source>The levels folder %1 cannot be used: %2.</source>
+        <translation>Der Level-Ordner %1 kann nicht verwendet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The level file %1 (--level %2) cannot be used: %3.</source>
+        <translation>Die Level-Datei %1 (--level %2) kann nicht verwendet werden: %3.</translation>
+    </message>
+    <message>
+        <source>Velmora, a brick-breaking game.</source>
+        <translation>Velmora, ein Spiel, in dem Steine zerschlagen werden.</translation>
+    </message>
+    <message>
+        <source>Plays the levels of &lt;folder&gt; instead of the game&apos;s own.</source>
+        <translation>Spielt die Level aus &lt;Ordner&gt; statt der eigenen des Spiels.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Starts every new game at level &lt;number&gt; of the folder instead of level 1. A game begun after level 1 is practice: it does not enter the hall of fame.</source>
+        <translation>Beginnt jedes neue Spiel bei Level &lt;Nummer&gt; des Ordners statt bei Level 1. Ein Spiel, das nach Level 1 beginnt, ist ein Übungsspiel: Es kommt nicht in die Ruhmeshalle.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Starts a new game at once.</source>
+        <translation>Beginnt sofort ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Makes every game of the run a practice game: none enters a hall of fame. The level editor&apos;s test plays are such games.</source>
+        <translation>Macht jedes Spiel dieses Laufs zum Übungsspiel: Keines kommt in eine Ruhmeshalle. Die Probespiele des Level-Editors sind solche Spiele.</translation>
+    </message>
+</context>
+<context>
+    <name>vmhelp</name>
+    <message>
+        <source>1000 bonus points</source>
+        <translation>1000 Bonuspunkte</translation>
+    </message>
+    <message>
+        <source>the level is finished at once</source>
+        <translation>das Level ist sofort geschafft</translation>
+    </message>
+    <message>
+        <source>glue paddle: the ball sticks to the paddle until you launch it again</source>
+        <translation>Klebeschläger: Der Ball bleibt am Schläger haften, bis Sie ihn wieder abschießen</translation>
+    </message>
+    <message>
+        <source>one more flip (at most 99)</source>
+        <translation>eine Wende mehr (höchstens 99)</translation>
+    </message>
+    <message>
+        <source>a silver floor line along the bottom bounces the ball back up</source>
+        <translation>eine silberne Bodenlinie am unteren Rand wirft den Ball wieder nach oben</translation>
+    </message>
+    <message>
+        <source>a small paddle</source>
+        <translation>ein kleiner Schläger</translation>
+    </message>
+    <message>
+        <source>a large paddle</source>
+        <translation>ein großer Schläger</translation>
+    </message>
+    <message>
+        <source>Mouse
+  Move over the field: the paddle follows.
+  Left button: launch the ball.
+  Right button: flip the ball (costs one flip).
+
+Keys (Options &gt; Keys... changes them)
+</source>
+        <translation>Maus
+  Über das Spielfeld bewegen: Der Schläger folgt.
+  Linke Taste: den Ball abschießen.
+  Rechte Taste: den Ball wenden (kostet eine Wende).
+
+Tasten (unter Optionen &gt; Tasten... zu ändern)
+</translation>
+    </message>
+    <message>
+        <source>  Ctrl+N: new game.   Ctrl+Q: exit.   F1: this help.
+
+The game pauses by itself when its window loses the keyboard
+or is minimised.
+
+Capsules (caught with the paddle):</source>
+        <translation>  Strg+N: neues Spiel.   Strg+Q: beenden.   F1: diese Hilfe.
+
+Das Spiel hält von selbst an, wenn sein Fenster die Tastatur
+verliert oder minimiert wird.
+
+Kapseln (mit dem Schläger gefangen):</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>A brick-breaking game, with its level editor.
+
+Licence: none. The game is not published under a licence;
+all rights are reserved by the Velmora developers.</source>
+        <translation>Ein Spiel, in dem Steine zerschlagen werden, mit seinem Level-Editor.
+
+Lizenz: keine. Das Spiel wird nicht unter einer Lizenz veröffentlicht;
+alle Rechte liegen bei den Velmora-Entwicklern.</translation>
+    </message>
+    <message>
+        <source>High scores are not kept: the system names no folder for the game&apos;s data.</source>
+        <translation>Die Bestenliste wird nicht gespeichert: Das System nennt keinen Ordner für die Daten des Spiels.</translation>
+    </message>
+    <message>
+        <source>High scores are kept in</source>
+        <translation>Die Bestenliste wird gespeichert in</translation>
+    </message>
+</context>
+<context>
+    <name>vmkeys</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>move the paddle left (held)</source>
+        <translation>den Schläger nach links bewegen (gedrückt halten)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>move the paddle right (held)</source>
+        <translation>den Schläger nach rechts bewegen (gedrückt halten)</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Abschießen</translation>
+    </message>
+    <message>
+        <source>launch the ball</source>
+        <translation>den Ball abschießen</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Wenden</translation>
+    </message>
+    <message>
+        <source>flip the ball (costs one flip)</source>
+        <translation>den Ball wenden (kostet eine Wende)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>pause and resume</source>
+        <translation>anhalten und fortsetzen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be a game key: %2</source>
+        <translation>%1 kann keine Spieltaste sein: %2</translation>
+    </message>
+    <message>
+        <source>Alt opens the menus.</source>
+        <translation>Alt öffnet die Menüs.</translation>
+    </message>
+    <message>
+        <source>Ctrl combinations are the menus&apos; shortcuts.</source>
+        <translation>Strg-Kombinationen sind die Tastenkürzel der Menüs.</translation>
+    </message>
+    <message>
+        <source>the desktop keeps Meta combinations.</source>
+        <translation>der Desktop behält Meta-Kombinationen für sich.</translation>
+    </message>
+    <message>
+        <source>it opens Help &gt; Controls.</source>
+        <translation>sie öffnet Hilfe &gt; Steuerung.</translation>
+    </message>
+    <message>
+        <source>it is Game &gt; Pause.</source>
+        <translation>sie ist Spiel &gt; Pause.</translation>
+    </message>
+    <message>
+        <source>it is Options &gt; Full Screen.</source>
+        <translation>sie ist Optionen &gt; Vollbild.</translation>
+    </message>
+    <message>
+        <source>it leaves full screen and closes dialogs.</source>
+        <translation>sie verlässt das Vollbild und schließt Dialoge.</translation>
+    </message>
+    <message>
+        <source>The game cannot tell this key apart from others: choose another.</source>
+        <translation>Das Spiel kann diese Taste nicht von anderen unterscheiden: Wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>%1 is already a key for %2.</source>
+        <translation>%1 ist schon eine Taste für „%2“.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source> OR </source>
+        <translation> ODER </translation>
+    </message>
+    <message>
+        <source>MOUSE, </source>
+        <translation>MAUS, </translation>
+    </message>
+    <message>
+        <source> : MOVE</source>
+        <translation> : BEWEGEN</translation>
+    </message>
+    <message>
+        <source>LEFT BUTTON OR </source>
+        <translation>LINKE TASTE ODER </translation>
+    </message>
+    <message>
+        <source> : LAUNCH</source>
+        <translation> : ABSCHIESSEN</translation>
+    </message>
+    <message>
+        <source>RIGHT BUTTON, </source>
+        <translation>RECHTE TASTE, </translation>
+    </message>
+    <message>
+        <source> : FLIP</source>
+        <translation> : WENDEN</translation>
+    </message>
+    <message>
+        <source> : PAUSE</source>
+        <translation> : PAUSE</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+</context>
+<context>
+    <name>vmlevels</name>
+    <message>
+        <source>Level %1 of %2</source>
+        <translation>Level %1 von %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>by %1</source>
+        <translation>von %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmprogress</name>
+    <message>
+        <source>Flips: </source>
+        <translation>Wende: </translation>
+    </message>
+    <message>
+        <source>Cannot start a game: the first level, %1, cannot be read: the levels folder %2 cannot be opened (%3).</source>
+        <translation>Kein Spiel möglich: Das erste Level, %1, kann nicht gelesen werden: Der Level-Ordner %2 lässt sich nicht öffnen (%3).</translation>
+    </message>
+    <message>
+        <source>Cannot start a game: level %1, %2, cannot be read: the levels folder %3 cannot be opened (%4).</source>
+        <translation>Kein Spiel möglich: Level %1, %2, kann nicht gelesen werden: Der Level-Ordner %3 lässt sich nicht öffnen (%4).</translation>
+    </message>
+    <message>
+        <source>Cannot start a game: the first level, %1, was not found.</source>
+        <translation>Kein Spiel möglich: Das erste Level, %1, wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Cannot start a game: level %1, %2, was not found.</source>
+        <translation>Kein Spiel möglich: Level %1, %2, wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Last Level Completed!</source>
+        <translation>Herzlichen Glückwunsch! Letztes Level geschafft!</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>Level geschafft!</translation>
+    </message>
+</context>
+<context>
+    <name>vmscores</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>No games in the hall of fame yet.</source>
+        <translation>Noch keine Spiele in der Ruhmeshalle.</translation>
+    </message>
+    <message>
+        <source>The high-score table %1 is damaged or cannot be read, and it could not be set aside (%2). It is left as it is, and no score is kept.</source>
+        <translation>Die Bestenliste %1 ist beschädigt oder nicht lesbar und konnte nicht beiseitegelegt werden (%2). Sie bleibt, wie sie ist, und es wird kein Ergebnis gespeichert.</translation>
+    </message>
+    <message>
+        <source>The high-score table %1 was damaged or could not be read. It has been set aside as %2, and a new table is started.</source>
+        <translation>Die Bestenliste %1 war beschädigt oder nicht lesbar. Sie wurde als %2 beiseitegelegt, und eine neue Liste wird begonnen.</translation>
+    </message>
+    <message>
+        <source>it began at level %1</source>
+        <translation>es begann bei Level %1</translation>
+    </message>
+    <message>
+        <source>the &quot;.&quot; menu was used</source>
+        <translation>das Menü „.“ wurde benutzt</translation>
+    </message>
+    <message>
+        <source>the game was started for practice (--practice)</source>
+        <translation>das Spiel wurde zum Üben gestartet (--practice)</translation>
+    </message>
+    <message>
+        <source>This was a practice game</source>
+        <translation>Das war ein Übungsspiel</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Practice games are not entered in the hall of fame.</source>
+        <translation>Übungsspiele kommen nicht in die Ruhmeshalle.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 enters the hall of fame.
+Your name:</source>
+        <translation>Ihr Ergebnis von %1 Punkten kommt in die Ruhmeshalle.
+Ihr Name:</translation>
+    </message>
+    <message>
+        <source>It has not finished within %1 seconds.
+
+Try again? If not, your score of %2 is not entered.</source>
+        <translation>Es ist nach %1 Sekunden noch nicht fertig.
+
+Noch einmal versuchen? Sonst wird Ihr Ergebnis von %2 Punkten nicht eingetragen.</translation>
+    </message>
+    <message>
+        <source>The high-score table could not be saved: %1 The table on disk is unchanged, and the game goes on.</source>
+        <translation>Die Bestenliste konnte nicht gespeichert werden: %1 Die Liste auf der Festplatte ist unverändert, und das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 no longer enters the hall of fame: better games were entered while you gave your name.</source>
+        <translation>Ihr Ergebnis von %1 Punkten kommt nicht mehr in die Ruhmeshalle: Während Sie Ihren Namen eingaben, wurden bessere Spiele eingetragen.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>Es gibt keinen Datenordner, in dem sie gespeichert werden könnte</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>vmsets</name>
+    <message>
+        <source>Level Sets</source>
+        <translation>Level-Sammlungen</translation>
+    </message>
+    <message>
+        <source>Choose the level set that New plays. Your own sets are kept in %1, one folder each.</source>
+        <translation>Wählen Sie die Level-Sammlung, die „Neu“ spielt. Ihre eigenen Sammlungen liegen in %1, jede in einem eigenen Ordner.</translation>
+    </message>
+    <message>
+        <source>your data folder</source>
+        <translation>Ihrem Datenordner</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1</source>
+        <translation>Nicht spielbar: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more levels</source>
+        <translation>
+            <numerusform>%n oder mehr Level</numerusform>
+            <numerusform>%n oder mehr Level</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n Level</numerusform>
+            <numerusform>%n Level</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, your best: %1 points, level %2 reached</source>
+        <translation>, Ihr bestes Ergebnis: %1 Punkte, Level %2 erreicht</translation>
+    </message>
+    <message>
+        <source>, not played yet</source>
+        <translation>, noch nicht gespielt</translation>
+    </message>
+</context>
+</TS>

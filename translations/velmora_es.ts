@@ -1,0 +1,714 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>Cannot remove the old lock %1 (%2)</source>
+        <translation>No se puede quitar el bloqueo antiguo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>una FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a symbolic link to %1</source>
+        <translation>un enlace simbólico a %1</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>No se puede crear el archivo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a lock, and it could not be set aside (%3): it must be removed</source>
+        <translation>%1 es %2, no un bloqueo, y no se pudo apartar (%3): hay que quitarlo</translation>
+    </message>
+    <message>
+        <source>%1 was %2, not a lock; it has been set aside as %3.</source>
+        <translation>%1 era %2, no un bloqueo; se ha apartado como %3.</translation>
+    </message>
+    <message>
+        <source>%1 held no lock; it has been taken over.</source>
+        <translation>%1 no contenía ningún bloqueo; se ha tomado.</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>algo que no es un archivo</translation>
+    </message>
+</context>
+<context>
+    <name>ImageIO</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>La imagen JPEG no es válida</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSets</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>ocupa más de %1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>cambió mientras se leía</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file</source>
+        <translation>%1 no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: it holds fewer than 3 lines</source>
+        <translation>level1.dat no es un nivel: tiene menos de 3 líneas</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: its speed (line 3) is not a whole number</source>
+        <translation>level1.dat no es un nivel: su velocidad (línea 3) no es un número entero</translation>
+    </message>
+    <message>
+        <source>The sets in %1 cannot be listed: %2.</source>
+        <translation>No se pueden listar los conjuntos de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 entries of %2 were looked at.</source>
+        <translation>Solo se examinaron las primeras %1 entradas de %2.</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, outside %2, and is not followed there (play such a folder with --levels)</source>
+        <translation>es un enlace a %1, fuera de %2, y no se sigue (una carpeta así se juega con --levels)</translation>
+    </message>
+    <message>
+        <source>Only the first %1 sets in %2 (by folder name) are listed.</source>
+        <translation>Solo se listan los primeros %1 conjuntos de %2 (por nombre de carpeta).</translation>
+    </message>
+    <message>
+        <source>level%1.dat is missing, so level%2.dat and after are not played</source>
+        <translation>falta level%1.dat, así que level%2.dat y los siguientes no se juegan</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own levels</source>
+        <translation>los niveles del juego</translation>
+    </message>
+    <message>
+        <source>shipped with the game (%1)</source>
+        <translation>incluido con el juego (%1)</translation>
+    </message>
+    <message>
+        <source>your sets (%1)</source>
+        <translation>sus conjuntos (%1)</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>la carpeta no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a file</source>
+        <translation>level1.dat no es un archivo</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat (its first level is level%1.dat)</source>
+        <translation>no tiene level1.dat (su primer nivel es level%1.dat)</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat</source>
+        <translation>no tiene level1.dat</translation>
+    </message>
+</context>
+<context>
+    <name>OptionDialogs</name>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Efectos:</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Música:</translation>
+    </message>
+    <message>
+        <source>Click a key, then press the key to put in its place.</source>
+        <translation>Haga clic en una tecla y pulse después la tecla que la sustituirá.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Pulse una tecla...</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1, or Esc to keep the one it has.</source>
+        <translation>Pulse la nueva tecla para «%1», o Esc para conservar la que tiene.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>cannot be made: the system names no folder for it</source>
+        <translation>no se puede crear: el sistema no indica ninguna carpeta para él</translation>
+    </message>
+    <message>
+        <source>cannot be written: its folder cannot be made</source>
+        <translation>no se puede escribir: no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>is being changed by another program (program %1), which did not finish within %2 seconds</source>
+        <translation>está siendo cambiado por otro programa (programa %1), que no terminó en %2 segundos</translation>
+    </message>
+    <message>
+        <source>is being changed by another program, which did not finish within %1 seconds</source>
+        <translation>está siendo cambiado por otro programa, que no terminó en %1 segundos</translation>
+    </message>
+    <message>
+        <source>cannot be read, or holds more than %1 KiB, more than settings ever take; it is left as it is</source>
+        <translation>no se puede leer o contiene más de %1 KiB, más de lo que ocupan nunca unos ajustes; se deja como está</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>no se puede escribir</translation>
+    </message>
+    <message>
+        <source>The change holds for this game, but it cannot be kept: the settings file %1 %2.</source>
+        <translation>El cambio vale para esta partida, pero no se puede conservar: el archivo de ajustes %1 %2.</translation>
+    </message>
+    <message>
+        <source>is %1</source>
+        <translation>es %1</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to no file (a new file is not made where it points)</source>
+        <translation>es %1, que no lleva a ningún archivo (no se crea un archivo nuevo donde apunta)</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to %2</source>
+        <translation>es %1, cuyo destino es %2</translation>
+    </message>
+</context>
+<context>
+    <name>SysUtils</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>No se puede abrir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>vmSound</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+</context>
+<context>
+    <name>vmcmdline</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a whole number from 1 up</source>
+        <translation>no es un número entero a partir de 1</translation>
+    </message>
+    <message>
+        <source>it is larger than any level the game can count to</source>
+        <translation>es mayor que cualquier nivel que el juego pueda contar</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>The level &apos;%1&apos; given with --level cannot be used: %2. New starts at level 1.</source>
+        <translation>El nivel «%1» indicado con --level no se puede usar: %2. «Nueva» empieza en el nivel 1.</translation>
+    </message>
+    <message>
+        <source>The levels folder %1 cannot be used: %2.</source>
+        <translation>La carpeta de niveles %1 no se puede usar: %2.</translation>
+    </message>
+    <message>
+        <source>The level file %1 (--level %2) cannot be used: %3.</source>
+        <translation>El archivo de nivel %1 (--level %2) no se puede usar: %3.</translation>
+    </message>
+    <message>
+        <source>Velmora, a brick-breaking game.</source>
+        <translation>Velmora, un juego de romper ladrillos.</translation>
+    </message>
+    <message>
+        <source>Plays the levels of &lt;folder&gt; instead of the game&apos;s own.</source>
+        <translation>Juega los niveles de &lt;carpeta&gt; en lugar de los del juego.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>Starts every new game at level &lt;number&gt; of the folder instead of level 1. A game begun after level 1 is practice: it does not enter the hall of fame.</source>
+        <translation>Empieza cada partida nueva en el nivel &lt;número&gt; de la carpeta en lugar del nivel 1. Una partida empezada después del nivel 1 es de práctica: no entra en el salón de la fama.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <source>Starts a new game at once.</source>
+        <translation>Empieza una partida nueva enseguida.</translation>
+    </message>
+    <message>
+        <source>Makes every game of the run a practice game: none enters a hall of fame. The level editor&apos;s test plays are such games.</source>
+        <translation>Hace de cada partida de esta ejecución una partida de práctica: ninguna entra en un salón de la fama. Las pruebas del editor de niveles son partidas así.</translation>
+    </message>
+</context>
+<context>
+    <name>vmhelp</name>
+    <message>
+        <source>1000 bonus points</source>
+        <translation>1000 puntos extra</translation>
+    </message>
+    <message>
+        <source>the level is finished at once</source>
+        <translation>el nivel se termina al instante</translation>
+    </message>
+    <message>
+        <source>glue paddle: the ball sticks to the paddle until you launch it again</source>
+        <translation>paleta pegajosa: la bola se queda pegada a la paleta hasta que la vuelva a lanzar</translation>
+    </message>
+    <message>
+        <source>one more flip (at most 99)</source>
+        <translation>un giro más (99 como máximo)</translation>
+    </message>
+    <message>
+        <source>a silver floor line along the bottom bounces the ball back up</source>
+        <translation>una línea de suelo plateada en el borde inferior devuelve la bola hacia arriba</translation>
+    </message>
+    <message>
+        <source>a small paddle</source>
+        <translation>una paleta pequeña</translation>
+    </message>
+    <message>
+        <source>a large paddle</source>
+        <translation>una paleta grande</translation>
+    </message>
+    <message>
+        <source>Mouse
+  Move over the field: the paddle follows.
+  Left button: launch the ball.
+  Right button: flip the ball (costs one flip).
+
+Keys (Options &gt; Keys... changes them)
+</source>
+        <translation>Ratón
+  Muévalo sobre el campo: la paleta lo sigue.
+  Botón izquierdo: lanzar la bola.
+  Botón derecho: girar la bola (cuesta un giro).
+
+Teclas (se cambian en Opciones &gt; Teclas...)
+</translation>
+    </message>
+    <message>
+        <source>  Ctrl+N: new game.   Ctrl+Q: exit.   F1: this help.
+
+The game pauses by itself when its window loses the keyboard
+or is minimised.
+
+Capsules (caught with the paddle):</source>
+        <translation>  Ctrl+N: partida nueva.   Ctrl+Q: salir.   F1: esta ayuda.
+
+El juego se pone en pausa solo cuando su ventana pierde el teclado
+o se minimiza.
+
+Cápsulas (se atrapan con la paleta):</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>A brick-breaking game, with its level editor.
+
+Licence: none. The game is not published under a licence;
+all rights are reserved by the Velmora developers.</source>
+        <translation>Un juego de romper ladrillos, con su editor de niveles.
+
+Licencia: ninguna. El juego no se publica bajo ninguna licencia;
+todos los derechos están reservados a los desarrolladores de Velmora.</translation>
+    </message>
+    <message>
+        <source>High scores are not kept: the system names no folder for the game&apos;s data.</source>
+        <translation>Las mejores puntuaciones no se guardan: el sistema no indica ninguna carpeta para los datos del juego.</translation>
+    </message>
+    <message>
+        <source>High scores are kept in</source>
+        <translation>Las mejores puntuaciones se guardan en</translation>
+    </message>
+</context>
+<context>
+    <name>vmkeys</name>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>move the paddle left (held)</source>
+        <translation>mover la paleta a la izquierda (mantenida)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>move the paddle right (held)</source>
+        <translation>mover la paleta a la derecha (mantenida)</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Lanzar</translation>
+    </message>
+    <message>
+        <source>launch the ball</source>
+        <translation>lanzar la bola</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>flip the ball (costs one flip)</source>
+        <translation>girar la bola (cuesta un giro)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>pause and resume</source>
+        <translation>pausar y reanudar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be a game key: %2</source>
+        <translation>%1 no puede ser una tecla de juego: %2</translation>
+    </message>
+    <message>
+        <source>Alt opens the menus.</source>
+        <translation>Alt abre los menús.</translation>
+    </message>
+    <message>
+        <source>Ctrl combinations are the menus&apos; shortcuts.</source>
+        <translation>las combinaciones con Ctrl son los atajos de los menús.</translation>
+    </message>
+    <message>
+        <source>the desktop keeps Meta combinations.</source>
+        <translation>el escritorio se reserva las combinaciones con Meta.</translation>
+    </message>
+    <message>
+        <source>it opens Help &gt; Controls.</source>
+        <translation>abre Ayuda &gt; Controles.</translation>
+    </message>
+    <message>
+        <source>it is Game &gt; Pause.</source>
+        <translation>es Juego &gt; Pausa.</translation>
+    </message>
+    <message>
+        <source>it is Options &gt; Full Screen.</source>
+        <translation>es Opciones &gt; Pantalla completa.</translation>
+    </message>
+    <message>
+        <source>it leaves full screen and closes dialogs.</source>
+        <translation>sale de la pantalla completa y cierra los diálogos.</translation>
+    </message>
+    <message>
+        <source>The game cannot tell this key apart from others: choose another.</source>
+        <translation>El juego no distingue esta tecla de otras: elija otra.</translation>
+    </message>
+    <message>
+        <source>%1 is already a key for %2.</source>
+        <translation>%1 ya es una tecla para «%2».</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source> OR </source>
+        <translation> O </translation>
+    </message>
+    <message>
+        <source>MOUSE, </source>
+        <translation>RATÓN, </translation>
+    </message>
+    <message>
+        <source> : MOVE</source>
+        <translation> : MOVER</translation>
+    </message>
+    <message>
+        <source>LEFT BUTTON OR </source>
+        <translation>BOTÓN IZQUIERDO O </translation>
+    </message>
+    <message>
+        <source> : LAUNCH</source>
+        <translation> : LANZAR</translation>
+    </message>
+    <message>
+        <source>RIGHT BUTTON, </source>
+        <translation>BOTÓN DERECHO, </translation>
+    </message>
+    <message>
+        <source> : FLIP</source>
+        <translation> : GIRO</translation>
+    </message>
+    <message>
+        <source> : PAUSE</source>
+        <translation> : PAUSA</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+</context>
+<context>
+    <name>vmlevels</name>
+    <message>
+        <source>Level %1 of %2</source>
+        <translation>Nivel %1 de %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>by %1</source>
+        <translation>de %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmprogress</name>
+    <message>
+        <source>Flips: </source>
+        <translation>Giros: </translation>
+    </message>
+    <message>
+        <source>Cannot start a game: the first level, %1, cannot be read: the levels folder %2 cannot be opened (%3).</source>
+        <translation>No se puede empezar una partida: el primer nivel, %1, no se puede leer: la carpeta de niveles %2 no se puede abrir (%3).</translation>
+    </message>
+    <message>
+        <source>Cannot start a game: level %1, %2, cannot be read: the levels folder %3 cannot be opened (%4).</source>
+        <translation>No se puede empezar una partida: el nivel %1, %2, no se puede leer: la carpeta de niveles %3 no se puede abrir (%4).</translation>
+    </message>
+    <message>
+        <source>Cannot start a game: the first level, %1, was not found.</source>
+        <translation>No se puede empezar una partida: no se encontró el primer nivel, %1.</translation>
+    </message>
+    <message>
+        <source>Cannot start a game: level %1, %2, was not found.</source>
+        <translation>No se puede empezar una partida: no se encontró el nivel %1, %2.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Last Level Completed!</source>
+        <translation>¡Enhorabuena! ¡Último nivel completado!</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>¡Nivel completado!</translation>
+    </message>
+</context>
+<context>
+    <name>vmscores</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>No games in the hall of fame yet.</source>
+        <translation>Todavía no hay partidas en el salón de la fama.</translation>
+    </message>
+    <message>
+        <source>The high-score table %1 is damaged or cannot be read, and it could not be set aside (%2). It is left as it is, and no score is kept.</source>
+        <translation>La tabla de puntuaciones %1 está dañada o no se puede leer, y no se pudo apartar (%2). Se deja como está y no se guarda ninguna puntuación.</translation>
+    </message>
+    <message>
+        <source>The high-score table %1 was damaged or could not be read. It has been set aside as %2, and a new table is started.</source>
+        <translation>La tabla de puntuaciones %1 estaba dañada o no se podía leer. Se ha apartado como %2 y se empieza una tabla nueva.</translation>
+    </message>
+    <message>
+        <source>it began at level %1</source>
+        <translation>empezó en el nivel %1</translation>
+    </message>
+    <message>
+        <source>the &quot;.&quot; menu was used</source>
+        <translation>se usó el menú «.»</translation>
+    </message>
+    <message>
+        <source>the game was started for practice (--practice)</source>
+        <translation>el juego se inició para practicar (--practice)</translation>
+    </message>
+    <message>
+        <source>This was a practice game</source>
+        <translation>Esta era una partida de práctica</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Practice games are not entered in the hall of fame.</source>
+        <translation>Las partidas de práctica no entran en el salón de la fama.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 enters the hall of fame.
+Your name:</source>
+        <translation>Su puntuación de %1 entra en el salón de la fama.
+Su nombre:</translation>
+    </message>
+    <message>
+        <source>It has not finished within %1 seconds.
+
+Try again? If not, your score of %2 is not entered.</source>
+        <translation>No ha terminado en %1 segundos.
+
+¿Volver a intentarlo? Si no, su puntuación de %2 no se anota.</translation>
+    </message>
+    <message>
+        <source>The high-score table could not be saved: %1 The table on disk is unchanged, and the game goes on.</source>
+        <translation>No se pudo guardar la tabla de puntuaciones: %1 La tabla del disco no ha cambiado y el juego sigue.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 no longer enters the hall of fame: better games were entered while you gave your name.</source>
+        <translation>Su puntuación de %1 ya no entra en el salón de la fama: se anotaron partidas mejores mientras escribía su nombre.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>No hay ninguna carpeta de datos donde guardarla</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmsets</name>
+    <message>
+        <source>Level Sets</source>
+        <translation>Conjuntos de niveles</translation>
+    </message>
+    <message>
+        <source>Choose the level set that New plays. Your own sets are kept in %1, one folder each.</source>
+        <translation>Elija el conjunto de niveles que juega «Nueva». Sus propios conjuntos se guardan en %1, cada uno en una carpeta.</translation>
+    </message>
+    <message>
+        <source>your data folder</source>
+        <translation>su carpeta de datos</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1, de %2</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1</source>
+        <translation>No se puede jugar: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more levels</source>
+        <translation>
+            <numerusform>%n o más niveles</numerusform>
+            <numerusform>%n o más niveles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n nivel</numerusform>
+            <numerusform>%n niveles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, your best: %1 points, level %2 reached</source>
+        <translation>, su mejor partida: %1 puntos, nivel %2 alcanzado</translation>
+    </message>
+    <message>
+        <source>, not played yet</source>
+        <translation>, todavía sin jugar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,714 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>Cannot remove the old lock %1 (%2)</source>
+        <translation>Não é possível remover a trava antiga %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>uma FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>a symbolic link to %1</source>
+        <translation>um link simbólico para %1</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>algo que não é um arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Não é possível criar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1 (%2)</source>
+        <translation>Não é possível criar o arquivo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a lock, and it could not be set aside (%3): it must be removed</source>
+        <translation>%1 é %2, não uma trava, e não foi possível deixá-lo de lado (%3): ele precisa ser removido</translation>
+    </message>
+    <message>
+        <source>%1 was %2, not a lock; it has been set aside as %3.</source>
+        <translation>%1 era %2, não uma trava; foi deixado de lado como %3.</translation>
+    </message>
+    <message>
+        <source>%1 held no lock; it has been taken over.</source>
+        <translation>%1 não continha trava nenhuma; ele foi assumido.</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>algo que não é um arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>ImageIO</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>A imagem bitmap não é válida</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>A imagem JPEG não é válida</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSets</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>tem mais de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>tem mais de %1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>ele mudou enquanto era lido</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file</source>
+        <translation>%1 não é um arquivo de texto</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 não é texto UTF-8</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: it holds fewer than 3 lines</source>
+        <translation>level1.dat não é uma fase: tem menos de 3 linhas</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a level: its speed (line 3) is not a whole number</source>
+        <translation>level1.dat não é uma fase: a velocidade (linha 3) não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>The sets in %1 cannot be listed: %2.</source>
+        <translation>Os conjuntos em %1 não podem ser listados: %2.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 entries of %2 were looked at.</source>
+        <translation>Só as primeiras %1 entradas de %2 foram examinadas.</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, outside %2, and is not followed there (play such a folder with --levels)</source>
+        <translation>é um link para %1, fora de %2, e não é seguido (jogue uma pasta assim com --levels)</translation>
+    </message>
+    <message>
+        <source>Only the first %1 sets in %2 (by folder name) are listed.</source>
+        <translation>Só os primeiros %1 conjuntos em %2 (por nome de pasta) são listados.</translation>
+    </message>
+    <message>
+        <source>level%1.dat is missing, so level%2.dat and after are not played</source>
+        <translation>falta level%1.dat, então level%2.dat e as seguintes não são jogadas</translation>
+    </message>
+    <message>
+        <source>the game&apos;s own levels</source>
+        <translation>as fases do próprio jogo</translation>
+    </message>
+    <message>
+        <source>shipped with the game (%1)</source>
+        <translation>incluído com o jogo (%1)</translation>
+    </message>
+    <message>
+        <source>your sets (%1)</source>
+        <translation>seus conjuntos (%1)</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>a pasta não pode ser lida: %1</translation>
+    </message>
+    <message>
+        <source>level1.dat is not a file</source>
+        <translation>level1.dat não é um arquivo</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat (its first level is level%1.dat)</source>
+        <translation>não tem level1.dat (a primeira fase é level%1.dat)</translation>
+    </message>
+    <message>
+        <source>it has no level1.dat</source>
+        <translation>não tem level1.dat</translation>
+    </message>
+</context>
+<context>
+    <name>OptionDialogs</name>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Efeitos:</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Música:</translation>
+    </message>
+    <message>
+        <source>Click a key, then press the key to put in its place.</source>
+        <translation>Clique em uma tecla e depois pressione a tecla que vai ficar no lugar dela.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Pressione uma tecla...</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1, or Esc to keep the one it has.</source>
+        <translation>Pressione a nova tecla para “%1” ou Esc para manter a atual.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>cannot be made: the system names no folder for it</source>
+        <translation>não pode ser criado: o sistema não indica nenhuma pasta para ele</translation>
+    </message>
+    <message>
+        <source>cannot be written: its folder cannot be made</source>
+        <translation>não pode ser gravado: a pasta dele não pode ser criada</translation>
+    </message>
+    <message>
+        <source>is being changed by another program (program %1), which did not finish within %2 seconds</source>
+        <translation>está sendo alterado por outro programa (programa %1), que não terminou em %2 segundos</translation>
+    </message>
+    <message>
+        <source>is being changed by another program, which did not finish within %1 seconds</source>
+        <translation>está sendo alterado por outro programa, que não terminou em %1 segundos</translation>
+    </message>
+    <message>
+        <source>cannot be read, or holds more than %1 KiB, more than settings ever take; it is left as it is</source>
+        <translation>não pode ser lido, ou tem mais de %1 KiB, mais do que configurações ocupam; ele fica como está</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>The change holds for this game, but it cannot be kept: the settings file %1 %2.</source>
+        <translation>A mudança vale para esta partida, mas não pode ser guardada: o arquivo de configurações %1 %2.</translation>
+    </message>
+    <message>
+        <source>is %1</source>
+        <translation>é %1</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to no file (a new file is not made where it points)</source>
+        <translation>é %1, que não leva a nenhum arquivo (nenhum arquivo novo é criado para onde ele aponta)</translation>
+    </message>
+    <message>
+        <source>is %1, which leads to %2</source>
+        <translation>é %1, cujo destino é %2</translation>
+    </message>
+</context>
+<context>
+    <name>SysUtils</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Não é possível abrir o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Não é possível abrir o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Não é possível criar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>“%1” não é um número inteiro válido</translation>
+    </message>
+</context>
+<context>
+    <name>vmSound</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>vmcmdline</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>não existe</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>não é uma pasta</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>it is not a whole number from 1 up</source>
+        <translation>não é um número inteiro a partir de 1</translation>
+    </message>
+    <message>
+        <source>it is larger than any level the game can count to</source>
+        <translation>é maior que qualquer fase que o jogo consegue contar</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+    <message>
+        <source>The level &apos;%1&apos; given with --level cannot be used: %2. New starts at level 1.</source>
+        <translation>A fase “%1” indicada com --level não pode ser usada: %2. “Novo” começa na fase 1.</translation>
+    </message>
+    <message>
+        <source>The levels folder %1 cannot be used: %2.</source>
+        <translation>A pasta de fases %1 não pode ser usada: %2.</translation>
+    </message>
+    <message>
+        <source>The level file %1 (--level %2) cannot be used: %3.</source>
+        <translation>O arquivo de fase %1 (--level %2) não pode ser usado: %3.</translation>
+    </message>
+    <message>
+        <source>Velmora, a brick-breaking game.</source>
+        <translation>Velmora, um jogo de quebrar tijolos.</translation>
+    </message>
+    <message>
+        <source>Plays the levels of &lt;folder&gt; instead of the game&apos;s own.</source>
+        <translation>Joga as fases de &lt;pasta&gt; em vez das do próprio jogo.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>pasta</translation>
+    </message>
+    <message>
+        <source>Starts every new game at level &lt;number&gt; of the folder instead of level 1. A game begun after level 1 is practice: it does not enter the hall of fame.</source>
+        <translation>Começa cada partida nova na fase &lt;número&gt; da pasta em vez da fase 1. Uma partida começada depois da fase 1 é de treino: não entra no hall da fama.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <source>Starts a new game at once.</source>
+        <translation>Começa uma partida nova na hora.</translation>
+    </message>
+    <message>
+        <source>Makes every game of the run a practice game: none enters a hall of fame. The level editor&apos;s test plays are such games.</source>
+        <translation>Torna cada partida desta execução uma partida de treino: nenhuma entra em um hall da fama. Os testes do editor de fases são partidas assim.</translation>
+    </message>
+</context>
+<context>
+    <name>vmhelp</name>
+    <message>
+        <source>1000 bonus points</source>
+        <translation>1000 pontos de bônus</translation>
+    </message>
+    <message>
+        <source>the level is finished at once</source>
+        <translation>a fase termina na hora</translation>
+    </message>
+    <message>
+        <source>glue paddle: the ball sticks to the paddle until you launch it again</source>
+        <translation>raquete grudenta: a bola gruda na raquete até você lançá-la de novo</translation>
+    </message>
+    <message>
+        <source>one more flip (at most 99)</source>
+        <translation>um giro a mais (no máximo 99)</translation>
+    </message>
+    <message>
+        <source>a silver floor line along the bottom bounces the ball back up</source>
+        <translation>uma linha de chão prateada na parte de baixo rebate a bola para cima</translation>
+    </message>
+    <message>
+        <source>a small paddle</source>
+        <translation>uma raquete pequena</translation>
+    </message>
+    <message>
+        <source>a large paddle</source>
+        <translation>uma raquete grande</translation>
+    </message>
+    <message>
+        <source>Mouse
+  Move over the field: the paddle follows.
+  Left button: launch the ball.
+  Right button: flip the ball (costs one flip).
+
+Keys (Options &gt; Keys... changes them)
+</source>
+        <translation>Mouse
+  Mova sobre o campo: a raquete acompanha.
+  Botão esquerdo: lança a bola.
+  Botão direito: gira a bola (custa um giro).
+
+Teclas (mude em Opções &gt; Teclas...)
+</translation>
+    </message>
+    <message>
+        <source>  Ctrl+N: new game.   Ctrl+Q: exit.   F1: this help.
+
+The game pauses by itself when its window loses the keyboard
+or is minimised.
+
+Capsules (caught with the paddle):</source>
+        <translation>  Ctrl+N: novo jogo.   Ctrl+Q: sair.   F1: esta ajuda.
+
+O jogo pausa sozinho quando a janela perde o teclado
+ou é minimizada.
+
+Cápsulas (pegas com a raquete):</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Sobre o %1</translation>
+    </message>
+    <message>
+        <source>A brick-breaking game, with its level editor.
+
+Licence: none. The game is not published under a licence;
+all rights are reserved by the Velmora developers.</source>
+        <translation>Um jogo de quebrar tijolos, com seu editor de fases.
+
+Licença: nenhuma. O jogo não é publicado sob uma licença;
+todos os direitos são reservados aos desenvolvedores do Velmora.</translation>
+    </message>
+    <message>
+        <source>High scores are not kept: the system names no folder for the game&apos;s data.</source>
+        <translation>Os recordes não são guardados: o sistema não indica nenhuma pasta para os dados do jogo.</translation>
+    </message>
+    <message>
+        <source>High scores are kept in</source>
+        <translation>Os recordes são guardados em</translation>
+    </message>
+</context>
+<context>
+    <name>vmkeys</name>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>move the paddle left (held)</source>
+        <translation>move a raquete para a esquerda (segurando)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>move the paddle right (held)</source>
+        <translation>move a raquete para a direita (segurando)</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Lançar</translation>
+    </message>
+    <message>
+        <source>launch the ball</source>
+        <translation>lança a bola</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>flip the ball (costs one flip)</source>
+        <translation>gira a bola (custa um giro)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>pause and resume</source>
+        <translation>pausa e continua</translation>
+    </message>
+    <message>
+        <source>%1 cannot be a game key: %2</source>
+        <translation>%1 não pode ser uma tecla de jogo: %2</translation>
+    </message>
+    <message>
+        <source>Alt opens the menus.</source>
+        <translation>Alt abre os menus.</translation>
+    </message>
+    <message>
+        <source>Ctrl combinations are the menus&apos; shortcuts.</source>
+        <translation>as combinações com Ctrl são os atalhos dos menus.</translation>
+    </message>
+    <message>
+        <source>the desktop keeps Meta combinations.</source>
+        <translation>o ambiente de trabalho reserva as combinações com Meta.</translation>
+    </message>
+    <message>
+        <source>it opens Help &gt; Controls.</source>
+        <translation>ela abre Ajuda &gt; Controles.</translation>
+    </message>
+    <message>
+        <source>it is Game &gt; Pause.</source>
+        <translation>ela é Jogo &gt; Pausa.</translation>
+    </message>
+    <message>
+        <source>it is Options &gt; Full Screen.</source>
+        <translation>ela é Opções &gt; Tela cheia.</translation>
+    </message>
+    <message>
+        <source>it leaves full screen and closes dialogs.</source>
+        <translation>ela sai da tela cheia e fecha as caixas de diálogo.</translation>
+    </message>
+    <message>
+        <source>The game cannot tell this key apart from others: choose another.</source>
+        <translation>O jogo não distingue esta tecla das outras: escolha outra.</translation>
+    </message>
+    <message>
+        <source>%1 is already a key for %2.</source>
+        <translation>%1 já é uma tecla para “%2”.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source> OR </source>
+        <translation> OU </translation>
+    </message>
+    <message>
+        <source>MOUSE, </source>
+        <translation>MOUSE, </translation>
+    </message>
+    <message>
+        <source> : MOVE</source>
+        <translation> : MOVER</translation>
+    </message>
+    <message>
+        <source>LEFT BUTTON OR </source>
+        <translation>BOTÃO ESQUERDO OU </translation>
+    </message>
+    <message>
+        <source> : LAUNCH</source>
+        <translation> : LANÇAR</translation>
+    </message>
+    <message>
+        <source>RIGHT BUTTON, </source>
+        <translation>BOTÃO DIREITO, </translation>
+    </message>
+    <message>
+        <source> : FLIP</source>
+        <translation> : GIRO</translation>
+    </message>
+    <message>
+        <source> : PAUSE</source>
+        <translation> : PAUSA</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+</context>
+<context>
+    <name>vmlevels</name>
+    <message>
+        <source>Level %1 of %2</source>
+        <translation>Fase %1 de %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Fase %1</translation>
+    </message>
+    <message>
+        <source>by %1</source>
+        <translation>por %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmprogress</name>
+    <message>
+        <source>Flips: </source>
+        <translation>Giros: </translation>
+    </message>
+    <message>
+        <source>Cannot start a game: the first level, %1, cannot be read: the levels folder %2 cannot be opened (%3).</source>
+        <translation>Não é possível começar uma partida: a primeira fase, %1, não pode ser lida: a pasta de fases %2 não pode ser aberta (%3).</translation>
+    </message>
+    <message>
+        <source>Cannot start a game: level %1, %2, cannot be read: the levels folder %3 cannot be opened (%4).</source>
+        <translation>Não é possível começar uma partida: a fase %1, %2, não pode ser lida: a pasta de fases %3 não pode ser aberta (%4).</translation>
+    </message>
+    <message>
+        <source>Cannot start a game: the first level, %1, was not found.</source>
+        <translation>Não é possível começar uma partida: a primeira fase, %1, não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>Cannot start a game: level %1, %2, was not found.</source>
+        <translation>Não é possível começar uma partida: a fase %1, %2, não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Last Level Completed!</source>
+        <translation>Parabéns! Última fase concluída!</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>Fase concluída!</translation>
+    </message>
+</context>
+<context>
+    <name>vmscores</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>No games in the hall of fame yet.</source>
+        <translation>Ainda não há partidas no hall da fama.</translation>
+    </message>
+    <message>
+        <source>The high-score table %1 is damaged or cannot be read, and it could not be set aside (%2). It is left as it is, and no score is kept.</source>
+        <translation>A tabela de recordes %1 está danificada ou não pode ser lida, e não foi possível deixá-la de lado (%2). Ela fica como está, e nenhuma pontuação é guardada.</translation>
+    </message>
+    <message>
+        <source>The high-score table %1 was damaged or could not be read. It has been set aside as %2, and a new table is started.</source>
+        <translation>A tabela de recordes %1 estava danificada ou não podia ser lida. Ela foi deixada de lado como %2, e uma tabela nova foi começada.</translation>
+    </message>
+    <message>
+        <source>it began at level %1</source>
+        <translation>ela começou na fase %1</translation>
+    </message>
+    <message>
+        <source>the &quot;.&quot; menu was used</source>
+        <translation>o menu “.” foi usado</translation>
+    </message>
+    <message>
+        <source>the game was started for practice (--practice)</source>
+        <translation>o jogo foi iniciado para treino (--practice)</translation>
+    </message>
+    <message>
+        <source>This was a practice game</source>
+        <translation>Esta foi uma partida de treino</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Practice games are not entered in the hall of fame.</source>
+        <translation>Partidas de treino não entram no hall da fama.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 enters the hall of fame.
+Your name:</source>
+        <translation>Sua pontuação de %1 entra no hall da fama.
+Seu nome:</translation>
+    </message>
+    <message>
+        <source>It has not finished within %1 seconds.
+
+Try again? If not, your score of %2 is not entered.</source>
+        <translation>Ele não terminou em %1 segundos.
+
+Tentar de novo? Se não, sua pontuação de %2 não é registrada.</translation>
+    </message>
+    <message>
+        <source>The high-score table could not be saved: %1 The table on disk is unchanged, and the game goes on.</source>
+        <translation>Não foi possível salvar a tabela de recordes: %1 A tabela no disco não mudou, e o jogo continua.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 no longer enters the hall of fame: better games were entered while you gave your name.</source>
+        <translation>Sua pontuação de %1 não entra mais no hall da fama: partidas melhores foram registradas enquanto você digitava seu nome.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>Não há nenhuma pasta de dados onde guardá-la</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Não é possível criar a pasta %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmsets</name>
+    <message>
+        <source>Level Sets</source>
+        <translation>Conjuntos de fases</translation>
+    </message>
+    <message>
+        <source>Choose the level set that New plays. Your own sets are kept in %1, one folder each.</source>
+        <translation>Escolha o conjunto de fases que “Novo” joga. Seus próprios conjuntos ficam em %1, uma pasta para cada um.</translation>
+    </message>
+    <message>
+        <source>your data folder</source>
+        <translation>sua pasta de dados</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1, por %2</translation>
+    </message>
+    <message>
+        <source>Cannot be played: %1</source>
+        <translation>Não pode ser jogado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more levels</source>
+        <translation>
+            <numerusform>%n fase ou mais</numerusform>
+            <numerusform>%n fases ou mais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n fase</numerusform>
+            <numerusform>%n fases</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, your best: %1 points, level %2 reached</source>
+        <translation>, seu recorde: %1 pontos, fase %2 alcançada</translation>
+    </message>
+    <message>
+        <source>, not played yet</source>
+        <translation>, ainda não jogado</translation>
+    </message>
+</context>
+</TS>
