@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "LevelFile.h"
 #include "SysUtils.h"
+#include "vmecheck.h"
 #include "vmepaint.h"
 #include "vmeplay.h"
 #include "vmeprocs.h"
@@ -100,6 +101,7 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   Level1 = Bar->addMenu("&Level");
   SetLevels1 = Item(Level1, "Levels of This &Set...", {QKeySequence(Qt::CTRL | Qt::Key_L)},
                     [this] { ShowSetLevels(this); });
+  CheckLevel1 = Item(Level1, "&Check", {QKeySequence(Qt::Key_F7)}, [] { CheckLevel(); });
   Test1 = Bar->addMenu("&Test");
   PlayLevel1 =
       Item(Test1, "&Play This Level", {QKeySequence(Qt::Key_F9)}, [this] { PlayLevel1Click(); });

@@ -68,6 +68,7 @@ class TForm1 : public TForm, public TEditorView {
   TMenuItem* GridLines1;
   QMenu* Level1;
   TMenuItem* SetLevels1;
+  TMenuItem* CheckLevel1;
   QMenu* Test1;
   TMenuItem* PlayLevel1;
   QMenu* Options1;

@@ -5,6 +5,7 @@
 #include "LevelFile.h"
 #include "LevelSets.h"
 #include "SysUtils.h"
+#include "vmecheck.h"
 #include "vmeprocs.h"
 #include "vmevars.h"
 
@@ -110,7 +111,7 @@ void PlayLevel() {
         "starts. Place a coloured brick first.");
     return;
   }
-  if (!LevelFits()) return;
+  if (!LevelFits() || !GoOnDespiteWalledIn(false)) return;
   const QFileInfo Program(FromLocal(GameProgram()));
   if (!Program.isFile() || !Program.isExecutable()) {
     ShowMessage("The game was not found beside the editor: " + GameProgram());

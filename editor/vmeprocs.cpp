@@ -7,6 +7,7 @@
 #include "LevelSets.h"
 #include "SettingsFile.h"
 #include "SysUtils.h"
+#include "vmecheck.h"
 #include "vmeundo.h"
 #include "vmevars.h"
 
@@ -469,12 +470,12 @@ void OpenLevelFile(const std::string& FileName) {
 
 bool FileSave() {
   if (LevelFileName.empty()) return FileSaveAs();
-  if (!LevelFits()) return false;
+  if (!LevelFits() || !GoOnDespiteWalledIn(true)) return false;
   return SaveLevelOrOffer(LevelFileName);
 }
 
 bool FileSaveAs() {
-  if (!LevelFits()) return false;
+  if (!LevelFits() || !GoOnDespiteWalledIn(true)) return false;
   TSaveDialog& Dialog = *SaveDialog1;
   // In the set worked on: the level's own name when it is there, else the
   // set's next number for a level new to it.

@@ -245,5 +245,28 @@ TEST_F(PlayTest, ALevelWithNothingToBreakIsNotPlayed) {
   }
 }
 
+// A level with a brick walled in by solid ones is played only when the
+// designer says so.
+TEST_F(PlayTest, WalledInBricksAskFirst) {
+  FakeGame();
+  const std::string Question =
+      "The brick at column 1, row 1 can never be reached: solid bricks wall it in.\n\n"
+      "Play the level anyway?";
+  // A brick in the field's corner, solid bricks on its other sides.
+  Stamp(0, 0, 0, 2);
+  Stamp(1, 0, 1, 6);
+  Stamp(0, 1, 1, 6);
+  Stamp(1, 1, 1, 5);
+  for (const TModalResult Answer : {TModalResult::mrNo, TModalResult::mrYes}) {
+    SCOPED_TRACE(Answer == TModalResult::mrYes ? "Yes" : "No");
+    Messages.Answers = {Answer};
+    Form1->PlayLevel1->Click();
+    EXPECT_EQ(Shown(), std::vector<std::string>{Question});
+    EXPECT_EQ(TestGameFolder().empty(), Answer == TModalResult::mrNo);
+  }
+  LetTheGameEnd();
+  EXPECT_TRUE(GameEnds());
+}
+
 }  // namespace
 }  // namespace EditorTest

@@ -154,7 +154,8 @@ TEST_F(WindowTest, Menus) {
   EXPECT_EQ(Items(Form1->View1), (TItems{{"&Grid Lines", true}}));
   EXPECT_TRUE(Form1->Mirror1->isCheckable());
   EXPECT_TRUE(Form1->GridLines1->isCheckable());
-  EXPECT_EQ(Items(Form1->Level1), (TItems{{"Levels of This &Set...", true}}));
+  EXPECT_EQ(Items(Form1->Level1), (TItems{{"Levels of This &Set...", true}, {"&Check", true}}));
+  EXPECT_EQ(Form1->CheckLevel1->shortcut(), QKeySequence(Qt::Key_F7));
   EXPECT_EQ(Items(Form1->Test1), (TItems{{"&Play This Level", true}}));
   EXPECT_EQ(Items(Form1->Options1), (TItems{{"&Set Levels Folder..", true}}));
 }
