@@ -117,10 +117,12 @@ GAME_PID=$(xdotool getwindowpid "$WIN") || fail "the game's window names no proc
 [ "$(readlink -f "/proc/$GAME_PID/exe")" = "$GAMES/velmora" ] ||
   fail "the editor started $(readlink -f "/proc/$GAME_PID/exe")"
 save_shot package_testplay
-t0=$(ms_now)
+T0=$(ms_now)
 "$CLOSE_TOOL" "$WIN" || fail "could not ask the game's window to close"
+# The level is in play: the game asks first.
+answer_quit_question
 within 2 eval '! running "$GAME_PID"' || fail "the game still runs 2 s after its close box"
-note "the editor's F9 played the level in $GAMES/velmora, closed $(($(ms_now) - t0)) ms after its close box"
+note "the editor's F9 played the level in $GAMES/velmora, closed $(($(ms_now) - T0)) ms after its close box"
 # Saved where the designer chooses, a folder of the player's; then Exit.
 WIN=$ED_WIN GAME_PID=$ED_PID
 mkdir "$TMP/home/my-levels"
