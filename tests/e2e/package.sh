@@ -247,6 +247,8 @@ until HOF=$(hof_window) && [ -n "$HOF" ]; do
   sleep 0.3
 done
 xdotool windowfocus --sync "$HOF"
+# A box takes no play key (A, D, Space among them) in its first half second.
+sleep 0.7
 xdotool type --delay 40 "Nobody Player"
 sleep 0.2
 xdotool key Return
