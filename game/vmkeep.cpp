@@ -207,6 +207,10 @@ bool ConfirmEndGame() {
 
 bool ConfirmQuit() {
   if (!GameInProgress()) return true;
+  // A run started for practice (the level editor's try-outs) keeps nothing:
+  // its levels lie in a folder of the moment, and a game kept from it would
+  // take the place of the player's own kept game.
+  if (PracticeRun) return ConfirmEndGame();
   return AskWithPlayStill([] {
     if (MessageDlg(QuitQuestion(), {TModalResult::mrNo, TModalResult::mrYes}) !=
         TModalResult::mrYes)

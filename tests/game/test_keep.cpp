@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -171,18 +173,26 @@ TEST_F(KeepTest, AKeptPracticeGameStaysPractice) {
             "This was a practice game: it began at level 2 and the \".\" menu was used. Practice "
             "games are not entered in the hall of fame.");
   EXPECT_EQ(EndQuestion(), "End the practice game in progress? Your score of 0 will be lost.");
-  // So does a game of a run started for practice, resumed in a run that is not.
+  // New starts a game of its own, which counts.
+  NewGame();
+  EXPECT_EQ(PracticeReasons(), 0);
+}
+
+// A run started for practice (the level editor's try-outs) keeps nothing:
+// quitting it asks as End does, and the player's own kept game stays.
+TEST_F(KeepTest, ARunForPracticeKeepsNothing) {
+  WriteLevel(1, LevelText("One", "20", KeeperOnly));
+  const TKeptGame Players{"game", 1, 50, 2, 5, 1, false};
+  SaveKeptGame(Players, KeptFile());
   PracticeRun = true;
+  Window = std::make_unique<TForm1>();
   NewGame();
   Messages.Answers = {TModalResult::mrYes};
   Window->Exit1Click();
   PracticeRun = false;
-  Restart();
-  Window->Resume1->Click();
-  EXPECT_EQ(PracticeReasons(), prPracticeRun);
-  // New starts a game of its own, which counts.
-  NewGame();
-  EXPECT_EQ(PracticeReasons(), 0);
+  EXPECT_THAT(Questions(), testing::ElementsAre(
+                               "End the practice game in progress? Your score of 0 will be lost."));
+  EXPECT_EQ(LoadKeptGame(KeptFile()).Game, Players);
 }
 
 // A damaged file is set aside with a message and offers nothing; the start
