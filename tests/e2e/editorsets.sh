@@ -35,7 +35,7 @@ dialog_opens() {
 dialog_closed() { wait_for 10 eval '! find_named "$1" >/dev/null' || fail "the window '$1' stayed open"; }
 # A screenshot of the window DLG, kept under that name.
 keep_dialog() {
-  import -window "$DLG" "$TMP/s.png" || fail "screenshot of '$1' failed"
+  grab "$DLG" "$TMP/s.png" || fail "screenshot of '$1' failed"
   keep_shot "$1"
 }
 file_holds() {

@@ -37,7 +37,7 @@ answer_box() {
   wait_for 2 eval '[ -n "$(boxes)" ]' || fail "$CASE: no message box came"
   box=$(boxes | head -n 1)
   sleep 0.2
-  import -window "$box" "$OUT/$name.png" || fail "$CASE: screenshot of the message box failed"
+  grab "$box" "$OUT/$name.png" || fail "$CASE: screenshot of the message box failed"
   note "$CASE: message box saved as $OUT/$name.png"
   xdotool windowfocus --sync "$box"
   xdotool key Return

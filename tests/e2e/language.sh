@@ -17,7 +17,7 @@ keep_other() {
   wait_for 5 eval '[ -n "$(others)" ]' || fail "$LANG_NAME: no window came for $name"
   w=$(others | head -n 1)
   sleep 0.3
-  import -window "$w" "$OUT/language_${LANG_NAME}_$name.png" || fail "screenshot of $name failed"
+  grab "$w" "$OUT/language_${LANG_NAME}_$name.png" || fail "screenshot of $name failed"
   xdotool windowfocus --sync "$w"
   xdotool key "$key"
   wait_for 5 eval '[ -z "$(others)" ]' || fail "$LANG_NAME: the $name window did not close"

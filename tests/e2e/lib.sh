@@ -461,7 +461,20 @@ more_shown_than() {
 mouse_field() { xdotool mousemove --window "$WIN" $((FX + $1 * SCALE * ZOOM)) $((FY + $2 * SCALE * ZOOM)); }
 
 # Takes a screenshot of the window into $TMP/s.png.
-shot() { import -window "$WIN" "$TMP/s.png" || fail "screenshot of the window failed"; }
+# grab <window> <file>: a screenshot of one window. A window the window
+# manager is just mapping again (after a minimise, say) may refuse to be
+# read for a moment ("Resource temporarily unavailable"): it is tried again
+# for a few seconds before the grab counts as failed.
+grab() {
+  local try
+  for try in 1 2 3 4 5 6 7 8; do
+    import -window "$1" "$2" 2>"$TMP/grab.err" && return 0
+    sleep 0.4
+  done
+  cat "$TMP/grab.err" >&2
+  return 1
+}
+shot() { grab "$WIN" "$TMP/s.png" || fail "screenshot of the window failed"; }
 
 # Keeps the last screenshot, the one just judged, in the output folder
 # under a telling name; SHOT is its path.

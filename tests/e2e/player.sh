@@ -279,7 +279,7 @@ menu_sig() {
   keys alt+o
   wait_for 5 eval 'm=$(open_menus | head -n 1) && [ -n "$m" ]' || fail "the Options menu did not open"
   sleep 0.3
-  import -window "$m" "$TMP/menu.png" || fail "screenshot of the menu failed"
+  grab "$m" "$TMP/menu.png" || fail "screenshot of the menu failed"
   MENU_SIG=$(md5sum <"$TMP/menu.png" | cut -d' ' -f1)
   cp "$TMP/menu.png" "$OUT/$1.png"
   xdotool key Escape
