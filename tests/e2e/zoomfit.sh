@@ -12,13 +12,17 @@ need_tools openbox
 
 INI=$TMP/config/Velmora/Velmora.ini
 
+# The client window on the root, "x y width height".
+client_rect() {
+  xwininfo -id "$WIN" 2>/dev/null |
+    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+         END {print x, y, w, h}'
+}
 # The window's frame on the root, "x y width height", as the window
 # manager draws it around the client window.
 frame_rect() {
   local x y w h ext l r t b
-  read -r x y w h < <(xwininfo -id "$WIN" 2>/dev/null |
-    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
-         END {print x, y, w, h}')
+  read -r x y w h < <(client_rect)
   ext=$(xprop -id "$WIN" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
   [ -n "$ext" ] || return 1
   read -r l r t b <<<"$ext"
@@ -80,14 +84,17 @@ for row in "1024 768 1" "1280 1024 1" "1920 1200 2" "3840 2160 3"; do
   PLACED=$(frame_rect)
   xdotool windowmove "$WIN" 300 60
   expect 5 "the window did not move" eval '[ "$(frame_rect)" != "$PLACED" ]'
-  BEFORE=$(frame_rect)
+  BEFORE=$(client_rect)
   keys F11
   expect 5 "F11: the window is not as wide as the screen" eval '[ "$(window_width "$WIN")" = "$SW" ]'
   note "F11: full screen"
   keys Escape
+  # Back where it was at its zoom: the client window's place and size on
+  # the root. (The frame is the window manager's: openbox at times keeps
+  # a resize handle on it after full screen, a few pixels taller.)
   back() {
-    SAW="the frame is at $(frame_rect), was $BEFORE"
-    [ "$(frame_rect)" = "$BEFORE" ]
+    SAW="the window is at $(client_rect), was $BEFORE"
+    [ "$(client_rect)" = "$BEFORE" ]
   }
   expect 5 "Esc did not put the window back" back
   expect 5 "after Esc the window is not all on the screen" on_screen "$SW" "$SH"
