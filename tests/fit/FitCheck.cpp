@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,7 +35,11 @@ namespace {
 
 std::string WindowName(const QWidget* Top) {
   const QString Title = Top->windowTitle();
-  return Title.isEmpty() ? std::string(Top->metaObject()->className()) : Title.toStdString();
+  if (!Title.isEmpty()) return Title.toStdString();
+  // An untitled message box by the start of its text.
+  if (const auto* Box = qobject_cast<const QMessageBox*>(Top))
+    return "message \"" + Box->text().left(40).toStdString() + "...\"";
+  return Top->metaObject()->className();
 }
 
 std::string WidgetName(const QWidget* W) {

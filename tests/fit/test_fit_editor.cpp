@@ -2,17 +2,20 @@
 // menus and every dialog they open.
 #include "FileDialogs.h"
 #include "FitCheck.h"
+#include "LevelSets.h"
 #include "SettingsFile.h"
 #include "SysUtils.h"
 #include "Translate.h"
 #include "vmEdit1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,11 +60,20 @@ TEST_P(FitEditor, EveryTextFits) {
   Window->show();
   QApplication::processEvents();
   std::vector<TMisfit> Misfits = CheckWindow(Window.get());
+  // A level of a set of the player's open, so that the set's panel opens.
+  const std::string Set = Root + "data/Velmora/levels/Night Shift/";
+  QDir().mkpath(QString::fromStdString(Set));
+  std::string Level = "A level with a rather long name\r\ndefback.jpg\r\n-16\r\n";
+  for (int R = 0; R < 23; R++) Level += std::string(15, 'N') + "\r\n";
+  std::ofstream(LevelSets::LevelPath(Set, 1), std::ios::binary) << Level;
+  FileChoosers.Answers = {LevelSets::LevelPath(Set, 1)};
+  Window->Open1->Click();
+  ASSERT_EQ(FileChoosers.Shown.size(), 1u);
   {
     TDialogCatcher Catcher;
     // Not Exit, nor the try-out, which runs the game.
     ChooseEveryCommand(Window.get(), {Window->Exit1, Window->PlayLevel1});
-    EXPECT_GE(Catcher.Seen.size(), 2u) << "the dialogs of the menus were not reached";
+    EXPECT_GE(Catcher.Seen.size(), 3u) << "the dialogs of the menus were not reached";
     Misfits.insert(Misfits.end(), Catcher.Misfits.begin(), Catcher.Misfits.end());
   }
   EXPECT_TRUE(Misfits.empty()) << Describe(GetParam(), Misfits);
