@@ -1,6 +1,7 @@
 #include "FitCheck.h"
 
 #include "Forms.h"
+#include "Translate.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -317,6 +318,12 @@ class TWalk {
 };
 
 }  // namespace
+
+std::vector<std::string> FitLanguages() {
+  std::vector<std::string> All = {"en"};
+  All.insert(All.end(), Languages().begin(), Languages().end());
+  return All;
+}
 
 std::vector<TMisfit> CheckWindow(QWidget* Top) {
   TWalk Walk(Top);

@@ -25,6 +25,9 @@ struct TMisfit {
   std::string Why;
 };
 
+// English and every language the programs speak.
+std::vector<std::string> FitLanguages();
+
 // The smallest desktop the programs are made for: menus and dialogs fit it.
 inline constexpr QSize SmallScreen(1024, 768);
 

@@ -25,12 +25,12 @@ namespace {
 // The editor in a temporary program folder with settings of its own, in
 // the language of the test's parameter. Its dialogs are the real ones but
 // for the file choosers, which are Qt's own: their stand-in cancels them.
-class FitEditor : public testing::TestWithParam<const char*> {
+class FitEditor : public testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
     Root = Dir.path().toStdString() + "/";
-    ASSERT_EQ(InstallTranslations(GetParam()), std::string(GetParam()) == "en" ? "" : GetParam());
+    ASSERT_EQ(InstallTranslations(GetParam()), GetParam() == "en" ? "" : GetParam());
     SetSettingsFolderForTesting(Root + "config/Velmora/");
     ResetSettingsForTesting();
     SetExeDirForTesting(Root);
@@ -79,10 +79,7 @@ TEST_P(FitEditor, EveryTextFits) {
   EXPECT_TRUE(Misfits.empty()) << Describe(GetParam(), Misfits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FitEditor,
-                         testing::Values("en", "de", "fr", "es", "it", "pl", "pt_BR"),
-                         [](const testing::TestParamInfo<const char*>& I) {
-                           return std::string(I.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, FitEditor, testing::ValuesIn(FitLanguages()),
+                         [](const testing::TestParamInfo<std::string>& I) { return I.param; });
 
 }  // namespace

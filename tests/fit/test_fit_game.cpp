@@ -31,13 +31,13 @@ namespace {
 // language of the test's parameter, on a screen that takes every zoom. Its
 // dialogs are the real ones (no stand-in answers them), on a silent sound
 // device.
-class FitGame : public testing::TestWithParam<const char*> {
+class FitGame : public testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
     Root = Dir.path().toStdString() + "/";
     // The translations are those the build made, beside the test.
-    ASSERT_EQ(InstallTranslations(GetParam()), std::string(GetParam()) == "en" ? "" : GetParam());
+    ASSERT_EQ(InstallTranslations(GetParam()), GetParam() == "en" ? "" : GetParam());
     const QString Built = QCoreApplication::applicationDirPath() + "/images";
     QDir().mkpath(Dir.path() + "/images");
     QDir().mkpath(Dir.path() + "/levels");
@@ -133,10 +133,7 @@ TEST_P(FitGame, EveryTextFits) {
   EXPECT_TRUE(Misfits.empty()) << Describe(GetParam(), Misfits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FitGame,
-                         testing::Values("en", "de", "fr", "es", "it", "pl", "pt_BR"),
-                         [](const testing::TestParamInfo<const char*>& I) {
-                           return std::string(I.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, FitGame, testing::ValuesIn(FitLanguages()),
+                         [](const testing::TestParamInfo<std::string>& I) { return I.param; });
 
 }  // namespace
