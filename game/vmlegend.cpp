@@ -43,3 +43,11 @@ void DrawKeyLegend(QPainter& P, const std::vector<std::string>& Lines) {
   }
   P.restore();
 }
+
+double KeyLegendLineWidth(const std::string& Line) {
+  QPainterPath Path;
+  Path.addText(0, 0, LegendFont(), QString::fromStdString(Line));
+  return Path.boundingRect().width();
+}
+
+double KeyLegendRoom() { return MaxWidth; }

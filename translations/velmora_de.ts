@@ -512,7 +512,7 @@ alle Rechte liegen bei den Velmora-Entwicklern.</translation>
     </message>
     <message>
         <source> : LAUNCH</source>
-        <translation> : ABSCHIESSEN</translation>
+        <translation> : ABSCHUSS</translation>
     </message>
     <message>
         <source>RIGHT BUTTON, </source>
@@ -520,7 +520,7 @@ alle Rechte liegen bei den Velmora-Entwicklern.</translation>
     </message>
     <message>
         <source> : FLIP</source>
-        <translation> : WENDEN</translation>
+        <translation> : WENDE</translation>
     </message>
     <message>
         <source> : PAUSE</source>
