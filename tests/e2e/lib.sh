@@ -243,6 +243,18 @@ find_main_window() {
   return 1
 }
 
+# What is known of the game's windows, for a failure's message: whether it
+# runs, and each window of its process with its size and map state.
+game_windows_seen() {
+  local w seen=""
+  running "$GAME_PID" && seen="the game runs" || seen="the game has ended"
+  for w in $(xdotool search --pid "$GAME_PID" 2>/dev/null); do
+    seen+="; window $w $(xwininfo -id "$w" 2>/dev/null |
+      awk '/Width:/ {w=$2} /Height:/ {h=$2} /Map State:/ {m=$3} END {print w "x" h, m}')"
+  done
+  echo "$seen"
+}
+
 window_width() { xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {print $2}'; }
 window_height() { xwininfo -id "$1" 2>/dev/null | awk '/Height:/ {print $2}'; }
 window_name() { xdotool getwindowname "$1" 2>/dev/null; }
@@ -266,7 +278,10 @@ start_game() {
 # coordinates, in device pixels); gives the window the keyboard focus, which bare Xvfb hands
 # out only on request.
 attach_main_window() {
-  wait_for 20 find_main_window >/dev/null || fail "the game window did not appear"
+  wait_for 20 find_main_window >/dev/null || {
+    import -window root "$TMP/s.png" 2>/dev/null
+    fail "the game window did not appear ($(game_windows_seen))"
+  }
   WIN=$(find_main_window)
   ZOOM=$(($(window_width "$WIN") / (792 * SCALE)))
   attach_menu_height "$WIN" $((515 * ZOOM))
