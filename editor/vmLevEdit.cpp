@@ -2,6 +2,7 @@
 // line, the editor's window and the loop.
 #include "Dialogs.h"
 #include "Forms.h"
+#include "StartupTrace.h"
 #include "Translate.h"
 #include "vmEdit1.h"
 #include "vmeplay.h"
@@ -34,7 +35,9 @@ std::string CommandLineProblem(const QStringList& Arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  TraceStartup("main");
   QApplication App(argc, argv);
+  TraceStartup("application");
   // The game's language, chosen in the game, before any text is made.
   InstallTranslations(LevEdit::GameLanguageSetting());
   // Message boxes are captioned with the application title.
