@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>The level could not be written to %1</source>
-        <translation>Das Level konnte nicht nach %1 geschrieben werden</translation>
+        <translation>Das Level konnte nicht in %1 geschrieben werden</translation>
     </message>
     <message>
         <source>The game could not be started: %1</source>
@@ -704,7 +704,7 @@ Soll %2 durch das gewählte Bild ersetzt werden? Der Link bleibt, wie er ist.</t
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Änderungen an %1 speichern?</translation>
+        <translation>Änderungen an „%1“ speichern?</translation>
     </message>
 </context>
 <context>

@@ -704,7 +704,7 @@ Replace %2 with the picture you chose? The link stays as it is.</source>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>¿Guardar los cambios de %1?</translation>
+        <translation>¿Guardar los cambios de «%1»?</translation>
     </message>
 </context>
 <context>

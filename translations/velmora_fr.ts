@@ -640,7 +640,7 @@ Remplacer %2 par l’image choisie&#xa0;? Le lien reste tel quel.</translation>
     </message>
     <message>
         <source>the disk could not be written</source>
-        <translation>le disque n’a pas pu être écrit</translation>
+        <translation>l’écriture sur le disque a échoué</translation>
     </message>
     <message>
         <source>the file could not be written</source>
@@ -704,7 +704,7 @@ Remplacer %2 par l’image choisie&#xa0;? Le lien reste tel quel.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -704,7 +704,7 @@ Sostituire %2 con l&apos;immagine che hai scelto? Il collegamento resta com&apos
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Salvare le modifiche a %1?</translation>
+        <translation>Salvare le modifiche a «%1»?</translation>
     </message>
 </context>
 <context>

@@ -705,7 +705,7 @@ Zastąpić %2 wybranym obrazem? Dowiązanie pozostanie bez zmian.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Zapisać zmiany w %1?</translation>
+        <translation>Zapisać zmiany w „%1”?</translation>
     </message>
 </context>
 <context>

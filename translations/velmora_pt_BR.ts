@@ -704,7 +704,7 @@ Substituir %2 pela imagem que você escolheu? O link fica como está.</translati
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Salvar as alterações em %1?</translation>
+        <translation>Salvar as alterações em “%1”?</translation>
     </message>
 </context>
 <context>
