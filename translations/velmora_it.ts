@@ -501,7 +501,7 @@
     <name>vmeplay</name>
     <message>
         <source>The game is still running the level: close it to play the level again.</source>
-        <translation>Il gioco sta ancora facendo girare il livello: chiudilo per giocare di nuovo il livello.</translation>
+        <translation>Il livello è ancora in corso nel gioco: chiudi il gioco per giocare di nuovo il livello.</translation>
     </message>
     <message>
         <source>The level has no brick that can be broken, so the game would end as soon as it starts. Place a coloured brick first.</source>
