@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "LevelFile.h"
 #include "SysUtils.h"
+#include "Translate.h"
 #include "vmecheck.h"
 #include "vmepaint.h"
 #include "vmeplay.h"
@@ -17,6 +18,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace LevEdit {
 
@@ -61,7 +64,7 @@ std::unique_ptr<TForm1> TForm1::CreateShown() {
 }
 
 TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
-  SetCaption(AppTitle);
+  SetCaption(AppTitle());
   // A window manager takes the icon whenever it comes: after the frame is
   // on the screen, when the program starts.
   if (When == TCreate::Now) SetIcon();
@@ -74,40 +77,46 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   // The platform's standard keys are spelled out: a bare X11 desktop
   // binds no Save As.
   QMenuBar* Bar = menuBar();
-  File1 = Bar->addMenu("&File");
-  New1 = Item(File1, "&New", {QKeySequence(Qt::CTRL | Qt::Key_N)}, [this] { New1Click(); });
-  Open1 = Item(File1, "&Open", {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { Open1Click(); });
-  NewSet1 = Item(File1, "New Level Se&t...", {}, [] { NewLevelSet(); });
+  File1 = Bar->addMenu(QString::fromStdString(Tr("vmEdit1", "&File")));
+  New1 = Item(File1, Tr("vmEdit1", "&New"), {QKeySequence(Qt::CTRL | Qt::Key_N)},
+              [this] { New1Click(); });
+  Open1 = Item(File1, Tr("vmEdit1", "&Open"), {QKeySequence(Qt::CTRL | Qt::Key_O)},
+               [this] { Open1Click(); });
+  NewSet1 = Item(File1, Tr("vmEdit1", "New Level Se&t..."), {}, [] { NewLevelSet(); });
   File1->addSeparator();
-  Save1 = Item(File1, "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Save1Click(); });
-  SaveAs1 = Item(File1, "Save &As", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+  Save1 = Item(File1, Tr("vmEdit1", "&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
+               [this] { Save1Click(); });
+  SaveAs1 = Item(File1, Tr("vmEdit1", "Save &As"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                  [this] { SaveAs1Click(); });
   Save1->SetEnabled(false);
   File1->addSeparator();
-  Exit1 = Item(File1, "E&xit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { Exit1Click(); });
-  Edit1 = Bar->addMenu("&Edit");
-  Undo1 = Item(Edit1, "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { Undo1Click(); });
-  Redo1 = Item(Edit1, "&Redo",
+  Exit1 = Item(File1, Tr("vmEdit1", "E&xit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+               [this] { Exit1Click(); });
+  Edit1 = Bar->addMenu(QString::fromStdString(Tr("vmEdit1", "&Edit")));
+  Undo1 = Item(Edit1, Tr("vmEdit1", "&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+               [this] { Undo1Click(); });
+  Redo1 = Item(Edit1, Tr("vmEdit1", "&Redo"),
                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                [this] { Redo1Click(); });
   Edit1->addSeparator();
-  Mirror1 = Item(Edit1, "&Mirror Left to Right", {QKeySequence(Qt::CTRL | Qt::Key_M)},
-                 [this] { Mirror1Click(); });
+  Mirror1 = Item(Edit1, Tr("vmEdit1", "&Mirror Left to Right"),
+                 {QKeySequence(Qt::CTRL | Qt::Key_M)}, [this] { Mirror1Click(); });
   Mirror1->setCheckable(true);
-  View1 = Bar->addMenu("&View");
-  GridLines1 = Item(View1, "&Grid Lines", {QKeySequence(Qt::CTRL | Qt::Key_G)},
+  View1 = Bar->addMenu(QString::fromStdString(Tr("vmEdit1", "&View")));
+  GridLines1 = Item(View1, Tr("vmEdit1", "&Grid Lines"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
                     [this] { GridLines1Click(); });
   GridLines1->setCheckable(true);
-  Level1 = Bar->addMenu("&Level");
-  SetLevels1 = Item(Level1, "Levels of This &Set...", {QKeySequence(Qt::CTRL | Qt::Key_L)},
-                    [this] { ShowSetLevels(this); });
-  CheckLevel1 = Item(Level1, "&Check", {QKeySequence(Qt::Key_F7)}, [] { CheckLevel(); });
-  Test1 = Bar->addMenu("&Test");
-  PlayLevel1 =
-      Item(Test1, "&Play This Level", {QKeySequence(Qt::Key_F9)}, [this] { PlayLevel1Click(); });
-  Options1 = Bar->addMenu("&Options");
-  SetLevelsFolder1 =
-      Item(Options1, "&Set Levels Folder..", {}, [this] { SetLevelsFolder1Click(); });
+  Level1 = Bar->addMenu(QString::fromStdString(Tr("vmEdit1", "&Level")));
+  SetLevels1 = Item(Level1, Tr("vmEdit1", "Levels of This &Set..."),
+                    {QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] { ShowSetLevels(this); });
+  CheckLevel1 =
+      Item(Level1, Tr("vmEdit1", "&Check"), {QKeySequence(Qt::Key_F7)}, [] { CheckLevel(); });
+  Test1 = Bar->addMenu(QString::fromStdString(Tr("vmEdit1", "&Test")));
+  PlayLevel1 = Item(Test1, Tr("vmEdit1", "&Play This Level"), {QKeySequence(Qt::Key_F9)},
+                    [this] { PlayLevel1Click(); });
+  Options1 = Bar->addMenu(QString::fromStdString(Tr("vmEdit1", "&Options")));
+  SetLevelsFolder1 = Item(Options1, Tr("vmEdit1", "&Set Levels Folder.."), {},
+                          [this] { SetLevelsFolder1Click(); });
 
   SetClientSize(ClientWidth, ClientHeight);
 
@@ -137,34 +146,38 @@ void TForm1::BuildClient() {
   };
 
   Panel1 = new TPanel(Client, 545, 0, ClientWidth - 545, ClientHeight);
-  Label1 = AutoLabel(Panel1, 8, 16, "Level Name:");
-  edLevName = new TEdit(Panel1, 72, 8, 169, 21, "Untitled Level");
+  Label1 = AutoLabel(Panel1, 8, 16, Tr("vmEdit1", "Level Name:"));
+  edLevName = new TEdit(Panel1, 72, 8, 169, 21, UntitledLevel());
+  // A label longer in the language installed pushes the field right, with
+  // the gap the English label leaves; its right edge stays.
+  const int NameLeft = std::max(edLevName->x(), Label1->x() + Label1->width() + 2);
+  edLevName->setGeometry(NameLeft, 8, edLevName->x() + edLevName->width() - NameLeft, 21);
   // Any title the game can read fits; the toolkit's default would cut one.
   edLevName->setMaxLength(int(FileSizeLimit(TFileKind::fkLevel)));
   edLevName->OnChange = [this] { edLevNameChange(); };
   edLevName->installEventFilter(this);
 
   Panel3 = new TPanel(Panel1, 8, 40, 233, 137);
-  Label2 = AutoLabel(Panel3, 8, 8, "Background Image:");
-  rbDefBack = new TRadioButton(Panel3, 8, 24, 145, 17, "Use Default Background");
+  Label2 = AutoLabel(Panel3, 8, 8, Tr("vmEdit1", "Background Image:"));
+  rbDefBack = new TRadioButton(Panel3, 8, 24, 145, 17, Tr("vmEdit1", "Use Default Background"));
   rbDefBack->SetChecked(true);
   rbDefBack->OnClick = [this] { rbDefBackClick(); };
-  rbCustBack = new TRadioButton(Panel3, 8, 48, 121, 17, "Custom Background");
+  rbCustBack = new TRadioButton(Panel3, 8, 48, 121, 17, Tr("vmEdit1", "Custom Background"));
   rbCustBack->OnClick = [this] { rbCustBackClick(); };
-  butBackSelect = new TButton(Panel3, 152, 40, 75, 25, "&Select..");
+  butBackSelect = new TButton(Panel3, 152, 40, 75, 25, Tr("vmEdit1", "&Select.."));
   butBackSelect->SetEnabled(false);
   butBackSelect->OnClick = [this] { butBackSelectClick(); };
   edBackgroundName = new TEdit(Panel3, 24, 68, 201, 21);
   edBackgroundName->SetReadOnly(true);
   edBackgroundName->SetColor(clBtnFace);
-  InfoLabel1 = AutoLabel(Panel3, 8, 96, "Note:");
+  InfoLabel1 = AutoLabel(Panel3, 8, 96, Tr("vmEdit1", "Note:"));
 
   Panel4 = new TPanel(Panel1, 8, 184, 233, 113);
-  Label4 = AutoLabel(Panel4, 8, 8, "Level Speed:");
-  rbDefGameSpeed = new TRadioButton(Panel4, 8, 32, 217, 17, "Use default speed");
+  Label4 = AutoLabel(Panel4, 8, 8, Tr("vmEdit1", "Level Speed:"));
+  rbDefGameSpeed = new TRadioButton(Panel4, 8, 32, 217, 17, Tr("vmEdit1", "Use default speed"));
   rbDefGameSpeed->SetChecked(true);
   rbDefGameSpeed->OnClick = [this] { rbDefGameSpeedClick(); };
-  rbCustGameSpeed = new TRadioButton(Panel4, 8, 56, 217, 17, "Custom Speed");
+  rbCustGameSpeed = new TRadioButton(Panel4, 8, 56, 217, 17, Tr("vmEdit1", "Custom Speed"));
   rbCustGameSpeed->OnClick = [this] { rbCustGameSpeedClick(); };
   seGameSpeed = new TSpinEdit(Panel4, 32, 80, 65, 22);
   seGameSpeed->SetMinValue(MinSpeed);
@@ -176,7 +189,7 @@ void TForm1::BuildClient() {
   for (QLineEdit* Field : seGameSpeed->findChildren<QLineEdit*>()) Field->installEventFilter(this);
 
   Bevel1 = new TBevel(Panel1, 1, 320, 246, 9);
-  Label3 = AutoLabel(Panel1, 8, 328, "Please choose a brick:");
+  Label3 = AutoLabel(Panel1, 8, 328, Tr("vmEdit1", "Please choose a brick:"));
   BlockGrid = new TStringGrid(Panel1, 32, 368, 75, 116);
   BlockGrid->SetColCount(PaletteCols);
   BlockGrid->SetRowCount(PaletteRows);
@@ -212,7 +225,7 @@ void TForm1::FormCreate() {
   GridImage->SetSize(LevelFile::FieldWidth, LevelFile::EditorPictureHeight);
   FillWhite(*GridImage);
   InfoLabel1->SetCaption(
-      "Note: Saving the level puts a copy of\r this image beside it, for the game.");
+      Tr("vmEdit1", "Note: Saving the level puts a copy of\r this image beside it, for the game."));
   InfoLabel1->adjustSize();
   // The game plays the default speed at its own default, whatever number
   // the file holds for it.
@@ -227,8 +240,12 @@ void TForm1::FormCreate() {
   // greyed when there is none.
   const auto Captions = [this] {
     const QString Undo = History->undoText(), Redo = History->redoText();
-    Undo1->setText(Undo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + Undo);
-    Redo1->setText(Redo.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + Redo);
+    Undo1->setText(QString::fromStdString(
+        Undo.isEmpty() ? Tr("vmEdit1", "&Undo")
+                       : FormatText(Tr("vmEdit1", "&Undo %1"), {Undo.toStdString()})));
+    Redo1->setText(QString::fromStdString(
+        Redo.isEmpty() ? Tr("vmEdit1", "&Redo")
+                       : FormatText(Tr("vmEdit1", "&Redo %1"), {Redo.toStdString()})));
     Undo1->SetEnabled(History->canUndo());
     Redo1->SetEnabled(History->canRedo());
   };

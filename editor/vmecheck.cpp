@@ -4,7 +4,10 @@
 #include "LevelCheck.h"
 #include "LevelFile.h"
 #include "SysUtils.h"
+#include "Translate.h"
 #include "vmeprocs.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -24,20 +27,24 @@ std::string WalledInList(const std::vector<std::string>& Sentences) {
   const std::size_t Listed = std::min(Sentences.size(), std::size_t(MaxListedBricks));
   for (std::size_t i = 0; i < Listed; i++) Text += (i ? "\n" : "") + Sentences[i];
   if (Sentences.size() > Listed)
-    Text += "\n... and " + IntToStr(static_cast<long long>(Sentences.size() - Listed)) + " more.";
+    Text += "\n" + TrN("vmecheck", "... and %n more.",
+                       QT_TRANSLATE_N_NOOP("vmecheck", "... and %n more."),
+                       int(Sentences.size() - Listed));
   return Text;
 }
 
 void CheckLevel() {
   const std::vector<std::string> Sentences = WalledInSentences();
-  ShowMessage(Sentences.empty() ? "No brick is walled in: every brick can be reached."
-                                : WalledInList(Sentences));
+  ShowMessage(Sentences.empty()
+                  ? Tr("vmecheck", "No brick is walled in: every brick can be reached.")
+                  : WalledInList(Sentences));
 }
 
 bool GoOnDespiteWalledIn(bool Saving) {
   const std::vector<std::string> Sentences = WalledInSentences();
   if (Sentences.empty()) return true;
-  const std::string Question = Saving ? "Save the level anyway?" : "Play the level anyway?";
+  const std::string Question =
+      Saving ? Tr("vmecheck", "Save the level anyway?") : Tr("vmecheck", "Play the level anyway?");
   return MessageDlg(WalledInList(Sentences) + "\n\n" + Question,
                     {TModalResult::mrYes, TModalResult::mrNo}) == TModalResult::mrYes;
 }

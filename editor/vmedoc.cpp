@@ -2,8 +2,11 @@
 
 #include "FileAccess.h"
 #include "SysUtils.h"
+#include "Translate.h"
 
 namespace LevEdit {
+
+std::string UntitledLevel() { return Tr("vmLevEdit", "Untitled Level"); }
 
 TColor BrickColor(std::uint8_t Code) { return LevelFile::BrickColor(Code); }
 

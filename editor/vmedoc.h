@@ -25,8 +25,8 @@ namespace LevEdit {
 constexpr int DefaultEditorSpeed = 16;
 constexpr int MinSpeed = 1;
 constexpr int MaxSpeed = 99;
-// The name of a new level.
-inline const std::string UntitledLevel = "Untitled Level";
+// The name of a new level, in the language installed.
+std::string UntitledLevel();
 
 TColor BrickColor(std::uint8_t Code);
 // The level-file character of a cell.
@@ -57,7 +57,7 @@ struct TSpeedChoice {
 class TLevelDoc {
  public:
   TCell Cells[GridCols][GridRows];  // [column][row], row 0 at the top
-  std::string Name = UntitledLevel;
+  std::string Name = UntitledLevel();
   TBackgroundChoice Background;
   TSpeedChoice Speed;
   std::vector<std::string> ExtraRows;  // the file's rows past the grid, written back as read

@@ -4,6 +4,8 @@
 #include "vmeundo.h"
 #include "vmevars.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -89,7 +91,7 @@ std::vector<std::pair<int, int>> CellsCrossed(int X0, int Y0, int X1, int Y1) {
 }
 
 void StampCell(int Col, int Row) {
-  TStroke S{"Stamp", Brush, {}};
+  TStroke S{QT_TRANSLATE_NOOP("vmeundo", "Stamp"), Brush, {}};
   Put(S, Col, Row);
   Finish(S);
 }
@@ -97,7 +99,10 @@ void StampCell(int Col, int Row) {
 void GridMouseDown(TMouseButton Button, bool Shift, int X, int Y) {
   if (Stroke || Button == TMouseButton::mbMiddle) return;
   const bool Erase = Button == TMouseButton::mbRight;
-  Stroke = TStroke{Shift ? (Erase ? "Erase" : "Fill") : (Erase ? "Erase" : "Paint"),
+  // The step's name in the Edit menu (vmeundo translates it).
+  Stroke = TStroke{Erase   ? QT_TRANSLATE_NOOP("vmeundo", "Erase")
+                   : Shift ? QT_TRANSLATE_NOOP("vmeundo", "Fill")
+                           : QT_TRANSLATE_NOOP("vmeundo", "Paint"),
                    Erase ? PaletteEntry(0, 0) : Brush,
                    {},
                    X,

@@ -5,6 +5,7 @@
 #include "LevelFile.h"
 #include "LevelSets.h"
 #include "SysUtils.h"
+#include "Translate.h"
 #include "vmecheck.h"
 #include "vmeprocs.h"
 #include "vmevars.h"
@@ -100,27 +101,29 @@ bool WriteTestLevel(const std::string& Folder, int Number) {
 
 void PlayLevel() {
   if (Running) {
-    ShowMessage("The game is still running the level: close it to play the level again.");
+    ShowMessage(
+        Tr("vmeplay", "The game is still running the level: close it to play the level again."));
     return;
   }
   LevelFile::TLevelLines Level;
   Level.SetText(LevelFile::LevelText(LevelLines()));
   if (!Level.HasBreakableBrick()) {
-    ShowMessage(
-        "The level has no brick that can be broken, so the game would end as soon as it "
-        "starts. Place a coloured brick first.");
+    ShowMessage(Tr("vmeplay",
+                   "The level has no brick that can be broken, so the game would end as soon as "
+                   "it starts. Place a coloured brick first."));
     return;
   }
   if (!LevelFits() || !GoOnDespiteWalledIn(false)) return;
   const QFileInfo Program(FromLocal(GameProgram()));
   if (!Program.isFile() || !Program.isExecutable()) {
-    ShowMessage("The game was not found beside the editor: " + GameProgram());
+    ShowMessage(
+        FormatText(Tr("vmeplay", "The game was not found beside the editor: %1"), {GameProgram()}));
     return;
   }
   auto Game = std::make_unique<TTestGame>();
   if (!Game->Folder.isValid()) {
-    ShowMessage("No folder could be made for the level: " +
-                Game->Folder.errorString().toStdString());
+    ShowMessage(FormatText(Tr("vmeplay", "No folder could be made for the level: %1"),
+                           {Game->Folder.errorString().toStdString()}));
     return;
   }
   std::string Folder = ToLocal(Game->Folder.path()) + "/";
@@ -135,13 +138,15 @@ void PlayLevel() {
     if (Name.empty() || Name[0] == '.') Name = "set";
     Folder += Name + "/";
     if (::mkdir(Folder.c_str(), 0700) != 0) {
-      ShowMessage("No folder could be made for the level: " + ErrorWords(errno) + ".");
+      // The system's words end the sentence.
+      ShowMessage(FormatText(Tr("vmeplay", "No folder could be made for the level: %1"),
+                             {ErrorWords(errno) + "."}));
       return;
     }
     LinkSetFiles(Folder, SetDir, Number);
   }
   if (!WriteTestLevel(Folder, Number > 0 ? Number : 1)) {
-    ShowMessage("The level could not be written to " + Folder);
+    ShowMessage(FormatText(Tr("vmeplay", "The level could not be written to %1"), {Folder}));
     return;
   }
   // A test play is practice: it never enters a hall of fame.
@@ -157,7 +162,8 @@ void PlayLevel() {
   QObject::connect(Process.get(), &QProcess::finished, Process.get(), [] { Guarded(GameEnded); });
   Process->start();
   if (!Process->waitForStarted(-1)) {
-    ShowMessage("The game could not be started: " + Process->errorString().toStdString());
+    ShowMessage(FormatText(Tr("vmeplay", "The game could not be started: %1"),
+                           {Process->errorString().toStdString()}));
     return;
   }
   Game->Process = Process.release();

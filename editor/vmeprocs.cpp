@@ -7,6 +7,7 @@
 #include "LevelSets.h"
 #include "SettingsFile.h"
 #include "SysUtils.h"
+#include "Translate.h"
 #include "vmecheck.h"
 #include "vmeundo.h"
 #include "vmevars.h"
@@ -65,7 +66,7 @@ void LoadBackPicture(const std::string& FileName, TBitmap& Picture) {
   try {
     Picture.LoadPictureFile(FileName, LevelFile::IsBackgroundSize);
   } catch (const EJpegError& E) {
-    throw EInvalidGraphic("JPEG error #" + IntToStr(E.Code));
+    throw EInvalidGraphic(FormatText(Tr("vmeprocs", "JPEG error #%1"), {IntToStr(E.Code)}));
   }
 }
 
@@ -80,7 +81,7 @@ bool CanWrite(const std::string& Folder) {
 std::string FolderOf(const std::string& Path) {
   std::string Folder = ExtractFilePath(Path);
   if (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
-  return Folder.empty() ? "the current folder" : Folder;
+  return Folder.empty() ? Tr("vmeprocs", "the current folder") : Folder;
 }
 
 // Whether Path lies in Folder (with its trailing separator) or below it.
@@ -138,21 +139,29 @@ bool SameFile(const std::string& A, const std::string& B) {
 std::string PictureBesideLevel(const std::string& LevelFileName) {
   const std::string Name = Doc.Background.Name;
   if (!Doc.Background.Custom || Name.empty()) return "";
-  const std::string Said = "Picture " + Name;
+  // Each says what became of the picture, named by %1.
+  const auto Said = [&Name](const std::string& Pattern, const std::string& More = "") {
+    return FormatText(Pattern, {Name, More});
+  };
+  const std::string Already = Tr("vmeprocs", "Picture %1 already beside the level.");
   const std::string Target = ExtractFilePath(LevelFileName) + Name;
   if (!LevelFile::IsPlainFileName(Name) || LevelFile::IsLevelFileName(Name) ||
       SameFile(Target, LevelFileName))
-    return Said + " not copied: the game cannot take that name for a picture.";
+    return Said(
+        Tr("vmeprocs", "Picture %1 not copied: the game cannot take that name for a picture."));
   const std::string& Chosen = Doc.Background.File;
   if (Chosen.empty())
-    return FileExists(Target) ? Said + " already beside the level."
-                              : Said + " not copied: the editor found no such picture to copy.";
-  if (SameFile(Chosen, Target)) return Said + " already beside the level.";
+    return FileExists(Target)
+               ? Said(Already)
+               : Said(Tr("vmeprocs",
+                         "Picture %1 not copied: the editor found no such picture to copy."));
+  if (SameFile(Chosen, Target)) return Said(Already);
+  const std::string NotCopiedBecause = Tr("vmeprocs", "Picture %1 not copied: %2.");
   std::string Bytes;
   try {
     Bytes = ReadGuardedFile(Chosen, TFileKind::fkPicture);
   } catch (const Exception& E) {
-    return Said + " not copied: " + E.Message() + ".";
+    return Said(NotCopiedBecause, E.Message());
   }
   std::error_code Error;
   // A link beside the level leads wherever it points: one that leads to no
@@ -163,37 +172,43 @@ std::string PictureBesideLevel(const std::string& LevelFileName) {
     const std::string Link = std::filesystem::read_symlink(Target, Error).string();
     const std::filesystem::path Real = std::filesystem::canonical(Target, Error);
     if (Error)
-      return Said + " not copied: " + Name + " beside the level is a symbolic link to " + Link +
-             ", which leads to no file; no file is made where it points.";
+      return Said(Tr("vmeprocs",
+                     "Picture %1 not copied: %1 beside the level is a symbolic link to %2, "
+                     "which leads to no file; no file is made where it points."),
+                  Link);
     LeadsTo = Real.string();
   }
   const auto There = std::filesystem::status(Target, Error).type();
   if (There != std::filesystem::file_type::not_found) {
     if (There != std::filesystem::file_type::regular)
-      return Said + " not copied: something that is no picture has that name beside the level.";
+      return Said(Tr("vmeprocs",
+                     "Picture %1 not copied: something that is no picture has that name "
+                     "beside the level."));
     try {
-      if (ReadGuardedFile(Target, TFileKind::fkPicture) == Bytes)
-        return Said + " already beside the level.";
+      if (ReadGuardedFile(Target, TFileKind::fkPicture) == Bytes) return Said(Already);
     } catch (const Exception&) {
       // Unreadable or too large: a different file.
     }
-    const std::string Question = LeadsTo.empty()
-                                     ? "The level's folder already holds a different " + Name +
-                                           ".\nReplace it with the picture you chose?"
-                                     : "The level's folder holds " + Name +
-                                           ", a symbolic link to a different picture, " + LeadsTo +
-                                           ".\nReplace " + LeadsTo +
-                                           " with the picture you chose? The link stays as it is.";
+    const std::string Question =
+        LeadsTo.empty()
+            ? Said(Tr("vmeprocs",
+                      "The level's folder already holds a different %1.\nReplace it with the "
+                      "picture you chose?"))
+            : Said(Tr("vmeprocs",
+                      "The level's folder holds %1, a symbolic link to a different picture, "
+                      "%2.\nReplace %2 with the picture you chose? The link stays as it is."),
+                   LeadsTo);
     const TModalResult Answer = MessageDlg(Question, {TModalResult::mrYes, TModalResult::mrNo});
     if (Answer != TModalResult::mrYes)
-      return Said + " not copied: the different one beside the level was kept.";
+      return Said(
+          Tr("vmeprocs", "Picture %1 not copied: the different one beside the level was kept."));
   }
   try {
     WriteWholeFile(Target, Bytes);
   } catch (const Exception& E) {
-    return Said + " not copied: " + E.Message() + ".";
+    return Said(NotCopiedBecause, E.Message());
   }
-  return Said + " copied beside the level.";
+  return Said(Tr("vmeprocs", "Picture %1 copied beside the level."));
 }
 
 // The level has been written to LevelFileName: it counts as saved, and its
@@ -201,7 +216,7 @@ std::string PictureBesideLevel(const std::string& LevelFileName) {
 void Saved() {
   RememberFolder(LevelFileName);
   MarkSaved();
-  std::string Status = "Saved " + ExtractFileName(LevelFileName) + ".";
+  std::string Status = FormatText(Tr("vmeprocs", "Saved %1."), {ExtractFileName(LevelFileName)});
   const std::string Picture = PictureBesideLevel(LevelFileName);
   if (!Picture.empty()) Status += " " + Picture;
   View->SetStatus(Status);
@@ -218,15 +233,17 @@ void StartEditor(TEditorView& Shown) {
   AppDir = DataDir();
   BackImage = std::make_unique<TBitmap>();
   BackgroundOD = std::make_unique<TOpenDialog>();
-  BackgroundOD->Title = "Choose a Background Image";
-  BackgroundOD->Filter = "Pictures (*.jpg *.jpeg *.bmp)|*.jpg;*.jpeg;*.bmp";
+  BackgroundOD->Title = Tr("vmeprocs", "Choose a Background Image");
+  // The filters' names are translated, their patterns are the files'.
+  BackgroundOD->Filter = Tr("vmeprocs", "Pictures") + " (*.jpg *.jpeg *.bmp)|*.jpg;*.jpeg;*.bmp";
+  const std::string LevelFiles = Tr("vmeprocs", "Level Files");
   SaveDialog1 = std::make_unique<TSaveDialog>();
-  SaveDialog1->Title = "Save Level As";
+  SaveDialog1->Title = Tr("vmeprocs", "Save Level As");
   SaveDialog1->DefaultExt = "dat";
-  SaveDialog1->Filter = "Level Files|*.dat";
+  SaveDialog1->Filter = LevelFiles + "|*.dat";
   OpenDialog1 = std::make_unique<TOpenDialog>();
-  OpenDialog1->Title = "Open Level";
-  OpenDialog1->Filter = "Level Files (*.dat)|*.dat";
+  OpenDialog1->Title = Tr("vmeprocs", "Open Level");
+  OpenDialog1->Filter = LevelFiles + " (*.dat)|*.dat";
   History = std::make_unique<QUndoStack>();
   // A bound on the memory a long session's steps can take.
   History->setUndoLimit(10000);
@@ -269,10 +286,12 @@ bool LevelFits() {
   const std::size_t Size = LevelFile::LevelText(LevelLines()).size();
   const std::size_t Limit = FileSizeLimit(TFileKind::fkLevel);
   if (Size <= Limit) return true;
-  ShowMessage("The level's name is too long to be kept whole: the level file would hold " +
-              IntToStr(static_cast<long long>(Size)) +
-              " bytes, and the game reads level files of at most " +
-              IntToStr(static_cast<long long>(Limit)) + " bytes. Shorten the name.");
+  ShowMessage(FormatText(
+      Tr("vmeprocs",
+         "The level's name is too long to be kept whole: the level file "
+         "would hold %1 bytes, and the game reads level files of at most %2 "
+         "bytes. Shorten the name."),
+      {IntToStr(static_cast<long long>(Size)), IntToStr(static_cast<long long>(Limit))}));
   return false;
 }
 
@@ -291,25 +310,25 @@ std::string ErrorWords(int Err) {
   switch (Err) {
     case EACCES:
     case EPERM:
-      return "permission denied";
+      return Tr("vmeprocs", "permission denied");
     case EROFS:
-      return "the disk is read-only";
+      return Tr("vmeprocs", "the disk is read-only");
     case ENOSPC:
-      return "the disk is full";
+      return Tr("vmeprocs", "the disk is full");
     case EDQUOT:
-      return "your disk quota is used up";
+      return Tr("vmeprocs", "your disk quota is used up");
     case EFBIG:
-      return "the file is too large for the disk";
+      return Tr("vmeprocs", "the file is too large for the disk");
     case ENAMETOOLONG:
-      return "the name is too long";
+      return Tr("vmeprocs", "the name is too long");
     case ENOENT:
-      return "the folder does not exist";
+      return Tr("vmeprocs", "the folder does not exist");
     case ENOTDIR:
-      return "a part of the folder's path is not a folder";
+      return Tr("vmeprocs", "a part of the folder's path is not a folder");
     case EIO:
-      return "the disk could not be written";
+      return Tr("vmeprocs", "the disk could not be written");
     case 0:
-      return "the file could not be written";
+      return Tr("vmeprocs", "the file could not be written");
     default:
       break;
   }
@@ -325,14 +344,14 @@ std::string SaveProblem(const std::string& FileName, int Err) {
   if (Folder.empty()) Folder = ".";
   struct stat St {};
   if (::stat(Folder.c_str(), &St) != 0) return ErrorWords(errno);
-  if (!S_ISDIR(St.st_mode)) return "that is not a folder";
+  if (!S_ISDIR(St.st_mode)) return Tr("vmeprocs", "that is not a folder");
   if (::lstat(FileName.c_str(), &St) == 0) {
     if (S_ISLNK(St.st_mode) && ::stat(FileName.c_str(), &St) != 0)
-      return "it is a symbolic link that leads to no file";
-    if (S_ISDIR(St.st_mode)) return "a folder has that name";
-    if (!S_ISREG(St.st_mode)) return "something that is not a file has that name";
+      return Tr("vmeprocs", "it is a symbolic link that leads to no file");
+    if (S_ISDIR(St.st_mode)) return Tr("vmeprocs", "a folder has that name");
+    if (!S_ISREG(St.st_mode)) return Tr("vmeprocs", "something that is not a file has that name");
     if ((St.st_mode & 0222) == 0 || ::access(FileName.c_str(), W_OK) != 0)
-      return "the file is read-only";
+      return Tr("vmeprocs", "the file is read-only");
   }
   if (::access(Folder.c_str(), W_OK | X_OK) != 0) return ErrorWords(errno);
   return ErrorWords(Err);
@@ -346,15 +365,18 @@ bool SaveLevelOrOffer(std::string FileName) {
       Saved();
       return true;
     }
-    const std::string Text =
-        "Cannot save " + ExtractFileName(FileName) + " in " + FolderOf(FileName) + ": " + Why + ".";
+    const std::string Text = FormatText(Tr("vmeprocs", "Cannot save %1 in %2: %3."),
+                                        {ExtractFileName(FileName), FolderOf(FileName), Why});
     const std::string Own = LevelSets::OwnSetsFolder();
     if (Own.empty() || IsUnder(FileName, Own)) {
       ShowMessage(Text);
       return false;
     }
-    if (MessageDlg(Text + "\n\nSave it in your own level sets folder, " + Own + ", instead?",
-                   {TModalResult::mrYes, TModalResult::mrNo}) != TModalResult::mrYes)
+    if (MessageDlg(
+            Text + "\n\n" +
+                FormatText(Tr("vmeprocs", "Save it in your own level sets folder, %1, instead?"),
+                           {Own}),
+            {TModalResult::mrYes, TModalResult::mrNo}) != TModalResult::mrYes)
       return false;
     TSaveDialog& Dialog = *SaveDialog1;
     Dialog.InitialDir = LevelSets::MakeOwnSetsFolder();
@@ -392,11 +414,11 @@ std::string PaletteHint(int Col, int Row) {
   const std::string Char = " (" + CellChar(Entry) + ")";
   switch (Entry.Kind) {
     case ckEmpty:
-      return "Eraser" + Char;
+      return Tr("vmeprocs", "Eraser") + Char;
     case ckT:
-      return "Teal, solid, with a diagonal" + Char;
+      return Tr("vmeprocs", "Teal, solid, with a diagonal") + Char;
     case ckC:
-      return "Teal, solid" + Char;
+      return Tr("vmeprocs", "Teal, solid") + Char;
     default:
       return LevelFile::BrickColorName(PaletteCode(Col, Row)) + Char;
   }
@@ -457,7 +479,7 @@ void OpenLevelFile(const std::string& FileName) {
     throw;
   }
   if (!Opened) {
-    ShowMessage("Load aborted");
+    ShowMessage(Tr("vmeprocs", "Load aborted"));
     NewLevel();
     return;
   }
@@ -505,9 +527,10 @@ void ChooseBackground() {
   Dialog.InitialDir = ExtractFilePath(FileName);
   const std::string Name = ExtractFileName(FileName);
   if (LevelFile::IsLevelFileName(Name)) {
-    ShowMessage("The picture " + Name +
-                " is named like a level file: the game would take it for a level. Give it "
-                "another name.");
+    ShowMessage(FormatText(Tr("vmeprocs",
+                              "The picture %1 is named like a level file: the game would take "
+                              "it for a level. Give it another name."),
+                           {Name}));
     return;
   }
   {
@@ -516,11 +539,11 @@ void ChooseBackground() {
     try {
       LoadBackPicture(FileName, Picture);
     } catch (const EPictureSize& E) {
-      const std::string Width = IntToStr(LevelFile::FieldWidth);
-      ShowMessage("The picture is " + IntToStr(E.Width) + " x " + IntToStr(E.Height) +
-                  " pixels: a background must be " + Width + " x " +
-                  IntToStr(LevelFile::EditorPictureHeight) + " or " + Width + " x " +
-                  IntToStr(LevelFile::FieldHeight) + " pixels.");
+      ShowMessage(FormatText(
+          Tr("vmeprocs",
+             "The picture is %1 x %2 pixels: a background must be %3 x %4 or %3 x %5 pixels."),
+          {IntToStr(E.Width), IntToStr(E.Height), IntToStr(LevelFile::FieldWidth),
+           IntToStr(LevelFile::EditorPictureHeight), IntToStr(LevelFile::FieldHeight)}));
       return;
     }
   }
@@ -575,7 +598,7 @@ void SpeedEdited(int Value) {
 
 void ChooseLevelsFolder() {
   std::string Folder = StartFolder();
-  if (!SelectDirectory("Choose the levels folder", Folder)) return;
+  if (!SelectDirectory(Tr("vmeprocs", "Choose the levels folder"), Folder)) return;
   Folder = WithSlash(Folder);
   SetLevelsFolderSetting(Folder);
   SetFolder = Folder;
@@ -590,9 +613,9 @@ bool AskToSaveChanges() {
   if (!LevelChanged()) return true;
   std::string Name = ExtractFileName(LevelFileName);
   if (Name.empty()) Name = Doc.Name;
-  if (Name.empty()) Name = UntitledLevel;
+  if (Name.empty()) Name = UntitledLevel();
   const TModalResult Answer =
-      MessageDlg("Save changes to " + Name + "?",
+      MessageDlg(FormatText(Tr("vmeprocs", "Save changes to %1?"), {Name}),
                  {TModalResult::mrSave, TModalResult::mrDiscard, TModalResult::mrCancel});
   switch (Answer) {
     case TModalResult::mrSave:
@@ -635,6 +658,12 @@ bool GridLinesSetting() {
 void SetGridLinesSetting(bool Shown) {
   TSettingsFile Settings(SettingsApplication);
   Settings.SetValue(GridLinesKey, Shown);
+}
+
+std::string GameLanguageSetting() {
+  // The game's own settings file, beside the editor's.
+  const TSettingsFile Game("Velmora");
+  return Game.Value("Language", QString()).toString().toStdString();
 }
 
 }  // namespace LevEdit

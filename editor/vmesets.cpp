@@ -6,6 +6,7 @@
 #include "QtText.h"
 #include "SettingsFile.h"
 #include "SysUtils.h"
+#include "Translate.h"
 #include "vmeprocs.h"
 #include "vmevars.h"
 
@@ -91,25 +92,28 @@ void NewLevelSet() {
   const std::string Sets = LevelSets::MakeOwnSetsFolder();
   TSettingsFile Settings(SettingsApplication);
   std::vector<TFormField> Fields{
-      {"Set &name:", "", int(LevelSets::MaxValueChars), true},
-      {"&Author:", Settings.Value(AuthorKey, QString()).toString().toStdString(),
+      {Tr("vmesets", "Set &name:"), "", int(LevelSets::MaxValueChars), true},
+      {Tr("vmesets", "&Author:"), Settings.Value(AuthorKey, QString()).toString().toStdString(),
        int(LevelSets::MaxValueChars), false},
-      {"&Description:", "", int(LevelSets::MaxValueChars), false},
+      {Tr("vmesets", "&Description:"), "", int(LevelSets::MaxValueChars), false},
   };
-  if (!InputForm("New Level Set", "The set is made in your own level sets folder,\n" + Sets + ".",
-                 Fields))
+  if (!InputForm(
+          Tr("vmesets", "New Level Set"),
+          FormatText(Tr("vmesets", "The set is made in your own level sets folder,\n%1."), {Sets}),
+          Fields))
     return;
   const std::string Name = Trimmed(Fields[0].Value);
   if (Name.empty()) {
-    ShowMessage("A level set needs a name: no set was made.");
+    ShowMessage(Tr("vmesets", "A level set needs a name: no set was made."));
     return;
   }
   const std::string Author = Trimmed(Fields[1].Value);
   const std::string Folder = LevelSets::CreateLevelSet(Sets, Name, Author, Fields[2].Value);
   Settings.SetValue(AuthorKey, QString::fromStdString(Author));
   SetFolder = Folder;
-  View->SetStatus("Made the level set \"" + Name + "\" in " + Folder +
-                  ". Save a level to add it to the set.");
+  View->SetStatus(FormatText(
+      Tr("vmesets", "Made the level set \"%1\" in %2. Save a level to add it to the set."),
+      {Name, Folder}));
   SetLevelsChanged();
 }
 
@@ -162,11 +166,11 @@ TSetLevelsDialog::TSetLevelsDialog(QWidget* Parent)
       Heading(new QLabel(this)),
       Notes(new QLabel(this)),
       List(new QListWidget(this)),
-      OpenButton(new QPushButton("&Open", this)),
-      UpButton(new QPushButton("Move &Up", this)),
-      DownButton(new QPushButton("Move &Down", this)),
-      RemoveButton(new QPushButton("&Remove...", this)),
-      CloseButton(new QPushButton("Close", this)),
+      OpenButton(new QPushButton(QString::fromStdString(Tr("vmesets", "&Open")), this)),
+      UpButton(new QPushButton(QString::fromStdString(Tr("vmesets", "Move &Up")), this)),
+      DownButton(new QPushButton(QString::fromStdString(Tr("vmesets", "Move &Down")), this)),
+      RemoveButton(new QPushButton(QString::fromStdString(Tr("vmesets", "&Remove...")), this)),
+      CloseButton(new QPushButton(QString::fromStdString(Tr("vmesets", "Close")), this)),
       Drawer(new QTimer(this)) {
   Heading->setTextFormat(Qt::PlainText);
   Heading->setWordWrap(true);
@@ -211,17 +215,22 @@ TSetLevelsDialog::TSetLevelsDialog(QWidget* Parent)
 void TSetLevelsDialog::Refresh() {
   const int Was = Selected();
   const LevelSets::TLevelSet Set = LevelSets::ReadLevelSet(Folder, LevelSets::TSetKind::skOwn);
-  setWindowTitle(ProgramTextToQt("Levels of " + Set.Name));
-  std::string Head = Set.Name;
-  if (!Set.Author.empty()) Head += " by " + Set.Author;
-  Head += ": " + IntToStr(Set.LevelCount) + (Set.LevelCount == 1 ? " level" : " levels") +
-          (Set.CountCapped ? " or more" : "") + "\n" + Set.Folder;
-  Heading->setText(ProgramTextToQt(Head));
+  setWindowTitle(ProgramTextToQt(FormatText(Tr("vmesets", "Levels of %1"), {Set.Name})));
+  const std::string Who =
+      Set.Author.empty() ? Set.Name : FormatText(Tr("vmesets", "%1 by %2"), {Set.Name, Set.Author});
+  const std::string Count =
+      Set.CountCapped
+          ? TrN("vmesets", "%n level or more", QT_TRANSLATE_N_NOOP("vmesets", "%n levels or more"),
+                Set.LevelCount)
+          : TrN("vmesets", "%n level", QT_TRANSLATE_N_NOOP("vmesets", "%n levels"), Set.LevelCount);
+  Heading->setText(
+      ProgramTextToQt(FormatText(Tr("vmesets", "%1: %2"), {Who, Count}) + "\n" + Set.Folder));
   std::vector<std::string> Said;
-  if (Set.LevelCount == 0) Said.push_back("No level yet: save a level here to add it to the set.");
-  if (!Set.GapText().empty()) Said.push_back("Note: " + Set.GapText() + ".");
-  if (!Set.RenumberProblem.empty()) Said.push_back("Note: " + Set.RenumberProblem + ".");
-  if (!Set.DescriptionProblem.empty()) Said.push_back("Note: " + Set.DescriptionProblem + ".");
+  if (Set.LevelCount == 0)
+    Said.push_back(Tr("vmesets", "No level yet: save a level here to add it to the set."));
+  const std::string Note = Tr("vmesets", "Note: %1.");
+  for (const std::string& Problem : {Set.GapText(), Set.RenumberProblem, Set.DescriptionProblem})
+    if (!Problem.empty()) Said.push_back(FormatText(Note, {Problem}));
   std::string Text;
   for (const std::string& S : Said) Text += (Text.empty() ? "" : "\n") + S;
   Notes->setText(ProgramTextToQt(Text));
@@ -297,11 +306,17 @@ void TSetLevelsDialog::RemoveSelected() {
   const std::string File = LevelSets::LevelPath(Folder, Number);
   const std::string Title = LevelTitle(File);
   const bool Open = LevelFileName == File;
-  std::string Question = "Remove " + ExtractFileName(File) +
-                         (Title.empty() ? "" : ", \"" + Title + "\",") +
-                         " from the set? Its file is deleted, and the levels after it move up "
-                         "one place.";
-  if (Open) Question += "\nIt stays in the editor as a level not yet saved.";
+  std::string Question =
+      Title.empty()
+          ? FormatText(Tr("vmesets",
+                          "Remove %1 from the set? Its file is deleted, and the levels after it "
+                          "move up one place."),
+                       {ExtractFileName(File)})
+          : FormatText(Tr("vmesets",
+                          "Remove %1, \"%2\", from the set? Its file is deleted, and the levels "
+                          "after it move up one place."),
+                       {ExtractFileName(File), Title});
+  if (Open) Question += "\n" + Tr("vmesets", "It stays in the editor as a level not yet saved.");
   if (MessageDlg(Question, {TModalResult::mrNo, TModalResult::mrYes}) != TModalResult::mrYes)
     return;
   try {
@@ -320,8 +335,9 @@ void TSetLevelsDialog::RemoveSelected() {
 void ShowSetLevels(QWidget* Parent) {
   if (SetFolder.empty() || !IsLevelSet(SetFolder)) {
     ShowMessage(
-        "There is no level set to list yet: make one with File > New Level Set..., or open or "
-        "save a level of a set.");
+        Tr("vmesets",
+           "There is no level set to list yet: make one with File > New Level Set..., or open "
+           "or save a level of a set."));
     return;
   }
   if (!Panel()) Panel() = new TSetLevelsDialog(Parent);

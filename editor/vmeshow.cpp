@@ -45,7 +45,7 @@ bool LevelChanged() { return !SavedDoc || !Doc.SameLevel(*SavedDoc); }
 
 void UpdateCaption() {
   const bool Changed = LevelChanged();
-  std::string Caption = AppTitle;
+  std::string Caption = AppTitle();
   if (!LevelFileName.empty()) Caption += " - " + ExtractFileName(LevelFileName);
   if (Changed) Caption += "*";
   View->SetCaption(Caption);

@@ -1,6 +1,7 @@
 #include "vmeundo.h"
 
 #include "Dialogs.h"
+#include "Translate.h"
 #include "vmeshow.h"
 #include "vmevars.h"
 
@@ -95,10 +96,12 @@ void ShowPicture(const std::shared_ptr<const TBitmap>& Picture, const TPatch& Se
 }
 
 // A change already made when it is recorded: the first redo, which
-// QUndoStack::push runs, does nothing.
+// QUndoStack::push runs, does nothing. Its caption, marked for translation
+// where it is written, names it in the Edit menu in the language installed.
 class TStep : public QUndoCommand {
  public:
-  explicit TStep(const char* Caption) : QUndoCommand(QString::fromLatin1(Caption)) {}
+  explicit TStep(const char* Caption)
+      : QUndoCommand(QString::fromStdString(Tr("vmeundo", Caption))) {}
   void redo() override {
     if (Fresh) {
       Fresh = false;
@@ -184,7 +187,8 @@ class TTypedStep : public TStep {
 class TNameStep final : public TTypedStep<std::string> {
  public:
   TNameStep(std::string Before, std::string After)
-      : TTypedStep("Name", siName, std::move(Before), std::move(After)) {}
+      : TTypedStep(QT_TRANSLATE_NOOP("vmeundo", "Name"), siName, std::move(Before),
+                   std::move(After)) {}
 
  private:
   void Apply(bool ToAfter) override {
@@ -196,7 +200,8 @@ class TNameStep final : public TTypedStep<std::string> {
 class TSpeedStep final : public TTypedStep<TSpeedChoice> {
  public:
   TSpeedStep(TSpeedChoice Before, TSpeedChoice After)
-      : TTypedStep("Speed", siSpeed, std::move(Before), std::move(After)) {}
+      : TTypedStep(QT_TRANSLATE_NOOP("vmeundo", "Speed"), siSpeed, std::move(Before),
+                   std::move(After)) {}
 
  private:
   bool Typed() const override { return Before.Custom == After.Custom; }
@@ -209,7 +214,7 @@ class TSpeedStep final : public TTypedStep<TSpeedChoice> {
 class TBackgroundStep final : public TStep {
  public:
   TBackgroundStep(TBackgroundChoice Before, TBackgroundChoice After)
-      : TStep("Background"),
+      : TStep(QT_TRANSLATE_NOOP("vmeundo", "Background")),
         Before(std::move(Before)),
         After(std::move(After)),
         EdgesBefore(EdgesBeforeRepaint ? std::move(*EdgesBeforeRepaint) : Edges()),

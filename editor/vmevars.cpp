@@ -1,6 +1,10 @@
 #include "vmevars.h"
 
+#include "Translate.h"
+
 namespace LevEdit {
+
+std::string AppTitle() { return Tr("vmLevEdit", "Velmora Level Editor"); }
 
 TLevelDoc Doc;
 std::optional<TLevelDoc> SavedDoc;

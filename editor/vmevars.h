@@ -20,8 +20,9 @@
 
 namespace LevEdit {
 
-// The program's name, and the window caption of a new level.
-inline const std::string AppTitle = "Velmora Level Editor";
+// The program's name, and the window caption of a new level, in the
+// language installed.
+std::string AppTitle();
 // The window's client area: the grid's panel on the left, the settings and
 // the palette on the right.
 constexpr int ClientWidth = 790;

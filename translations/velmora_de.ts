@@ -244,6 +244,160 @@
     </message>
 </context>
 <context>
+    <name>vmEdit1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>New Level Se&amp;t...</source>
+        <translation>Neue &amp;Level-Sammlung...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left to Right</source>
+        <translation>Links nach rechts &amp;spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Grid Lines</source>
+        <translation>&amp;Gitterlinien</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>Levels of This &amp;Set...</source>
+        <translation>Level dieser &amp;Sammlung...</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Level</source>
+        <translation>Dieses Level &amp;spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Set Levels Folder..</source>
+        <translation>&amp;Level-Ordner festlegen...</translation>
+    </message>
+    <message>
+        <source>Level Name:</source>
+        <translation>Level-Name:</translation>
+    </message>
+    <message>
+        <source>Background Image:</source>
+        <translation>Hintergrundbild:</translation>
+    </message>
+    <message>
+        <source>Use Default Background</source>
+        <translation>Standardhintergrund</translation>
+    </message>
+    <message>
+        <source>Custom Background</source>
+        <translation>Eigener Hintergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Select..</source>
+        <translation>&amp;Wählen...</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Hinweis:</translation>
+    </message>
+    <message>
+        <source>Level Speed:</source>
+        <translation>Level-Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Use default speed</source>
+        <translation>Standardgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Custom Speed</source>
+        <translation>Eigene Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Please choose a brick:</source>
+        <translation>Bitte wählen Sie einen Stein:</translation>
+    </message>
+    <message>
+        <source>Note: Saving the level puts a copy of<byte value="xd"/> this image beside it, for the game.</source>
+        <translation>Hinweis: Beim Speichern kommt eine Kopie<byte value="xd"/> des Bildes für das Spiel neben das Level.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmLevEdit</name>
+    <message>
+        <source>Untitled Level</source>
+        <translation>Unbenanntes Level</translation>
+    </message>
+    <message>
+        <source>Velmora Level Editor</source>
+        <translation>Velmora-Level-Editor</translation>
+    </message>
+    <message>
+        <source>The level editor of Velmora: paints levels and makes level sets for the game.</source>
+        <translation>Der Level-Editor von Velmora: malt Level und legt Level-Sammlungen für das Spiel an.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>vmSound</name>
     <message>
         <source>Volume</source>
@@ -319,6 +473,372 @@
     <message>
         <source>Makes every game of the run a practice game: none enters a hall of fame. The level editor&apos;s test plays are such games.</source>
         <translation>Macht jedes Spiel dieses Laufs zum Übungsspiel: Keines kommt in eine Ruhmeshalle. Die Probespiele des Level-Editors sind solche Spiele.</translation>
+    </message>
+</context>
+<context>
+    <name>vmecheck</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... und %n weiterer.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No brick is walled in: every brick can be reached.</source>
+        <translation>Kein Stein ist eingemauert: Jeder Stein kann erreicht werden.</translation>
+    </message>
+    <message>
+        <source>Save the level anyway?</source>
+        <translation>Das Level trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Play the level anyway?</source>
+        <translation>Das Level trotzdem spielen?</translation>
+    </message>
+</context>
+<context>
+    <name>vmeplay</name>
+    <message>
+        <source>The game is still running the level: close it to play the level again.</source>
+        <translation>Das Spiel läuft noch mit dem Level: Schließen Sie es, um das Level erneut zu spielen.</translation>
+    </message>
+    <message>
+        <source>The level has no brick that can be broken, so the game would end as soon as it starts. Place a coloured brick first.</source>
+        <translation>Das Level hat keinen Stein, der zerschlagen werden kann, also wäre das Spiel zu Ende, sobald es beginnt. Setzen Sie zuerst einen farbigen Stein.</translation>
+    </message>
+    <message>
+        <source>The game was not found beside the editor: %1</source>
+        <translation>Das Spiel wurde nicht neben dem Editor gefunden: %1</translation>
+    </message>
+    <message>
+        <source>No folder could be made for the level: %1</source>
+        <translation>Für das Level konnte kein Ordner angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The level could not be written to %1</source>
+        <translation>Das Level konnte nicht in %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The game could not be started: %1</source>
+        <translation>Das Spiel konnte nicht gestartet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmeprocs</name>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>JPEG-Fehler Nr. %1</translation>
+    </message>
+    <message>
+        <source>the current folder</source>
+        <translation>dem aktuellen Ordner</translation>
+    </message>
+    <message>
+        <source>Picture %1 already beside the level.</source>
+        <translation>Bild %1 liegt schon neben dem Level.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the game cannot take that name for a picture.</source>
+        <translation>Bild %1 nicht kopiert: Das Spiel kann diesen Namen nicht für ein Bild nehmen.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the editor found no such picture to copy.</source>
+        <translation>Bild %1 nicht kopiert: Der Editor hat kein solches Bild zum Kopieren gefunden.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: %2.</source>
+        <translation>Bild %1 nicht kopiert: %2.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: %1 beside the level is a symbolic link to %2, which leads to no file; no file is made where it points.</source>
+        <translation>Bild %1 nicht kopiert: %1 neben dem Level ist ein symbolischer Link auf %2, der zu keiner Datei führt; dort, wohin er zeigt, wird keine Datei angelegt.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: something that is no picture has that name beside the level.</source>
+        <translation>Bild %1 nicht kopiert: Neben dem Level trägt etwas diesen Namen, das kein Bild ist.</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder already holds a different %1.
+Replace it with the picture you chose?</source>
+        <translation>Im Ordner des Levels liegt schon eine andere Datei %1.
+Soll sie durch das gewählte Bild ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder holds %1, a symbolic link to a different picture, %2.
+Replace %2 with the picture you chose? The link stays as it is.</source>
+        <translation>Im Ordner des Levels liegt %1, ein symbolischer Link auf ein anderes Bild, %2.
+Soll %2 durch das gewählte Bild ersetzt werden? Der Link bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the different one beside the level was kept.</source>
+        <translation>Bild %1 nicht kopiert: Die andere Datei neben dem Level wurde behalten.</translation>
+    </message>
+    <message>
+        <source>Picture %1 copied beside the level.</source>
+        <translation>Bild %1 neben das Level kopiert.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Choose a Background Image</source>
+        <translation>Hintergrundbild wählen</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Level Files</source>
+        <translation>Level-Dateien</translation>
+    </message>
+    <message>
+        <source>Save Level As</source>
+        <translation>Level speichern unter</translation>
+    </message>
+    <message>
+        <source>Open Level</source>
+        <translation>Level öffnen</translation>
+    </message>
+    <message>
+        <source>The level&apos;s name is too long to be kept whole: the level file would hold %1 bytes, and the game reads level files of at most %2 bytes. Shorten the name.</source>
+        <translation>Der Name des Levels ist zu lang, um ganz erhalten zu bleiben: Die Level-Datei wäre %1 Bytes groß, und das Spiel liest Level-Dateien von höchstens %2 Bytes. Kürzen Sie den Namen.</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>Ihr Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>die Datei ist zu groß für den Datenträger</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>a part of the folder&apos;s path is not a folder</source>
+        <translation>ein Teil des Ordnerpfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>auf den Datenträger konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>that is not a folder</source>
+        <translation>das ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads to no file</source>
+        <translation>es ist ein symbolischer Link, der zu keiner Datei führt</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>ein Ordner trägt diesen Namen</translation>
+    </message>
+    <message>
+        <source>something that is not a file has that name</source>
+        <translation>etwas, das keine Datei ist, trägt diesen Namen</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Cannot save %1 in %2: %3.</source>
+        <translation>%1 kann nicht in %2 gespeichert werden: %3.</translation>
+    </message>
+    <message>
+        <source>Save it in your own level sets folder, %1, instead?</source>
+        <translation>Stattdessen in Ihrem eigenen Ordner für Level-Sammlungen, %1, speichern?</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>Teal, solid, with a diagonal</source>
+        <translation>Blaugrün, massiv, mit Diagonale</translation>
+    </message>
+    <message>
+        <source>Teal, solid</source>
+        <translation>Blaugrün, massiv</translation>
+    </message>
+    <message>
+        <source>Load aborted</source>
+        <translation>Laden abgebrochen</translation>
+    </message>
+    <message>
+        <source>The picture %1 is named like a level file: the game would take it for a level. Give it another name.</source>
+        <translation>Das Bild %1 ist wie eine Level-Datei benannt: Das Spiel würde es für ein Level halten. Geben Sie ihm einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels: a background must be %3 x %4 or %3 x %5 pixels.</source>
+        <translation>Das Bild ist %1 x %2 Pixel groß: Ein Hintergrund muss %3 x %4 oder %3 x %5 Pixel groß sein.</translation>
+    </message>
+    <message>
+        <source>Choose the levels folder</source>
+        <translation>Level-Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an „%1“ speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>vmesets</name>
+    <message>
+        <source>Set &amp;name:</source>
+        <translation>&amp;Name der Sammlung:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Beschreibung:</translation>
+    </message>
+    <message>
+        <source>New Level Set</source>
+        <translation>Neue Level-Sammlung</translation>
+    </message>
+    <message>
+        <source>The set is made in your own level sets folder,
+%1.</source>
+        <translation>Die Sammlung wird in Ihrem eigenen Ordner für Level-Sammlungen angelegt,
+%1.</translation>
+    </message>
+    <message>
+        <source>A level set needs a name: no set was made.</source>
+        <translation>Eine Level-Sammlung braucht einen Namen: Es wurde keine Sammlung angelegt.</translation>
+    </message>
+    <message>
+        <source>Made the level set &quot;%1&quot; in %2. Save a level to add it to the set.</source>
+        <translation>Level-Sammlung „%1“ in %2 angelegt. Speichern Sie ein Level, um es der Sammlung hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Entfernen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Levels of %1</source>
+        <translation>Level von %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels or more</source>
+        <translation>
+            <numerusform>%n Level oder mehr</numerusform>
+            <numerusform>%n Level oder mehr</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n Level</numerusform>
+            <numerusform>%n Level</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No level yet: save a level here to add it to the set.</source>
+        <translation>Noch kein Level: Speichern Sie hier ein Level, um es der Sammlung hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Hinweis: %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the set? Its file is deleted, and the levels after it move up one place.</source>
+        <translation>%1 aus der Sammlung entfernen? Die Datei wird gelöscht, und die Level danach rücken um einen Platz auf.</translation>
+    </message>
+    <message>
+        <source>Remove %1, &quot;%2&quot;, from the set? Its file is deleted, and the levels after it move up one place.</source>
+        <translation>%1, „%2“, aus der Sammlung entfernen? Die Datei wird gelöscht, und die Level danach rücken um einen Platz auf.</translation>
+    </message>
+    <message>
+        <source>It stays in the editor as a level not yet saved.</source>
+        <translation>Es bleibt im Editor als noch nicht gespeichertes Level.</translation>
+    </message>
+    <message>
+        <source>There is no level set to list yet: make one with File &gt; New Level Set..., or open or save a level of a set.</source>
+        <translation>Es gibt noch keine Level-Sammlung zum Anzeigen: Legen Sie mit Datei &gt; Neue Level-Sammlung... eine an, oder öffnen oder speichern Sie ein Level einer Sammlung.</translation>
+    </message>
+</context>
+<context>
+    <name>vmeundo</name>
+    <message>
+        <source>Stamp</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Radieren</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Malen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,160 @@
     </message>
 </context>
 <context>
+    <name>vmEdit1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>New Level Se&amp;t...</source>
+        <translation>Nuevo &amp;conjunto de niveles...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Guardar co&amp;mo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left to Right</source>
+        <translation>Refle&amp;jar de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Grid Lines</source>
+        <translation>&amp;Líneas de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Nivel</translation>
+    </message>
+    <message>
+        <source>Levels of This &amp;Set...</source>
+        <translation>Niveles de este &amp;conjunto...</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>Com&amp;probar</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Probar</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Level</source>
+        <translation>&amp;Jugar este nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Set Levels Folder..</source>
+        <translation>Elegir la &amp;carpeta de niveles...</translation>
+    </message>
+    <message>
+        <source>Level Name:</source>
+        <translation>Nombre del nivel:</translation>
+    </message>
+    <message>
+        <source>Background Image:</source>
+        <translation>Imagen de fondo:</translation>
+    </message>
+    <message>
+        <source>Use Default Background</source>
+        <translation>Fondo predeterminado</translation>
+    </message>
+    <message>
+        <source>Custom Background</source>
+        <translation>Fondo propio</translation>
+    </message>
+    <message>
+        <source>&amp;Select..</source>
+        <translation>E&amp;legir...</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>Level Speed:</source>
+        <translation>Velocidad del nivel:</translation>
+    </message>
+    <message>
+        <source>Use default speed</source>
+        <translation>Velocidad predeterminada</translation>
+    </message>
+    <message>
+        <source>Custom Speed</source>
+        <translation>Velocidad propia</translation>
+    </message>
+    <message>
+        <source>Please choose a brick:</source>
+        <translation>Elija un ladrillo:</translation>
+    </message>
+    <message>
+        <source>Note: Saving the level puts a copy of<byte value="xd"/> this image beside it, for the game.</source>
+        <translation>Nota: al guardar el nivel, una copia de<byte value="xd"/> la imagen queda a su lado, para el juego.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmLevEdit</name>
+    <message>
+        <source>Untitled Level</source>
+        <translation>Nivel sin título</translation>
+    </message>
+    <message>
+        <source>Velmora Level Editor</source>
+        <translation>Editor de niveles de Velmora</translation>
+    </message>
+    <message>
+        <source>The level editor of Velmora: paints levels and makes level sets for the game.</source>
+        <translation>El editor de niveles de Velmora: pinta niveles y crea conjuntos de niveles para el juego.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
     <name>vmSound</name>
     <message>
         <source>Volume</source>
@@ -319,6 +473,372 @@
     <message>
         <source>Makes every game of the run a practice game: none enters a hall of fame. The level editor&apos;s test plays are such games.</source>
         <translation>Hace de cada partida de esta ejecución una partida de práctica: ninguna entra en un salón de la fama. Las pruebas del editor de niveles son partidas así.</translation>
+    </message>
+</context>
+<context>
+    <name>vmecheck</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... y %n más.</numerusform>
+            <numerusform>... y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No brick is walled in: every brick can be reached.</source>
+        <translation>Ningún ladrillo está emparedado: se puede llegar a todos los ladrillos.</translation>
+    </message>
+    <message>
+        <source>Save the level anyway?</source>
+        <translation>¿Guardar el nivel de todos modos?</translation>
+    </message>
+    <message>
+        <source>Play the level anyway?</source>
+        <translation>¿Jugar el nivel de todos modos?</translation>
+    </message>
+</context>
+<context>
+    <name>vmeplay</name>
+    <message>
+        <source>The game is still running the level: close it to play the level again.</source>
+        <translation>El juego aún está ejecutando el nivel: ciérrelo para volver a jugar el nivel.</translation>
+    </message>
+    <message>
+        <source>The level has no brick that can be broken, so the game would end as soon as it starts. Place a coloured brick first.</source>
+        <translation>El nivel no tiene ningún ladrillo que se pueda romper, así que la partida terminaría nada más empezar. Coloque primero un ladrillo de color.</translation>
+    </message>
+    <message>
+        <source>The game was not found beside the editor: %1</source>
+        <translation>No se encontró el juego junto al editor: %1</translation>
+    </message>
+    <message>
+        <source>No folder could be made for the level: %1</source>
+        <translation>No se pudo crear una carpeta para el nivel: %1</translation>
+    </message>
+    <message>
+        <source>The level could not be written to %1</source>
+        <translation>No se pudo escribir el nivel en %1</translation>
+    </message>
+    <message>
+        <source>The game could not be started: %1</source>
+        <translation>No se pudo iniciar el juego: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmeprocs</name>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Error JPEG n.º %1</translation>
+    </message>
+    <message>
+        <source>the current folder</source>
+        <translation>la carpeta actual</translation>
+    </message>
+    <message>
+        <source>Picture %1 already beside the level.</source>
+        <translation>Imagen %1 ya junto al nivel.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the game cannot take that name for a picture.</source>
+        <translation>Imagen %1 no copiada: el juego no puede usar ese nombre para una imagen.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the editor found no such picture to copy.</source>
+        <translation>Imagen %1 no copiada: el editor no encontró esa imagen para copiarla.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: %2.</source>
+        <translation>Imagen %1 no copiada: %2.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: %1 beside the level is a symbolic link to %2, which leads to no file; no file is made where it points.</source>
+        <translation>Imagen %1 no copiada: %1, junto al nivel, es un enlace simbólico a %2, que no lleva a ningún archivo; no se crea ningún archivo donde apunta.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: something that is no picture has that name beside the level.</source>
+        <translation>Imagen %1 no copiada: junto al nivel, algo que no es una imagen tiene ese nombre.</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder already holds a different %1.
+Replace it with the picture you chose?</source>
+        <translation>La carpeta del nivel ya contiene otro archivo %1.
+¿Reemplazarlo por la imagen que eligió?</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder holds %1, a symbolic link to a different picture, %2.
+Replace %2 with the picture you chose? The link stays as it is.</source>
+        <translation>La carpeta del nivel contiene %1, un enlace simbólico a otra imagen, %2.
+¿Reemplazar %2 por la imagen que eligió? El enlace se queda como está.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the different one beside the level was kept.</source>
+        <translation>Imagen %1 no copiada: se conservó el otro archivo que está junto al nivel.</translation>
+    </message>
+    <message>
+        <source>Picture %1 copied beside the level.</source>
+        <translation>Imagen %1 copiada junto al nivel.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 guardado.</translation>
+    </message>
+    <message>
+        <source>Choose a Background Image</source>
+        <translation>Elegir una imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Level Files</source>
+        <translation>Archivos de nivel</translation>
+    </message>
+    <message>
+        <source>Save Level As</source>
+        <translation>Guardar nivel como</translation>
+    </message>
+    <message>
+        <source>Open Level</source>
+        <translation>Abrir nivel</translation>
+    </message>
+    <message>
+        <source>The level&apos;s name is too long to be kept whole: the level file would hold %1 bytes, and the game reads level files of at most %2 bytes. Shorten the name.</source>
+        <translation>El nombre del nivel es demasiado largo para conservarlo entero: el archivo de nivel ocuparía %1 bytes, y el juego lee archivos de nivel de %2 bytes como máximo. Acorte el nombre.</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>su cuota de disco se ha agotado</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>el archivo es demasiado grande para el disco</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>a part of the folder&apos;s path is not a folder</source>
+        <translation>una parte de la ruta de la carpeta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>no se pudo escribir en el disco</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>no se pudo escribir el archivo</translation>
+    </message>
+    <message>
+        <source>that is not a folder</source>
+        <translation>eso no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads to no file</source>
+        <translation>es un enlace simbólico que no lleva a ningún archivo</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>una carpeta tiene ese nombre</translation>
+    </message>
+    <message>
+        <source>something that is not a file has that name</source>
+        <translation>algo que no es un archivo tiene ese nombre</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Cannot save %1 in %2: %3.</source>
+        <translation>No se puede guardar %1 en %2: %3.</translation>
+    </message>
+    <message>
+        <source>Save it in your own level sets folder, %1, instead?</source>
+        <translation>¿Guardarlo en su lugar en su propia carpeta de conjuntos de niveles, %1?</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Teal, solid, with a diagonal</source>
+        <translation>Verde azulado, sólido, con una diagonal</translation>
+    </message>
+    <message>
+        <source>Teal, solid</source>
+        <translation>Verde azulado, sólido</translation>
+    </message>
+    <message>
+        <source>Load aborted</source>
+        <translation>Carga interrumpida</translation>
+    </message>
+    <message>
+        <source>The picture %1 is named like a level file: the game would take it for a level. Give it another name.</source>
+        <translation>La imagen %1 tiene nombre de archivo de nivel: el juego la tomaría por un nivel. Dele otro nombre.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels: a background must be %3 x %4 or %3 x %5 pixels.</source>
+        <translation>La imagen mide %1 x %2 píxeles: un fondo debe medir %3 x %4 o %3 x %5 píxeles.</translation>
+    </message>
+    <message>
+        <source>Choose the levels folder</source>
+        <translation>Elegir la carpeta de niveles</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios de «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>vmesets</name>
+    <message>
+        <source>Set &amp;name:</source>
+        <translation>&amp;Nombre del conjunto:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Descripción:</translation>
+    </message>
+    <message>
+        <source>New Level Set</source>
+        <translation>Nuevo conjunto de niveles</translation>
+    </message>
+    <message>
+        <source>The set is made in your own level sets folder,
+%1.</source>
+        <translation>El conjunto se crea en su propia carpeta de conjuntos de niveles,
+%1.</translation>
+    </message>
+    <message>
+        <source>A level set needs a name: no set was made.</source>
+        <translation>Un conjunto de niveles necesita un nombre: no se creó ningún conjunto.</translation>
+    </message>
+    <message>
+        <source>Made the level set &quot;%1&quot; in %2. Save a level to add it to the set.</source>
+        <translation>Conjunto de niveles «%1» creado en %2. Guarde un nivel para añadirlo al conjunto.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Quitar...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Levels of %1</source>
+        <translation>Niveles de %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1, de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels or more</source>
+        <translation>
+            <numerusform>%n nivel o más</numerusform>
+            <numerusform>%n niveles o más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n nivel</numerusform>
+            <numerusform>%n niveles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No level yet: save a level here to add it to the set.</source>
+        <translation>Aún no hay ningún nivel: guarde aquí un nivel para añadirlo al conjunto.</translation>
+    </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Nota: %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the set? Its file is deleted, and the levels after it move up one place.</source>
+        <translation>¿Quitar %1 del conjunto? Su archivo se borra, y los niveles siguientes suben un puesto.</translation>
+    </message>
+    <message>
+        <source>Remove %1, &quot;%2&quot;, from the set? Its file is deleted, and the levels after it move up one place.</source>
+        <translation>¿Quitar %1, «%2», del conjunto? Su archivo se borra, y los niveles siguientes suben un puesto.</translation>
+    </message>
+    <message>
+        <source>It stays in the editor as a level not yet saved.</source>
+        <translation>Se queda en el editor como un nivel aún sin guardar.</translation>
+    </message>
+    <message>
+        <source>There is no level set to list yet: make one with File &gt; New Level Set..., or open or save a level of a set.</source>
+        <translation>Aún no hay ningún conjunto de niveles que mostrar: cree uno con Archivo &gt; Nuevo conjunto de niveles..., o abra o guarde un nivel de un conjunto.</translation>
+    </message>
+</context>
+<context>
+    <name>vmeundo</name>
+    <message>
+        <source>Stamp</source>
+        <translation>Colocar</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Rellenar</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Pintar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,160 @@
     </message>
 </context>
 <context>
+    <name>vmEdit1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>New Level Se&amp;t...</source>
+        <translation>Nouvelle sé&amp;rie de niveaux...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left to Right</source>
+        <translation>&amp;Miroir de gauche à droite</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Grid Lines</source>
+        <translation>&amp;Lignes de la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Niveau</translation>
+    </message>
+    <message>
+        <source>Levels of This &amp;Set...</source>
+        <translation>Niveaux de cette &amp;série...</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Tester</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Level</source>
+        <translation>&amp;Jouer ce niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Set Levels Folder..</source>
+        <translation>Choisir le &amp;dossier de niveaux...</translation>
+    </message>
+    <message>
+        <source>Level Name:</source>
+        <translation>Nom du niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Background Image:</source>
+        <translation>Image de fond&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Use Default Background</source>
+        <translation>Fond par défaut</translation>
+    </message>
+    <message>
+        <source>Custom Background</source>
+        <translation>Fond personnalisé</translation>
+    </message>
+    <message>
+        <source>&amp;Select..</source>
+        <translation>&amp;Choisir...</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Remarque&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Level Speed:</source>
+        <translation>Vitesse du niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Use default speed</source>
+        <translation>Vitesse par défaut</translation>
+    </message>
+    <message>
+        <source>Custom Speed</source>
+        <translation>Vitesse personnalisée</translation>
+    </message>
+    <message>
+        <source>Please choose a brick:</source>
+        <translation>Choisissez une brique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Note: Saving the level puts a copy of<byte value="xd"/> this image beside it, for the game.</source>
+        <translation>Remarque&#xa0;: l’enregistrement met une copie<byte value="xd"/> de l’image à côté du niveau, pour le jeu.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmLevEdit</name>
+    <message>
+        <source>Untitled Level</source>
+        <translation>Niveau sans titre</translation>
+    </message>
+    <message>
+        <source>Velmora Level Editor</source>
+        <translation>Éditeur de niveaux de Velmora</translation>
+    </message>
+    <message>
+        <source>The level editor of Velmora: paints levels and makes level sets for the game.</source>
+        <translation>L’éditeur de niveaux de Velmora&#xa0;: dessine des niveaux et crée des séries de niveaux pour le jeu.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>vmSound</name>
     <message>
         <source>Volume</source>
@@ -319,6 +473,372 @@
     <message>
         <source>Makes every game of the run a practice game: none enters a hall of fame. The level editor&apos;s test plays are such games.</source>
         <translation>Fait de chaque partie de la session une partie d’entraînement&#xa0;: aucune n’entre dans un tableau d’honneur. Les essais de l’éditeur de niveaux sont de telles parties.</translation>
+    </message>
+</context>
+<context>
+    <name>vmecheck</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... et %n autre.</numerusform>
+            <numerusform>... et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No brick is walled in: every brick can be reached.</source>
+        <translation>Aucune brique n’est emmurée&#xa0;: chaque brique peut être atteinte.</translation>
+    </message>
+    <message>
+        <source>Save the level anyway?</source>
+        <translation>Enregistrer le niveau quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Play the level anyway?</source>
+        <translation>Jouer le niveau quand même&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>vmeplay</name>
+    <message>
+        <source>The game is still running the level: close it to play the level again.</source>
+        <translation>Le jeu tourne encore avec le niveau&#xa0;: fermez-le pour rejouer le niveau.</translation>
+    </message>
+    <message>
+        <source>The level has no brick that can be broken, so the game would end as soon as it starts. Place a coloured brick first.</source>
+        <translation>Le niveau n’a aucune brique qui puisse être cassée, donc la partie se terminerait dès son début. Placez d’abord une brique de couleur.</translation>
+    </message>
+    <message>
+        <source>The game was not found beside the editor: %1</source>
+        <translation>Le jeu est introuvable à côté de l’éditeur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No folder could be made for the level: %1</source>
+        <translation>Aucun dossier n’a pu être créé pour le niveau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The level could not be written to %1</source>
+        <translation>Le niveau n’a pas pu être écrit dans %1</translation>
+    </message>
+    <message>
+        <source>The game could not be started: %1</source>
+        <translation>Le jeu n’a pas pu être lancé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmeprocs</name>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Erreur JPEG n°&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>the current folder</source>
+        <translation>le dossier courant</translation>
+    </message>
+    <message>
+        <source>Picture %1 already beside the level.</source>
+        <translation>Image %1 déjà à côté du niveau.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the game cannot take that name for a picture.</source>
+        <translation>Image %1 non copiée&#xa0;: le jeu ne peut pas prendre ce nom pour une image.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the editor found no such picture to copy.</source>
+        <translation>Image %1 non copiée&#xa0;: l’éditeur n’a trouvé aucune image de ce nom à copier.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: %2.</source>
+        <translation>Image %1 non copiée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: %1 beside the level is a symbolic link to %2, which leads to no file; no file is made where it points.</source>
+        <translation>Image %1 non copiée&#xa0;: %1, à côté du niveau, est un lien symbolique vers %2, qui ne mène à aucun fichier&#xa0;; aucun fichier n’est créé là où il pointe.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: something that is no picture has that name beside the level.</source>
+        <translation>Image %1 non copiée&#xa0;: à côté du niveau, quelque chose qui n’est pas une image porte ce nom.</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder already holds a different %1.
+Replace it with the picture you chose?</source>
+        <translation>Le dossier du niveau contient déjà un autre fichier %1.
+Le remplacer par l’image choisie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder holds %1, a symbolic link to a different picture, %2.
+Replace %2 with the picture you chose? The link stays as it is.</source>
+        <translation>Le dossier du niveau contient %1, un lien symbolique vers une autre image, %2.
+Remplacer %2 par l’image choisie&#xa0;? Le lien reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the different one beside the level was kept.</source>
+        <translation>Image %1 non copiée&#xa0;: l’autre fichier, à côté du niveau, a été gardé.</translation>
+    </message>
+    <message>
+        <source>Picture %1 copied beside the level.</source>
+        <translation>Image %1 copiée à côté du niveau.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 enregistré.</translation>
+    </message>
+    <message>
+        <source>Choose a Background Image</source>
+        <translation>Choisir une image de fond</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Level Files</source>
+        <translation>Fichiers de niveau</translation>
+    </message>
+    <message>
+        <source>Save Level As</source>
+        <translation>Enregistrer le niveau sous</translation>
+    </message>
+    <message>
+        <source>Open Level</source>
+        <translation>Ouvrir un niveau</translation>
+    </message>
+    <message>
+        <source>The level&apos;s name is too long to be kept whole: the level file would hold %1 bytes, and the game reads level files of at most %2 bytes. Shorten the name.</source>
+        <translation>Le nom du niveau est trop long pour être gardé en entier&#xa0;: le fichier de niveau ferait %1 octets, et le jeu lit des fichiers de niveau d’au plus %2 octets. Raccourcissez le nom.</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>votre quota disque est épuisé</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>le fichier est trop gros pour le disque</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>le dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>a part of the folder&apos;s path is not a folder</source>
+        <translation>une partie du chemin du dossier n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>l’écriture sur le disque a échoué</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>that is not a folder</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads to no file</source>
+        <translation>c’est un lien symbolique qui ne mène à aucun fichier</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>un dossier porte ce nom</translation>
+    </message>
+    <message>
+        <source>something that is not a file has that name</source>
+        <translation>quelque chose qui n’est pas un fichier porte ce nom</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Cannot save %1 in %2: %3.</source>
+        <translation>Impossible d’enregistrer %1 dans %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Save it in your own level sets folder, %1, instead?</source>
+        <translation>L’enregistrer plutôt dans votre propre dossier de séries de niveaux, %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Teal, solid, with a diagonal</source>
+        <translation>Bleu canard, solide, avec une diagonale</translation>
+    </message>
+    <message>
+        <source>Teal, solid</source>
+        <translation>Bleu canard, solide</translation>
+    </message>
+    <message>
+        <source>Load aborted</source>
+        <translation>Chargement interrompu</translation>
+    </message>
+    <message>
+        <source>The picture %1 is named like a level file: the game would take it for a level. Give it another name.</source>
+        <translation>L’image %1 porte un nom de fichier de niveau&#xa0;: le jeu la prendrait pour un niveau. Donnez-lui un autre nom.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels: a background must be %3 x %4 or %3 x %5 pixels.</source>
+        <translation>L’image fait %1 x %2 pixels&#xa0;: un fond doit faire %3 x %4 ou %3 x %5 pixels.</translation>
+    </message>
+    <message>
+        <source>Choose the levels folder</source>
+        <translation>Choisir le dossier de niveaux</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>vmesets</name>
+    <message>
+        <source>Set &amp;name:</source>
+        <translation>&amp;Nom de la série&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Auteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Description&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New Level Set</source>
+        <translation>Nouvelle série de niveaux</translation>
+    </message>
+    <message>
+        <source>The set is made in your own level sets folder,
+%1.</source>
+        <translation>La série est créée dans votre propre dossier de séries de niveaux,
+%1.</translation>
+    </message>
+    <message>
+        <source>A level set needs a name: no set was made.</source>
+        <translation>Une série de niveaux doit avoir un nom&#xa0;: aucune série n’a été créée.</translation>
+    </message>
+    <message>
+        <source>Made the level set &quot;%1&quot; in %2. Save a level to add it to the set.</source>
+        <translation>Série de niveaux «&#xa0;%1&#xa0;» créée dans %2. Enregistrez un niveau pour l’ajouter à la série.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Retirer...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Levels of %1</source>
+        <translation>Niveaux de %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 par %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels or more</source>
+        <translation>
+            <numerusform>%n niveau ou plus</numerusform>
+            <numerusform>%n niveaux ou plus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n niveau</numerusform>
+            <numerusform>%n niveaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No level yet: save a level here to add it to the set.</source>
+        <translation>Aucun niveau pour l’instant&#xa0;: enregistrez un niveau ici pour l’ajouter à la série.</translation>
+    </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Remarque&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the set? Its file is deleted, and the levels after it move up one place.</source>
+        <translation>Retirer %1 de la série&#xa0;? Son fichier est supprimé, et les niveaux suivants remontent d’une place.</translation>
+    </message>
+    <message>
+        <source>Remove %1, &quot;%2&quot;, from the set? Its file is deleted, and the levels after it move up one place.</source>
+        <translation>Retirer %1, «&#xa0;%2&#xa0;», de la série&#xa0;? Son fichier est supprimé, et les niveaux suivants remontent d’une place.</translation>
+    </message>
+    <message>
+        <source>It stays in the editor as a level not yet saved.</source>
+        <translation>Il reste dans l’éditeur comme un niveau pas encore enregistré.</translation>
+    </message>
+    <message>
+        <source>There is no level set to list yet: make one with File &gt; New Level Set..., or open or save a level of a set.</source>
+        <translation>Il n’y a encore aucune série de niveaux à afficher&#xa0;: créez-en une avec Fichier &gt; Nouvelle série de niveaux..., ou ouvrez ou enregistrez un niveau d’une série.</translation>
+    </message>
+</context>
+<context>
+    <name>vmeundo</name>
+    <message>
+        <source>Stamp</source>
+        <translation>Pose</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacement</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Peinture</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,160 @@
     </message>
 </context>
 <context>
+    <name>vmEdit1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>New Level Se&amp;t...</source>
+        <translation>Nuova &amp;serie di livelli...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Sal&amp;va</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Salva &amp;con nome</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left to Right</source>
+        <translation>Spe&amp;cchia da sinistra a destra</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Grid Lines</source>
+        <translation>&amp;Linee della griglia</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Livello</translation>
+    </message>
+    <message>
+        <source>Levels of This &amp;Set...</source>
+        <translation>Livelli di questa &amp;serie...</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Controlla</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Prova</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Level</source>
+        <translation>&amp;Gioca questo livello</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Set Levels Folder..</source>
+        <translation>Scegli la &amp;cartella dei livelli...</translation>
+    </message>
+    <message>
+        <source>Level Name:</source>
+        <translation>Nome del livello:</translation>
+    </message>
+    <message>
+        <source>Background Image:</source>
+        <translation>Immagine di sfondo:</translation>
+    </message>
+    <message>
+        <source>Use Default Background</source>
+        <translation>Sfondo predefinito</translation>
+    </message>
+    <message>
+        <source>Custom Background</source>
+        <translation>Sfondo personale</translation>
+    </message>
+    <message>
+        <source>&amp;Select..</source>
+        <translation>&amp;Scegli...</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>Level Speed:</source>
+        <translation>Velocità del livello:</translation>
+    </message>
+    <message>
+        <source>Use default speed</source>
+        <translation>Velocità predefinita</translation>
+    </message>
+    <message>
+        <source>Custom Speed</source>
+        <translation>Velocità personale</translation>
+    </message>
+    <message>
+        <source>Please choose a brick:</source>
+        <translation>Scegli un mattone:</translation>
+    </message>
+    <message>
+        <source>Note: Saving the level puts a copy of<byte value="xd"/> this image beside it, for the game.</source>
+        <translation>Nota: salvando, una copia dell&apos;immagine<byte value="xd"/> va accanto al livello, per il gioco.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ripeti: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmLevEdit</name>
+    <message>
+        <source>Untitled Level</source>
+        <translation>Livello senza titolo</translation>
+    </message>
+    <message>
+        <source>Velmora Level Editor</source>
+        <translation>Editor di livelli di Velmora</translation>
+    </message>
+    <message>
+        <source>The level editor of Velmora: paints levels and makes level sets for the game.</source>
+        <translation>L&apos;editor di livelli di Velmora: disegna livelli e crea serie di livelli per il gioco.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+</context>
+<context>
     <name>vmSound</name>
     <message>
         <source>Volume</source>
@@ -319,6 +473,372 @@
     <message>
         <source>Makes every game of the run a practice game: none enters a hall of fame. The level editor&apos;s test plays are such games.</source>
         <translation>Rende ogni partita di questa sessione una partita di allenamento: nessuna entra in un albo d&apos;oro. Le prove dell&apos;editor di livelli sono partite di questo tipo.</translation>
+    </message>
+</context>
+<context>
+    <name>vmecheck</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... e %n altro.</numerusform>
+            <numerusform>... e altri %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No brick is walled in: every brick can be reached.</source>
+        <translation>Nessun mattone è murato: ogni mattone può essere raggiunto.</translation>
+    </message>
+    <message>
+        <source>Save the level anyway?</source>
+        <translation>Salvare comunque il livello?</translation>
+    </message>
+    <message>
+        <source>Play the level anyway?</source>
+        <translation>Giocare comunque il livello?</translation>
+    </message>
+</context>
+<context>
+    <name>vmeplay</name>
+    <message>
+        <source>The game is still running the level: close it to play the level again.</source>
+        <translation>Il livello è ancora in corso nel gioco: chiudi il gioco per giocare di nuovo il livello.</translation>
+    </message>
+    <message>
+        <source>The level has no brick that can be broken, so the game would end as soon as it starts. Place a coloured brick first.</source>
+        <translation>Il livello non ha mattoni che si possano rompere, quindi la partita finirebbe appena iniziata. Metti prima un mattone colorato.</translation>
+    </message>
+    <message>
+        <source>The game was not found beside the editor: %1</source>
+        <translation>Il gioco non è stato trovato accanto all&apos;editor: %1</translation>
+    </message>
+    <message>
+        <source>No folder could be made for the level: %1</source>
+        <translation>Non è stato possibile creare una cartella per il livello: %1</translation>
+    </message>
+    <message>
+        <source>The level could not be written to %1</source>
+        <translation>Non è stato possibile scrivere il livello in %1</translation>
+    </message>
+    <message>
+        <source>The game could not be started: %1</source>
+        <translation>Non è stato possibile avviare il gioco: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmeprocs</name>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Errore JPEG n. %1</translation>
+    </message>
+    <message>
+        <source>the current folder</source>
+        <translation>corrente</translation>
+    </message>
+    <message>
+        <source>Picture %1 already beside the level.</source>
+        <translation>Immagine %1 già accanto al livello.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the game cannot take that name for a picture.</source>
+        <translation>Immagine %1 non copiata: il gioco non può usare quel nome per un&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the editor found no such picture to copy.</source>
+        <translation>Immagine %1 non copiata: l&apos;editor non ha trovato quell&apos;immagine da copiare.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: %2.</source>
+        <translation>Immagine %1 non copiata: %2.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: %1 beside the level is a symbolic link to %2, which leads to no file; no file is made where it points.</source>
+        <translation>Immagine %1 non copiata: %1, accanto al livello, è un collegamento simbolico a %2, che non porta ad alcun file; non viene creato nessun file dove punta.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: something that is no picture has that name beside the level.</source>
+        <translation>Immagine %1 non copiata: accanto al livello, qualcosa che non è un&apos;immagine ha quel nome.</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder already holds a different %1.
+Replace it with the picture you chose?</source>
+        <translation>La cartella del livello contiene già un altro file %1.
+Sostituirlo con l&apos;immagine che hai scelto?</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder holds %1, a symbolic link to a different picture, %2.
+Replace %2 with the picture you chose? The link stays as it is.</source>
+        <translation>La cartella del livello contiene %1, un collegamento simbolico a un&apos;altra immagine, %2.
+Sostituire %2 con l&apos;immagine che hai scelto? Il collegamento resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the different one beside the level was kept.</source>
+        <translation>Immagine %1 non copiata: è stato tenuto l&apos;altro file accanto al livello.</translation>
+    </message>
+    <message>
+        <source>Picture %1 copied beside the level.</source>
+        <translation>Immagine %1 copiata accanto al livello.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 salvato.</translation>
+    </message>
+    <message>
+        <source>Choose a Background Image</source>
+        <translation>Scegli un&apos;immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Level Files</source>
+        <translation>File di livello</translation>
+    </message>
+    <message>
+        <source>Save Level As</source>
+        <translation>Salva livello con nome</translation>
+    </message>
+    <message>
+        <source>Open Level</source>
+        <translation>Apri livello</translation>
+    </message>
+    <message>
+        <source>The level&apos;s name is too long to be kept whole: the level file would hold %1 bytes, and the game reads level files of at most %2 bytes. Shorten the name.</source>
+        <translation>Il nome del livello è troppo lungo per essere conservato per intero: il file di livello occuperebbe %1 byte, e il gioco legge file di livello di al massimo %2 byte. Accorcia il nome.</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>la tua quota disco è esaurita</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>il file è troppo grande per il disco</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la cartella non esiste</translation>
+    </message>
+    <message>
+        <source>a part of the folder&apos;s path is not a folder</source>
+        <translation>una parte del percorso della cartella non è una cartella</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>non è stato possibile scrivere sul disco</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>non è stato possibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>that is not a folder</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads to no file</source>
+        <translation>è un collegamento simbolico che non porta ad alcun file</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>una cartella ha quel nome</translation>
+    </message>
+    <message>
+        <source>something that is not a file has that name</source>
+        <translation>qualcosa che non è un file ha quel nome</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>Cannot save %1 in %2: %3.</source>
+        <translation>Impossibile salvare %1 nella cartella %2: %3.</translation>
+    </message>
+    <message>
+        <source>Save it in your own level sets folder, %1, instead?</source>
+        <translation>Salvarlo invece nella tua cartella delle serie di livelli, %1?</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Teal, solid, with a diagonal</source>
+        <translation>Verde acqua, solido, con una diagonale</translation>
+    </message>
+    <message>
+        <source>Teal, solid</source>
+        <translation>Verde acqua, solido</translation>
+    </message>
+    <message>
+        <source>Load aborted</source>
+        <translation>Caricamento interrotto</translation>
+    </message>
+    <message>
+        <source>The picture %1 is named like a level file: the game would take it for a level. Give it another name.</source>
+        <translation>L&apos;immagine %1 ha il nome di un file di livello: il gioco la prenderebbe per un livello. Dalle un altro nome.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels: a background must be %3 x %4 or %3 x %5 pixels.</source>
+        <translation>L&apos;immagine è di %1 x %2 pixel: uno sfondo deve essere di %3 x %4 o %3 x %5 pixel.</translation>
+    </message>
+    <message>
+        <source>Choose the levels folder</source>
+        <translation>Scegli la cartella dei livelli</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Salvare le modifiche a «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>vmesets</name>
+    <message>
+        <source>Set &amp;name:</source>
+        <translation>&amp;Nome della serie:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autore:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Descrizione:</translation>
+    </message>
+    <message>
+        <source>New Level Set</source>
+        <translation>Nuova serie di livelli</translation>
+    </message>
+    <message>
+        <source>The set is made in your own level sets folder,
+%1.</source>
+        <translation>La serie viene creata nella tua cartella delle serie di livelli,
+%1.</translation>
+    </message>
+    <message>
+        <source>A level set needs a name: no set was made.</source>
+        <translation>Una serie di livelli ha bisogno di un nome: nessuna serie è stata creata.</translation>
+    </message>
+    <message>
+        <source>Made the level set &quot;%1&quot; in %2. Save a level to add it to the set.</source>
+        <translation>Serie di livelli «%1» creata in %2. Salva un livello per aggiungerlo alla serie.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Sposta &amp;su</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Sposta &amp;giù</translation>
+    </message>
+    <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Rimuovi...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Levels of %1</source>
+        <translation>Livelli di %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels or more</source>
+        <translation>
+            <numerusform>%n livello o più</numerusform>
+            <numerusform>%n livelli o più</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n livello</numerusform>
+            <numerusform>%n livelli</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No level yet: save a level here to add it to the set.</source>
+        <translation>Ancora nessun livello: salva qui un livello per aggiungerlo alla serie.</translation>
+    </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Nota: %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the set? Its file is deleted, and the levels after it move up one place.</source>
+        <translation>Rimuovere %1 dalla serie? Il suo file viene eliminato e i livelli successivi salgono di un posto.</translation>
+    </message>
+    <message>
+        <source>Remove %1, &quot;%2&quot;, from the set? Its file is deleted, and the levels after it move up one place.</source>
+        <translation>Rimuovere %1, «%2», dalla serie? Il suo file viene eliminato e i livelli successivi salgono di un posto.</translation>
+    </message>
+    <message>
+        <source>It stays in the editor as a level not yet saved.</source>
+        <translation>Resta nell&apos;editor come livello non ancora salvato.</translation>
+    </message>
+    <message>
+        <source>There is no level set to list yet: make one with File &gt; New Level Set..., or open or save a level of a set.</source>
+        <translation>Non c&apos;è ancora nessuna serie di livelli da elencare: creane una con File &gt; Nuova serie di livelli..., oppure apri o salva un livello di una serie.</translation>
+    </message>
+</context>
+<context>
+    <name>vmeundo</name>
+    <message>
+        <source>Stamp</source>
+        <translation>Posa</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancellazione</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Riempimento</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Pittura</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Sfondo</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,160 @@
     </message>
 </context>
 <context>
+    <name>vmEdit1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowy</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>New Level Se&amp;t...</source>
+        <translation>Nowy zes&amp;taw poziomów...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Zapisz j&amp;ako</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left to Right</source>
+        <translation>&amp;Odbicie lustrzane z lewej na prawą</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Grid Lines</source>
+        <translation>&amp;Linie siatki</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>Po&amp;ziom</translation>
+    </message>
+    <message>
+        <source>Levels of This &amp;Set...</source>
+        <translation>Poziomy tego &amp;zestawu...</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Sprawdź</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Level</source>
+        <translation>&amp;Zagraj w ten poziom</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;Set Levels Folder..</source>
+        <translation>Wybierz &amp;folder poziomów...</translation>
+    </message>
+    <message>
+        <source>Level Name:</source>
+        <translation>Nazwa poziomu:</translation>
+    </message>
+    <message>
+        <source>Background Image:</source>
+        <translation>Obraz tła:</translation>
+    </message>
+    <message>
+        <source>Use Default Background</source>
+        <translation>Domyślne tło</translation>
+    </message>
+    <message>
+        <source>Custom Background</source>
+        <translation>Własne tło</translation>
+    </message>
+    <message>
+        <source>&amp;Select..</source>
+        <translation>W&amp;ybierz...</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Uwaga:</translation>
+    </message>
+    <message>
+        <source>Level Speed:</source>
+        <translation>Prędkość poziomu:</translation>
+    </message>
+    <message>
+        <source>Use default speed</source>
+        <translation>Domyślna prędkość</translation>
+    </message>
+    <message>
+        <source>Custom Speed</source>
+        <translation>Własna prędkość</translation>
+    </message>
+    <message>
+        <source>Please choose a brick:</source>
+        <translation>Wybierz klocek:</translation>
+    </message>
+    <message>
+        <source>Note: Saving the level puts a copy of<byte value="xd"/> this image beside it, for the game.</source>
+        <translation>Uwaga: przy zapisie poziomu obok niego<byte value="xd"/> trafia kopia tego obrazu, dla gry.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ponów: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmLevEdit</name>
+    <message>
+        <source>Untitled Level</source>
+        <translation>Poziom bez nazwy</translation>
+    </message>
+    <message>
+        <source>Velmora Level Editor</source>
+        <translation>Edytor poziomów Velmora</translation>
+    </message>
+    <message>
+        <source>The level editor of Velmora: paints levels and makes level sets for the game.</source>
+        <translation>Edytor poziomów gry Velmora: rysuje poziomy i tworzy zestawy poziomów dla gry.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>vmSound</name>
     <message>
         <source>Volume</source>
@@ -319,6 +473,375 @@
     <message>
         <source>Makes every game of the run a practice game: none enters a hall of fame. The level editor&apos;s test plays are such games.</source>
         <translation>Każda gra w tym uruchomieniu jest treningowa: żadna nie trafia do galerii sław. Próbne gry z edytora poziomów są właśnie takie.</translation>
+    </message>
+</context>
+<context>
+    <name>vmecheck</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... i jeszcze %n klocek.</numerusform>
+            <numerusform>... i jeszcze %n klocki.</numerusform>
+            <numerusform>... i jeszcze %n klocków.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No brick is walled in: every brick can be reached.</source>
+        <translation>Żaden klocek nie jest zamurowany: do każdego klocka można dotrzeć.</translation>
+    </message>
+    <message>
+        <source>Save the level anyway?</source>
+        <translation>Zapisać poziom mimo to?</translation>
+    </message>
+    <message>
+        <source>Play the level anyway?</source>
+        <translation>Zagrać w poziom mimo to?</translation>
+    </message>
+</context>
+<context>
+    <name>vmeplay</name>
+    <message>
+        <source>The game is still running the level: close it to play the level again.</source>
+        <translation>Gra wciąż jest uruchomiona z tym poziomem: zamknij ją, aby zagrać w poziom ponownie.</translation>
+    </message>
+    <message>
+        <source>The level has no brick that can be broken, so the game would end as soon as it starts. Place a coloured brick first.</source>
+        <translation>Poziom nie ma żadnego klocka, który da się rozbić, więc gra skończyłaby się zaraz po rozpoczęciu. Najpierw postaw kolorowy klocek.</translation>
+    </message>
+    <message>
+        <source>The game was not found beside the editor: %1</source>
+        <translation>Nie znaleziono gry obok edytora: %1</translation>
+    </message>
+    <message>
+        <source>No folder could be made for the level: %1</source>
+        <translation>Nie udało się utworzyć folderu dla poziomu: %1</translation>
+    </message>
+    <message>
+        <source>The level could not be written to %1</source>
+        <translation>Nie udało się zapisać poziomu w %1</translation>
+    </message>
+    <message>
+        <source>The game could not be started: %1</source>
+        <translation>Nie udało się uruchomić gry: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmeprocs</name>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Błąd JPEG nr %1</translation>
+    </message>
+    <message>
+        <source>the current folder</source>
+        <translation>bieżącym folderze</translation>
+    </message>
+    <message>
+        <source>Picture %1 already beside the level.</source>
+        <translation>Obraz %1 jest już obok poziomu.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the game cannot take that name for a picture.</source>
+        <translation>Nie skopiowano obrazu %1: gra nie może przyjąć tej nazwy dla obrazu.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the editor found no such picture to copy.</source>
+        <translation>Nie skopiowano obrazu %1: edytor nie znalazł takiego obrazu do skopiowania.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: %2.</source>
+        <translation>Nie skopiowano obrazu %1: %2.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: %1 beside the level is a symbolic link to %2, which leads to no file; no file is made where it points.</source>
+        <translation>Nie skopiowano obrazu %1: %1 obok poziomu to dowiązanie symboliczne do %2, które nie prowadzi do żadnego pliku; tam, gdzie wskazuje, nie powstaje żaden plik.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: something that is no picture has that name beside the level.</source>
+        <translation>Nie skopiowano obrazu %1: obok poziomu tę nazwę ma coś, co nie jest obrazem.</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder already holds a different %1.
+Replace it with the picture you chose?</source>
+        <translation>Folder poziomu zawiera już inny plik %1.
+Zastąpić go wybranym obrazem?</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder holds %1, a symbolic link to a different picture, %2.
+Replace %2 with the picture you chose? The link stays as it is.</source>
+        <translation>Folder poziomu zawiera %1, dowiązanie symboliczne do innego obrazu, %2.
+Zastąpić %2 wybranym obrazem? Dowiązanie pozostanie bez zmian.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the different one beside the level was kept.</source>
+        <translation>Nie skopiowano obrazu %1: zachowano inny plik obok poziomu.</translation>
+    </message>
+    <message>
+        <source>Picture %1 copied beside the level.</source>
+        <translation>Skopiowano obraz %1 obok poziomu.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>Zapisano %1.</translation>
+    </message>
+    <message>
+        <source>Choose a Background Image</source>
+        <translation>Wybierz obraz tła</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>Level Files</source>
+        <translation>Pliki poziomów</translation>
+    </message>
+    <message>
+        <source>Save Level As</source>
+        <translation>Zapisz poziom jako</translation>
+    </message>
+    <message>
+        <source>Open Level</source>
+        <translation>Otwórz poziom</translation>
+    </message>
+    <message>
+        <source>The level&apos;s name is too long to be kept whole: the level file would hold %1 bytes, and the game reads level files of at most %2 bytes. Shorten the name.</source>
+        <translation>Nazwa poziomu jest za długa, by zachować ją w całości: plik poziomu miałby rozmiar %1 B, a gra czyta pliki poziomów o rozmiarze najwyżej %2 B. Skróć nazwę.</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>twój limit miejsca na dysku jest wyczerpany</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>plik jest za duży dla dysku</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>nazwa jest za długa</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>folder nie istnieje</translation>
+    </message>
+    <message>
+        <source>a part of the folder&apos;s path is not a folder</source>
+        <translation>część ścieżki folderu nie jest folderem</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>nie udało się zapisać na dysku</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>nie udało się zapisać pliku</translation>
+    </message>
+    <message>
+        <source>that is not a folder</source>
+        <translation>to nie jest folder</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads to no file</source>
+        <translation>to dowiązanie symboliczne, które nie prowadzi do żadnego pliku</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>folder ma taką nazwę</translation>
+    </message>
+    <message>
+        <source>something that is not a file has that name</source>
+        <translation>coś, co nie jest plikiem, ma taką nazwę</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>plik jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>Cannot save %1 in %2: %3.</source>
+        <translation>Nie można zapisać %1 w %2: %3.</translation>
+    </message>
+    <message>
+        <source>Save it in your own level sets folder, %1, instead?</source>
+        <translation>Zapisać go zamiast tego w twoim folderze zestawów poziomów, %1?</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>Teal, solid, with a diagonal</source>
+        <translation>Morski, twardy, z przekątną</translation>
+    </message>
+    <message>
+        <source>Teal, solid</source>
+        <translation>Morski, twardy</translation>
+    </message>
+    <message>
+        <source>Load aborted</source>
+        <translation>Wczytywanie przerwane</translation>
+    </message>
+    <message>
+        <source>The picture %1 is named like a level file: the game would take it for a level. Give it another name.</source>
+        <translation>Obraz %1 ma nazwę jak plik poziomu: gra uznałaby go za poziom. Nadaj mu inną nazwę.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels: a background must be %3 x %4 or %3 x %5 pixels.</source>
+        <translation>Obraz ma wymiary %1 x %2 px: tło musi mieć wymiary %3 x %4 lub %3 x %5 px.</translation>
+    </message>
+    <message>
+        <source>Choose the levels folder</source>
+        <translation>Wybierz folder poziomów</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Zapisać zmiany w „%1”?</translation>
+    </message>
+</context>
+<context>
+    <name>vmesets</name>
+    <message>
+        <source>Set &amp;name:</source>
+        <translation>&amp;Nazwa zestawu:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Opis:</translation>
+    </message>
+    <message>
+        <source>New Level Set</source>
+        <translation>Nowy zestaw poziomów</translation>
+    </message>
+    <message>
+        <source>The set is made in your own level sets folder,
+%1.</source>
+        <translation>Zestaw powstanie w twoim folderze zestawów poziomów,
+%1.</translation>
+    </message>
+    <message>
+        <source>A level set needs a name: no set was made.</source>
+        <translation>Zestaw poziomów musi mieć nazwę: nie utworzono zestawu.</translation>
+    </message>
+    <message>
+        <source>Made the level set &quot;%1&quot; in %2. Save a level to add it to the set.</source>
+        <translation>Utworzono zestaw poziomów „%1” w %2. Zapisz poziom, aby dodać go do zestawu.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>W gó&amp;rę</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>W &amp;dół</translation>
+    </message>
+    <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Usuń...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Levels of %1</source>
+        <translation>Poziomy zestawu %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 (autor: %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels or more</source>
+        <translation>
+            <numerusform>%n poziom lub więcej</numerusform>
+            <numerusform>%n poziomy lub więcej</numerusform>
+            <numerusform>%n poziomów lub więcej</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n poziom</numerusform>
+            <numerusform>%n poziomy</numerusform>
+            <numerusform>%n poziomów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No level yet: save a level here to add it to the set.</source>
+        <translation>Nie ma jeszcze poziomów: zapisz tu poziom, aby dodać go do zestawu.</translation>
+    </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Uwaga: %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the set? Its file is deleted, and the levels after it move up one place.</source>
+        <translation>Usunąć %1 z zestawu? Jego plik zostanie skasowany, a następne poziomy przesuną się o jedno miejsce w górę.</translation>
+    </message>
+    <message>
+        <source>Remove %1, &quot;%2&quot;, from the set? Its file is deleted, and the levels after it move up one place.</source>
+        <translation>Usunąć %1, „%2”, z zestawu? Jego plik zostanie skasowany, a następne poziomy przesuną się o jedno miejsce w górę.</translation>
+    </message>
+    <message>
+        <source>It stays in the editor as a level not yet saved.</source>
+        <translation>Pozostanie w edytorze jako poziom jeszcze niezapisany.</translation>
+    </message>
+    <message>
+        <source>There is no level set to list yet: make one with File &gt; New Level Set..., or open or save a level of a set.</source>
+        <translation>Nie ma jeszcze zestawu poziomów do pokazania: utwórz go poleceniem Plik &gt; Nowy zestaw poziomów... albo otwórz lub zapisz poziom z zestawu.</translation>
+    </message>
+</context>
+<context>
+    <name>vmeundo</name>
+    <message>
+        <source>Stamp</source>
+        <translation>Wstawienie</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Wymazanie</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Wypełnienie</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Malowanie</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Tło</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,160 @@
     </message>
 </context>
 <context>
+    <name>vmEdit1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>New Level Se&amp;t...</source>
+        <translation>Novo con&amp;junto de fases...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Salvar &amp;como</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left to Right</source>
+        <translation>&amp;Espelhar da esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Grid Lines</source>
+        <translation>&amp;Linhas da grade</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Fase</translation>
+    </message>
+    <message>
+        <source>Levels of This &amp;Set...</source>
+        <translation>Fases deste &amp;conjunto...</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testar</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Level</source>
+        <translation>&amp;Jogar esta fase</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Set Levels Folder..</source>
+        <translation>Escolher a &amp;pasta de fases...</translation>
+    </message>
+    <message>
+        <source>Level Name:</source>
+        <translation>Nome da fase:</translation>
+    </message>
+    <message>
+        <source>Background Image:</source>
+        <translation>Imagem de fundo:</translation>
+    </message>
+    <message>
+        <source>Use Default Background</source>
+        <translation>Fundo padrão</translation>
+    </message>
+    <message>
+        <source>Custom Background</source>
+        <translation>Fundo próprio</translation>
+    </message>
+    <message>
+        <source>&amp;Select..</source>
+        <translation>Es&amp;colher...</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Observação:</translation>
+    </message>
+    <message>
+        <source>Level Speed:</source>
+        <translation>Velocidade da fase:</translation>
+    </message>
+    <message>
+        <source>Use default speed</source>
+        <translation>Velocidade padrão</translation>
+    </message>
+    <message>
+        <source>Custom Speed</source>
+        <translation>Velocidade própria</translation>
+    </message>
+    <message>
+        <source>Please choose a brick:</source>
+        <translation>Escolha um tijolo:</translation>
+    </message>
+    <message>
+        <source>Note: Saving the level puts a copy of<byte value="xd"/> this image beside it, for the game.</source>
+        <translation>Observação: ao salvar a fase, uma cópia<byte value="xd"/> da imagem fica ao lado dela, para o jogo.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmLevEdit</name>
+    <message>
+        <source>Untitled Level</source>
+        <translation>Fase sem título</translation>
+    </message>
+    <message>
+        <source>Velmora Level Editor</source>
+        <translation>Editor de fases do Velmora</translation>
+    </message>
+    <message>
+        <source>The level editor of Velmora: paints levels and makes level sets for the game.</source>
+        <translation>O editor de fases do Velmora: pinta fases e cria conjuntos de fases para o jogo.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>vmSound</name>
     <message>
         <source>Volume</source>
@@ -319,6 +473,372 @@
     <message>
         <source>Makes every game of the run a practice game: none enters a hall of fame. The level editor&apos;s test plays are such games.</source>
         <translation>Torna cada partida desta execução uma partida de treino: nenhuma entra em um hall da fama. Os testes do editor de fases são partidas assim.</translation>
+    </message>
+</context>
+<context>
+    <name>vmecheck</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... e mais %n.</numerusform>
+            <numerusform>... e mais %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No brick is walled in: every brick can be reached.</source>
+        <translation>Nenhum tijolo está emparedado: todos os tijolos podem ser alcançados.</translation>
+    </message>
+    <message>
+        <source>Save the level anyway?</source>
+        <translation>Salvar a fase mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Play the level anyway?</source>
+        <translation>Jogar a fase mesmo assim?</translation>
+    </message>
+</context>
+<context>
+    <name>vmeplay</name>
+    <message>
+        <source>The game is still running the level: close it to play the level again.</source>
+        <translation>O jogo ainda está rodando a fase: feche-o para jogar a fase de novo.</translation>
+    </message>
+    <message>
+        <source>The level has no brick that can be broken, so the game would end as soon as it starts. Place a coloured brick first.</source>
+        <translation>A fase não tem nenhum tijolo que possa ser quebrado, então a partida terminaria assim que começasse. Coloque primeiro um tijolo colorido.</translation>
+    </message>
+    <message>
+        <source>The game was not found beside the editor: %1</source>
+        <translation>O jogo não foi encontrado ao lado do editor: %1</translation>
+    </message>
+    <message>
+        <source>No folder could be made for the level: %1</source>
+        <translation>Não foi possível criar uma pasta para a fase: %1</translation>
+    </message>
+    <message>
+        <source>The level could not be written to %1</source>
+        <translation>Não foi possível gravar a fase em %1</translation>
+    </message>
+    <message>
+        <source>The game could not be started: %1</source>
+        <translation>Não foi possível iniciar o jogo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vmeprocs</name>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Erro JPEG nº %1</translation>
+    </message>
+    <message>
+        <source>the current folder</source>
+        <translation>atual</translation>
+    </message>
+    <message>
+        <source>Picture %1 already beside the level.</source>
+        <translation>Imagem %1 já ao lado da fase.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the game cannot take that name for a picture.</source>
+        <translation>Imagem %1 não copiada: o jogo não pode usar esse nome para uma imagem.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the editor found no such picture to copy.</source>
+        <translation>Imagem %1 não copiada: o editor não encontrou essa imagem para copiar.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: %2.</source>
+        <translation>Imagem %1 não copiada: %2.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: %1 beside the level is a symbolic link to %2, which leads to no file; no file is made where it points.</source>
+        <translation>Imagem %1 não copiada: %1, ao lado da fase, é um link simbólico para %2, que não leva a nenhum arquivo; nenhum arquivo é criado onde ele aponta.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: something that is no picture has that name beside the level.</source>
+        <translation>Imagem %1 não copiada: ao lado da fase, algo que não é uma imagem tem esse nome.</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder already holds a different %1.
+Replace it with the picture you chose?</source>
+        <translation>A pasta da fase já contém outro arquivo %1.
+Substituí-lo pela imagem que você escolheu?</translation>
+    </message>
+    <message>
+        <source>The level&apos;s folder holds %1, a symbolic link to a different picture, %2.
+Replace %2 with the picture you chose? The link stays as it is.</source>
+        <translation>A pasta da fase contém %1, um link simbólico para outra imagem, %2.
+Substituir %2 pela imagem que você escolheu? O link fica como está.</translation>
+    </message>
+    <message>
+        <source>Picture %1 not copied: the different one beside the level was kept.</source>
+        <translation>Imagem %1 não copiada: o outro arquivo ao lado da fase foi mantido.</translation>
+    </message>
+    <message>
+        <source>Picture %1 copied beside the level.</source>
+        <translation>Imagem %1 copiada ao lado da fase.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 salvo.</translation>
+    </message>
+    <message>
+        <source>Choose a Background Image</source>
+        <translation>Escolher uma imagem de fundo</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Level Files</source>
+        <translation>Arquivos de fase</translation>
+    </message>
+    <message>
+        <source>Save Level As</source>
+        <translation>Salvar fase como</translation>
+    </message>
+    <message>
+        <source>Open Level</source>
+        <translation>Abrir fase</translation>
+    </message>
+    <message>
+        <source>The level&apos;s name is too long to be kept whole: the level file would hold %1 bytes, and the game reads level files of at most %2 bytes. Shorten the name.</source>
+        <translation>O nome da fase é longo demais para ser mantido inteiro: o arquivo de fase teria %1 bytes, e o jogo lê arquivos de fase de no máximo %2 bytes. Encurte o nome.</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>sua cota de disco se esgotou</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>o arquivo é grande demais para o disco</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <source>a part of the folder&apos;s path is not a folder</source>
+        <translation>uma parte do caminho da pasta não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>não foi possível gravar no disco</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>não foi possível gravar o arquivo</translation>
+    </message>
+    <message>
+        <source>that is not a folder</source>
+        <translation>isso não é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads to no file</source>
+        <translation>é um link simbólico que não leva a nenhum arquivo</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>uma pasta tem esse nome</translation>
+    </message>
+    <message>
+        <source>something that is not a file has that name</source>
+        <translation>algo que não é um arquivo tem esse nome</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>Cannot save %1 in %2: %3.</source>
+        <translation>Não é possível salvar %1 na pasta %2: %3.</translation>
+    </message>
+    <message>
+        <source>Save it in your own level sets folder, %1, instead?</source>
+        <translation>Salvar na sua própria pasta de conjuntos de fases, %1, em vez disso?</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Teal, solid, with a diagonal</source>
+        <translation>Verde-azulado, sólido, com uma diagonal</translation>
+    </message>
+    <message>
+        <source>Teal, solid</source>
+        <translation>Verde-azulado, sólido</translation>
+    </message>
+    <message>
+        <source>Load aborted</source>
+        <translation>Carregamento interrompido</translation>
+    </message>
+    <message>
+        <source>The picture %1 is named like a level file: the game would take it for a level. Give it another name.</source>
+        <translation>A imagem %1 tem nome de arquivo de fase: o jogo a tomaria por uma fase. Dê outro nome a ela.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels: a background must be %3 x %4 or %3 x %5 pixels.</source>
+        <translation>A imagem tem %1 x %2 pixels: um fundo deve ter %3 x %4 ou %3 x %5 pixels.</translation>
+    </message>
+    <message>
+        <source>Choose the levels folder</source>
+        <translation>Escolher a pasta de fases</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Salvar as alterações em “%1”?</translation>
+    </message>
+</context>
+<context>
+    <name>vmesets</name>
+    <message>
+        <source>Set &amp;name:</source>
+        <translation>&amp;Nome do conjunto:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Descrição:</translation>
+    </message>
+    <message>
+        <source>New Level Set</source>
+        <translation>Novo conjunto de fases</translation>
+    </message>
+    <message>
+        <source>The set is made in your own level sets folder,
+%1.</source>
+        <translation>O conjunto é criado na sua própria pasta de conjuntos de fases,
+%1.</translation>
+    </message>
+    <message>
+        <source>A level set needs a name: no set was made.</source>
+        <translation>Um conjunto de fases precisa de um nome: nenhum conjunto foi criado.</translation>
+    </message>
+    <message>
+        <source>Made the level set &quot;%1&quot; in %2. Save a level to add it to the set.</source>
+        <translation>Conjunto de fases “%1” criado em %2. Salve uma fase para adicioná-la ao conjunto.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Mover para &amp;cima</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Mover para &amp;baixo</translation>
+    </message>
+    <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Remover...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Levels of %1</source>
+        <translation>Fases de %1</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1, por %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels or more</source>
+        <translation>
+            <numerusform>%n fase ou mais</numerusform>
+            <numerusform>%n fases ou mais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n fase</numerusform>
+            <numerusform>%n fases</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No level yet: save a level here to add it to the set.</source>
+        <translation>Ainda não há fases: salve aqui uma fase para adicioná-la ao conjunto.</translation>
+    </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Observação: %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the set? Its file is deleted, and the levels after it move up one place.</source>
+        <translation>Remover %1 do conjunto? O arquivo é apagado, e as fases seguintes sobem uma posição.</translation>
+    </message>
+    <message>
+        <source>Remove %1, &quot;%2&quot;, from the set? Its file is deleted, and the levels after it move up one place.</source>
+        <translation>Remover %1, “%2”, do conjunto? O arquivo é apagado, e as fases seguintes sobem uma posição.</translation>
+    </message>
+    <message>
+        <source>It stays in the editor as a level not yet saved.</source>
+        <translation>Ela continua no editor como uma fase ainda não salva.</translation>
+    </message>
+    <message>
+        <source>There is no level set to list yet: make one with File &gt; New Level Set..., or open or save a level of a set.</source>
+        <translation>Ainda não há nenhum conjunto de fases para listar: crie um com Arquivo &gt; Novo conjunto de fases..., ou abra ou salve uma fase de um conjunto.</translation>
+    </message>
+</context>
+<context>
+    <name>vmeundo</name>
+    <message>
+        <source>Stamp</source>
+        <translation>Colocar</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Preencher</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Pintar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fundo</translation>
     </message>
 </context>
 <context>
