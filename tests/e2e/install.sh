@@ -140,7 +140,9 @@ for lang in $LANGUAGES; do
     [ "$file" = "$SHARE/man/$lang/man6/$page.6" ] || fail "man $page in $lang finds '$file'"
     LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" >"$TMP/page.txt" 2>"$TMP/man.err" ||
       fail "man $page ($lang): $(cat "$TMP/man.err")"
-    [ ! -s "$TMP/man.err" ] || fail "man $page ($lang) warns: $(cat "$TMP/man.err")"
+    # A long prefix may leave a line that cannot be filled out, as in English.
+    ! grep -vE "(cannot adjust|can't break) line" "$TMP/man.err" ||
+      fail "man $page ($lang) warns: $(cat "$TMP/man.err")"
     grep -q "^${SEE_ALSO[$lang]}\$" "$TMP/page.txt" || fail "the $lang page of $page is not in $lang"
     ! grep -q @ "$file" || fail "the $lang page of $page keeps a placeholder: $(grep @ "$file" | head -n 1)"
   done
