@@ -22,7 +22,7 @@ PACKAGES=(cmake ninja-build g++ clang clang-format pkgconf
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-apps xclip openbox libx11-dev libxcb1-dev libxdamage-dev imagemagick sox
-  desktop-file-utils appstream librsvg2-bin hicolor-icon-theme
+  desktop-file-utils appstream librsvg2-bin hicolor-icon-theme man-db
   dbus-daemon at-spi2-core)
 # Names that differ between releases: of each group, the first the archive
 # offers (none of the first group where clang brings its runtimes itself).

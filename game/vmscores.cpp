@@ -32,7 +32,8 @@ const std::string SetTablesFolder = "highscores/";
 // of the whole key keeps keys that differ only further on, or only in what
 // was made safe, apart.
 constexpr std::size_t MaxKeyInName = 80;
-const std::string DefaultName = "Player";
+// The name of a player who gave none, in the player's language.
+const char* const DefaultName = QT_TRANSLATE_NOOP("vmscores", "Player");
 std::string Caption() { return "Velmora - " + Tr("vmscores", "High Scores"); }
 
 // How long a copy of the game sleeps between two tries at the lock.
@@ -215,7 +216,7 @@ std::string PlayerName(const std::string& Typed) {
   for (uint C : Clean.simplified().toUcs4()) Chars.push_back(char32_t(C));
   if (Chars.size() > std::size_t(MaxNameChars)) Chars.resize(MaxNameChars);
   const QString Name = QString::fromStdU32String(Chars).trimmed();
-  return Name.isEmpty() ? DefaultName : Name.toStdString();
+  return Name.isEmpty() ? Tr("vmscores", DefaultName) : Name.toStdString();
 }
 
 // ---------------------------------------------------------------------------
@@ -228,29 +229,44 @@ std::string HighScoresText(const THighScores& Table) {
   return Text;
 }
 
+EHighScoresDamaged::EHighScoresDamaged(const std::string& Why)
+    : Exception(FormatText(Tr("vmscores", "Damaged high-score table: %1"), {Why})) {}
+
 THighScores ParseHighScores(const std::string& Text) {
-  if (Text.empty() || Text.back() != '\n') throw EHighScoresDamaged("it does not end a line");
+  const auto Damaged = [](const char* Why) { return EHighScoresDamaged(Tr("vmscores", Why)); };
+  if (Text.empty() || Text.back() != '\n')
+    throw Damaged(QT_TRANSLATE_NOOP("vmscores", "it does not end a line"));
   const std::vector<std::string> Lines = Split(Text.substr(0, Text.size() - 1), '\n');
-  if (Lines[0] != Header) throw EHighScoresDamaged("it does not begin with \"" + Header + "\"");
-  if (Lines.size() < 2) throw EHighScoresDamaged("the last name used is missing");
-  if (Lines.size() - 2 > MaxHighScores) throw EHighScoresDamaged("more than ten entries");
+  if (Lines[0] != Header)
+    throw EHighScoresDamaged(FormatText(Tr("vmscores", "it does not begin with \"%1\""), {Header}));
+  if (Lines.size() < 2)
+    throw Damaged(QT_TRANSLATE_NOOP("vmscores", "the last name used is missing"));
+  if (Lines.size() - 2 > MaxHighScores)
+    throw Damaged(QT_TRANSLATE_NOOP("vmscores", "more than ten entries"));
   THighScores Table;
   Table.LastName = Lines[1];
   if (!Table.LastName.empty() && PlayerName(Table.LastName) != Table.LastName)
-    throw EHighScoresDamaged("line 2 is no name");
+    throw Damaged(QT_TRANSLATE_NOOP("vmscores", "line 2 is no name"));
   for (std::size_t i = 2; i < Lines.size(); i++) {
-    const std::string Where = "line " + IntToStr(static_cast<long long>(i + 1));
+    // Why line i + 1 is damaged.
+    const auto AtLine = [&](const char* Why) {
+      return EHighScoresDamaged(
+          FormatText(Tr("vmscores", Why), {IntToStr(static_cast<long long>(i + 1))}));
+    };
     const std::vector<std::string> Fields = Split(Lines[i], '\t');
     THighScore E;
-    if (Fields.size() != 4) throw EHighScoresDamaged(Where + " does not hold four fields");
+    if (Fields.size() != 4)
+      throw AtLine(QT_TRANSLATE_NOOP("vmscores", "line %1 does not hold four fields"));
     if (!ParseCount(Fields[0], E.Score) || !ParseCount(Fields[1], E.Level))
-      throw EHighScoresDamaged(Where + ": the score or the level is no number above 0");
+      throw AtLine(
+          QT_TRANSLATE_NOOP("vmscores", "line %1: the score or the level is no number above 0"));
     E.Date = Fields[2];
     E.Name = Fields[3];
-    if (!IsDate(E.Date)) throw EHighScoresDamaged(Where + ": no date");
-    if (PlayerName(E.Name) != E.Name) throw EHighScoresDamaged(Where + ": no name");
+    if (!IsDate(E.Date)) throw AtLine(QT_TRANSLATE_NOOP("vmscores", "line %1: no date"));
+    if (PlayerName(E.Name) != E.Name)
+      throw AtLine(QT_TRANSLATE_NOOP("vmscores", "line %1: no name"));
     if (!Table.Entries.empty() && Table.Entries.back().Score < E.Score)
-      throw EHighScoresDamaged(Where + " is out of order");
+      throw AtLine(QT_TRANSLATE_NOOP("vmscores", "line %1 is out of order"));
     Table.Entries.push_back(E);
   }
   return Table;

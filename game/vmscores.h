@@ -57,8 +57,7 @@ std::string PlayerName(const std::string& Typed);
 // A table file that cannot be read as one.
 class EHighScoresDamaged : public Exception {
  public:
-  explicit EHighScoresDamaged(const std::string& Why)
-      : Exception("Damaged high-score table: " + Why) {}
+  explicit EHighScoresDamaged(const std::string& Why);
 };
 
 // The most bytes a table file may hold: ten entries take well under 2 KiB.

@@ -1,5 +1,7 @@
 #include "LevelCheck.h"
 
+#include "Translate.h"
+
 #include <deque>
 
 namespace LevelFile {
@@ -67,8 +69,10 @@ std::vector<TCellPlace> WalledInBricks(const TLevelLines& Level) {
 }
 
 std::string WalledInText(const TCellPlace& Cell) {
-  return "The brick at column " + IntToStr(Cell.Column + 1) + ", row " + IntToStr(Cell.Row + 1) +
-         " can never be reached: solid bricks wall it in.";
+  return FormatText(
+      Tr("LevelCheck",
+         "The brick at column %1, row %2 can never be reached: solid bricks wall it in."),
+      {IntToStr(Cell.Column + 1), IntToStr(Cell.Row + 1)});
 }
 
 }  // namespace LevelFile

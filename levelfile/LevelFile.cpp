@@ -1,6 +1,9 @@
 #include "LevelFile.h"
 
+#include <QtGlobal>
+
 #include "FileAccess.h"
+#include "Translate.h"
 
 namespace LevelFile {
 
@@ -8,8 +11,13 @@ namespace {
 
 constexpr TColor Colours[11] = {0x1192FF, 0x0000FF, 0xFF0000, 0x00FFFF, 0x00FF00, 0xC0C0C0,
                                 0x800080, 0x800000, 0xFF00FF, 0x008000, 0x000000};
-const char* const ColourNames[11] = {"Orange", "Red",  "Blue",    "Yellow", "Lime", "Silver",
-                                     "Purple", "Navy", "Fuchsia", "Green",  "Black"};
+const char* const ColourNames[11] = {
+    QT_TRANSLATE_NOOP("LevelFile", "Orange"),  QT_TRANSLATE_NOOP("LevelFile", "Red"),
+    QT_TRANSLATE_NOOP("LevelFile", "Blue"),    QT_TRANSLATE_NOOP("LevelFile", "Yellow"),
+    QT_TRANSLATE_NOOP("LevelFile", "Lime"),    QT_TRANSLATE_NOOP("LevelFile", "Silver"),
+    QT_TRANSLATE_NOOP("LevelFile", "Purple"),  QT_TRANSLATE_NOOP("LevelFile", "Navy"),
+    QT_TRANSLATE_NOOP("LevelFile", "Fuchsia"), QT_TRANSLATE_NOOP("LevelFile", "Green"),
+    QT_TRANSLATE_NOOP("LevelFile", "Black")};
 
 }  // namespace
 
@@ -38,7 +46,9 @@ bool IsLevelFileName(const std::string& Name) {
   return true;
 }
 
-std::string BrickColorName(std::uint8_t Code) { return ColourNames[Code <= 10 ? Code : 0]; }
+std::string BrickColorName(std::uint8_t Code) {
+  return Tr("LevelFile", ColourNames[Code <= 10 ? Code : 0]);
+}
 
 TColor BrickColor(std::uint8_t Code) { return Code <= 10 ? Colours[Code] : Colours[0]; }
 

@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QtGlobal>
+
 namespace LevelSets {
 
 namespace {
@@ -409,19 +411,21 @@ bool Settle(const std::string& Folder, const std::vector<TMove>& Moves, bool Fin
     const std::string Dest = LevelPath(Folder, Target);
     // Never over a file: that level would be lost.
     if (Exists(Dest)) {
-      Why = ExtractFileName(Dest) + " is in the way of " + ExtractFileName(Temp);
+      Why = FormatText(Tr("LevelSets", "%1 is in the way of %2"),
+                       {ExtractFileName(Dest), ExtractFileName(Temp)});
       return false;
     }
     if (Rename(Temp, Dest) != 0) {
-      Why = ExtractFileName(Temp) + " cannot be renamed to " + ExtractFileName(Dest) + ": " +
-            Reason(errno);
+      Why = FormatText(Tr("LevelSets", "%1 cannot be renamed to %2: %3"),
+                       {ExtractFileName(Temp), ExtractFileName(Dest), Reason(errno)});
       return false;
     }
   }
   for (const TMove& M : Moves) {
     const std::string Temp = TempPath(Folder, M.From);
     if ((Finish ? M.To : M.From) == 0 && ::unlink(Temp.c_str()) != 0 && errno != ENOENT) {
-      Why = "the removed level " + ExtractFileName(Temp) + " cannot be deleted: " + Reason(errno);
+      Why = FormatText(Tr("LevelSets", "the removed level %1 cannot be deleted: %2"),
+                       {ExtractFileName(Temp), Reason(errno)});
       return false;
     }
   }
@@ -435,64 +439,81 @@ bool Settle(const std::string& Folder, std::string& Why) {
   try {
     Text = ReadGuardedFile(Note, std::size_t(4) << 20);
   } catch (const EFOpenError&) {
-    Why = "the note of an interrupted renumbering, " + NoteFile + ", cannot be read";
+    Why = FormatText(Tr("LevelSets", "the note of an interrupted renumbering, %1, cannot be read"),
+                     {NoteFile});
     return false;
   }
   std::vector<TMove> Moves;
   bool Finish = false;
   if (!ParseNote(Text, Moves, Finish)) {
-    Why = "the note of an interrupted renumbering, " + NoteFile +
-          ", is damaged: its levels are kept under the names starting with " + NoteFile + "-";
+    Why = FormatText(Tr("LevelSets",
+                        "the note of an interrupted renumbering, %1, is damaged: its levels are "
+                        "kept under the names starting with %1-"),
+                     {NoteFile});
     return false;
   }
   if (!Settle(Folder, Moves, Finish, Why)) return false;
   if (::unlink(Note.c_str()) != 0 && errno != ENOENT) {
-    Why = NoteFile + " cannot be deleted: " + Reason(errno);
+    Why = FormatText(Tr("LevelSets", "%1 cannot be deleted: %2"), {NoteFile, Reason(errno)});
     return false;
   }
   SyncFolder(Folder);
   return true;
 }
 
+// "Cannot renumber the levels in <folder>: <why>", as EWriteError.
+EWriteError RenumberError(const std::string& Folder, const std::string& Why) {
+  return EWriteError(
+      FormatText(Tr("LevelSets", "Cannot renumber the levels in %1: %2"), {Folder, Why}));
+}
+
 void Renumber(const std::string& Folder, int Count, const std::vector<TMove>& Moves) {
-  const std::string Fail = "Cannot renumber the levels in " + Folder + ": ";
   // Every level that moves must be there, and every temporary name free.
   for (const TMove& M : Moves) {
-    if (M.From > Count) throw EWriteError(Fail + "the set has no level " + IntToStr(M.From) + ".");
+    if (M.From > Count)
+      throw RenumberError(
+          Folder, FormatText(Tr("LevelSets", "the set has no level %1."), {IntToStr(M.From)}));
     if (Exists(TempPath(Folder, M.From)))
-      throw EWriteError(Fail + ExtractFileName(TempPath(Folder, M.From)) + " is in the way.");
+      throw RenumberError(Folder, FormatText(Tr("LevelSets", "%1 is in the way."),
+                                             {ExtractFileName(TempPath(Folder, M.From))}));
   }
   const std::string Note = Folder + NoteFile;
   try {
     WriteWholeFile(Note, NoteText(Moves, false));
   } catch (const EWriteError&) {
-    throw EWriteError(Fail + "the note " + NoteFile + " cannot be written.");
+    throw RenumberError(Folder,
+                        FormatText(Tr("LevelSets", "the note %1 cannot be written."), {NoteFile}));
   }
   // Undoes what was done so far; the next listing does it if this fails.
   const auto Undo = [&](const std::string& Why) {
     std::string Later;
     if (!Settle(Folder, Later))
-      throw EWriteError(Fail + Why + "; " + Later +
-                        ", and the set will be put back when it is next opened.");
-    throw EWriteError(Fail + Why + "; nothing was changed.");
+      throw RenumberError(
+          Folder, FormatText(Tr("LevelSets",
+                                "%1; %2, and the set will be put back when it is next opened."),
+                             {Why, Later}));
+    throw RenumberError(Folder, FormatText(Tr("LevelSets", "%1; nothing was changed."), {Why}));
   };
   for (const TMove& M : Moves)
     if (Rename(LevelPath(Folder, M.From), TempPath(Folder, M.From)) != 0) {
       const int Err = errno;
-      Undo(ExtractFileName(LevelPath(Folder, M.From)) + " cannot be renamed: " + Reason(Err));
+      Undo(FormatText(Tr("LevelSets", "%1 cannot be renamed: %2"),
+                      {ExtractFileName(LevelPath(Folder, M.From)), Reason(Err)}));
     }
   SyncFolder(Folder);
   try {
     WriteWholeFile(Note, NoteText(Moves, true));
   } catch (const EWriteError&) {
-    Undo("the note " + NoteFile + " cannot be written");
+    Undo(FormatText(Tr("LevelSets", "the note %1 cannot be written"), {NoteFile}));
   }
   // Past the point of no return: what fails is finished now or at the next
   // listing.
   std::string Why;
   if (!Settle(Folder, Moves, true, Why) && !Settle(Folder, Why))
-    throw EWriteError(Fail + Why +
-                      "; the renumbering will be finished when the set is next opened.");
+    throw RenumberError(
+        Folder, FormatText(Tr("LevelSets",
+                              "%1; the renumbering will be finished when the set is next opened."),
+                           {Why}));
   // A note left behind names no level under a temporary name: the next
   // listing only deletes it.
   ::unlink(Note.c_str());
@@ -509,12 +530,13 @@ bool RecoverLocked(const std::string& Dir, std::string& Why) {
 // The set's consecutive levels, after an interrupted renumbering is mended;
 // the caller holds the folder's lock.
 int CountForRenumbering(const std::string& Folder) {
-  const std::string Fail = "Cannot renumber the levels in " + Folder + ": ";
   std::string Why;
-  if (!RecoverLocked(Folder, Why)) throw EWriteError(Fail + Why + ".");
+  if (!RecoverLocked(Folder, Why)) throw RenumberError(Folder, Why + ".");
   TLevelSet Set;
   Set.Folder = Folder;
-  if (!CountLevels(Set, Why)) throw EWriteError(Fail + "the folder cannot be read: " + Why + ".");
+  if (!CountLevels(Set, Why))
+    throw RenumberError(Folder,
+                        FormatText(Tr("LevelSets", "the folder cannot be read: %1."), {Why}));
   return Set.LevelCount;
 }
 
@@ -685,7 +707,7 @@ std::string OwnSetsFolder() {
 std::string MakeOwnSetsFolder() {
   const std::string Folder = OwnSetsFolder();
   if (Folder.empty())
-    throw EWriteError("Cannot create folder for your level sets: no home folder.");
+    throw EWriteError(Tr("LevelSets", "Cannot create folder for your level sets: no home folder."));
   for (std::size_t Slash = Folder.find('/', 1); Slash != std::string::npos;
        Slash = Folder.find('/', Slash + 1)) {
     const std::string Part = Folder.substr(0, Slash);
@@ -693,8 +715,9 @@ std::string MakeOwnSetsFolder() {
     const int Err = errno;
     struct stat St {};
     if (Err == EEXIST && ::stat(Part.c_str(), &St) == 0 && S_ISDIR(St.st_mode)) continue;
-    throw EWriteError("Cannot create folder " + Part + ": " +
-                      (Err == EEXIST ? "it is not a folder" : Reason(Err)) + ".");
+    throw EWriteError(
+        FormatText(Tr("LevelSets", "Cannot create folder %1: %2."),
+                   {Part, Err == EEXIST ? Tr("LevelSets", "it is not a folder") : Reason(Err)}));
   }
   return Folder;
 }
@@ -717,8 +740,9 @@ TLevelSet ReadLevelSet(const std::string& Folder, TSetKind Kind) {
   struct stat St {};
   if (::stat(Set.Folder.c_str(), &St) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
     // A path through a file says ENOTDIR: see which it is.
-    Set.Problem = ::stat(WithoutSlash(Set.Folder).c_str(), &St) == 0 ? "it is not a folder"
-                                                                     : "the folder does not exist";
+    Set.Problem = ::stat(WithoutSlash(Set.Folder).c_str(), &St) == 0
+                      ? Tr("LevelSets", "it is not a folder")
+                      : Tr("LevelSets", "the folder does not exist");
     return Set;
   }
   std::string Why;
@@ -834,7 +858,8 @@ std::string CreateLevelSet(const std::string& SetsFolder, const std::string& Nam
     const std::string Folder = Parent + Base + (N == 1 ? "" : " " + IntToStr(N));
     if (::mkdir(Folder.c_str(), 0777) != 0) {
       if (errno == EEXIST) continue;
-      throw EWriteError("Cannot create folder " + Folder + ": " + Reason(errno) + ".");
+      throw EWriteError(
+          FormatText(Tr("LevelSets", "Cannot create folder %1: %2."), {Folder, Reason(errno)}));
     }
     try {
       WriteSetDescription(Folder + "/", Name, Author, Description);
@@ -844,7 +869,8 @@ std::string CreateLevelSet(const std::string& SetsFolder, const std::string& Nam
     }
     return Folder + "/";
   }
-  throw EWriteError("Cannot create folder " + Parent + Base + ": the name is taken.");
+  throw EWriteError(FormatText(Tr("LevelSets", "Cannot create folder %1: %2."),
+                               {Parent + Base, Tr("LevelSets", "the name is taken")}));
 }
 
 int NextFreeLevel(const std::string& Folder) {
@@ -871,8 +897,13 @@ void MoveLevel(const std::string& Folder, int From, int To) {
   const TFolderLock Lock(Dir, true);
   const int Count = CountForRenumbering(Dir);
   if (From < 1 || From > Count || To < 1 || To > Count)
-    throw EWriteError("Cannot move level " + IntToStr(From) + " to place " + IntToStr(To) +
-                      ": the set in " + Dir + " has " + IntToStr(Count) + " levels.");
+    throw EWriteError(FormatText(
+        // The set may hold one level: English says "1 levels" there as well.
+        TrN("LevelSets", "Cannot move level %1 to place %2: the set in %3 has %n levels.",
+            QT_TRANSLATE_N_NOOP("LevelSets",
+                                "Cannot move level %1 to place %2: the set in %3 has %n levels."),
+            Count),
+        {IntToStr(From), IntToStr(To), Dir}));
   if (From == To) return;
   std::vector<TMove> Moves{{From, To}};
   const int Step = From < To ? 1 : -1;
@@ -885,8 +916,12 @@ void RemoveLevel(const std::string& Folder, int Number) {
   const TFolderLock Lock(Dir, true);
   const int Count = CountForRenumbering(Dir);
   if (Number < 1 || Number > Count)
-    throw EWriteError("Cannot remove level " + IntToStr(Number) + ": the set in " + Dir + " has " +
-                      IntToStr(Count) + " levels.");
+    throw EWriteError(
+        FormatText(TrN("LevelSets", "Cannot remove level %1: the set in %2 has %n levels.",
+                       QT_TRANSLATE_N_NOOP("LevelSets",
+                                           "Cannot remove level %1: the set in %2 has %n levels."),
+                       Count),
+                   {IntToStr(Number), Dir}));
   std::vector<TMove> Moves{{Number, 0}};
   for (int N = Number + 1; N <= Count; ++N) Moves.push_back({N, N - 1});
   Renumber(Dir, Count, Moves);

@@ -18,6 +18,11 @@
 #include <ctime>
 #include <vector>
 
+ELockBusy::ELockBusy(const std::string& LockName, long long Pid)
+    : Exception(FormatText(Tr("FileLock", "the lock %1 is held by program %2"),
+                           {LockName, std::to_string(Pid)})),
+      Pid(Pid) {}
+
 namespace {
 
 // Damaged things kept beside a file at most: .bad, .bad.1 ... .bad.999.

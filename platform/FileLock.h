@@ -27,9 +27,7 @@
 // A running program held the lock for the whole wait.
 class ELockBusy : public Exception {
  public:
-  ELockBusy(const std::string& LockName, long long Pid)
-      : Exception("the lock " + LockName + " is held by program " + std::to_string(Pid)),
-        Pid(Pid) {}
+  ELockBusy(const std::string& LockName, long long Pid);
   long long Pid;
 };
 

@@ -78,24 +78,25 @@ std::optional<std::string> ReadSettingsBytes(const std::string& FileName) {
 std::string WithPrivateCopy(const std::string& Bytes,
                             const std::function<void(QSettings&)>& Change) {
   QTemporaryDir Dir;
-  if (!Dir.isValid()) throw EWriteError("Cannot create a private folder for the settings");
+  if (!Dir.isValid())
+    throw EWriteError(Tr("SettingsFile", "Cannot create a private folder for the settings"));
   const QString Path = Dir.filePath(QStringLiteral("settings.ini"));
   {
     QFile F(Path);
     if (!F.open(QIODevice::WriteOnly) ||
         F.write(Bytes.data(), qint64(Bytes.size())) != qint64(Bytes.size()))
-      throw EWriteError("Cannot create a private copy of the settings");
+      throw EWriteError(Tr("SettingsFile", "Cannot create a private copy of the settings"));
   }
   {
     QSettings S(Path, QSettings::IniFormat);
     Change(S);
     S.sync();
     if (S.status() != QSettings::NoError)
-      throw EWriteError("Cannot create a private copy of the settings");
+      throw EWriteError(Tr("SettingsFile", "Cannot create a private copy of the settings"));
   }
   QFile F(Path);
   if (!F.open(QIODevice::ReadOnly))
-    throw EWriteError("Cannot read the private copy of the settings");
+    throw EWriteError(Tr("SettingsFile", "Cannot read the private copy of the settings"));
   const QByteArray Out = F.readAll();
   return Out.toStdString();
 }

@@ -2,6 +2,8 @@
 #include "FileAccess.h"
 #include "Translate.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -25,7 +27,10 @@ EFOpenError::EFOpenError(const std::string& FileName, const std::string& Why)
     : Exception(FormatText(Tr("SysUtils", "Cannot open file %1: %2"), {FileName, Why})) {}
 
 EStringListError::EStringListError(int Index)
-    : Exception("List index out of bounds (" + std::to_string(Index) + ")") {}
+    : Exception(
+          FormatText(Tr("SysUtils", "List index out of bounds (%1)"), {std::to_string(Index)})) {}
+
+EInvalidGraphic::EInvalidGraphic() : Exception(Tr("ImageIO", "Bitmap image is not valid")) {}
 
 // ---------------------------------------------------------------------------
 // Whole files
@@ -133,15 +138,17 @@ namespace {
 
 // "16 MiB", "64 KiB" or "100 bytes".
 std::string SizeText(std::size_t Bytes) {
-  if (Bytes >= (1u << 20) && Bytes % (1u << 20) == 0) return std::to_string(Bytes >> 20) + " MiB";
-  if (Bytes >= 1024 && Bytes % 1024 == 0) return std::to_string(Bytes >> 10) + " KiB";
-  return std::to_string(Bytes) + " bytes";
+  if (Bytes >= (1u << 20) && Bytes % (1u << 20) == 0)
+    return FormatText(Tr("SysUtils", "%1 MiB"), {std::to_string(Bytes >> 20)});
+  if (Bytes >= 1024 && Bytes % 1024 == 0)
+    return FormatText(Tr("SysUtils", "%1 KiB"), {std::to_string(Bytes >> 10)});
+  return FormatText(Tr("SysUtils", "%1 bytes"), {std::to_string(Bytes)});
 }
 
-std::string ReadGuarded(const std::string& FileName, std::size_t Limit, const char* Kind) {
+// Why is a pattern: "it is larger than %1, the most ... may hold".
+std::string ReadGuarded(const std::string& FileName, std::size_t Limit, const char* Why) {
   const auto TooLarge = [&] {
-    return EFOpenError(FileName,
-                       "it is larger than " + SizeText(Limit) + ", the most " + Kind + " may hold");
+    return EFOpenError(FileName, FormatText(Tr("SysUtils", Why), {SizeText(Limit)}));
   };
   // Looked at before it is opened: opening a FIFO waits for a writer, and
   // opening a device may do anything.
@@ -164,22 +171,31 @@ std::string ReadGuarded(const std::string& FileName, std::size_t Limit, const ch
   return Bytes;
 }
 
+const char* const SuchAFileTooLarge =
+    QT_TRANSLATE_NOOP("SysUtils", "it is larger than %1, the most such a file may hold");
+
 }  // namespace
 
 std::string ReadGuardedFile(const std::string& FileName, TFileKind Kind) {
   switch (Kind) {
     case TFileKind::fkLevel:
-      return ReadGuarded(FileName, FileSizeLimit(Kind), "a level file");
+      return ReadGuarded(
+          FileName, FileSizeLimit(Kind),
+          QT_TRANSLATE_NOOP("SysUtils", "it is larger than %1, the most a level file may hold"));
     case TFileKind::fkPicture:
-      return ReadGuarded(FileName, FileSizeLimit(Kind), "a picture");
+      return ReadGuarded(
+          FileName, FileSizeLimit(Kind),
+          QT_TRANSLATE_NOOP("SysUtils", "it is larger than %1, the most a picture may hold"));
     case TFileKind::fkSound:
-      return ReadGuarded(FileName, FileSizeLimit(Kind), "a sound");
+      return ReadGuarded(
+          FileName, FileSizeLimit(Kind),
+          QT_TRANSLATE_NOOP("SysUtils", "it is larger than %1, the most a sound may hold"));
   }
-  return ReadGuarded(FileName, 0, "such a file");
+  return ReadGuarded(FileName, 0, SuchAFileTooLarge);
 }
 
 std::string ReadGuardedFile(const std::string& FileName, std::size_t Limit) {
-  return ReadGuarded(FileName, Limit, "such a file");
+  return ReadGuarded(FileName, Limit, SuchAFileTooLarge);
 }
 
 void WriteWholeFile(const std::string& FileName, const std::string& Bytes) {

@@ -25,7 +25,8 @@ class EFOpenError : public Exception {
 // "Bitmap image is not valid", or another picture error.
 class EInvalidGraphic : public Exception {
  public:
-  explicit EInvalidGraphic(const std::string& Msg = "Bitmap image is not valid") : Exception(Msg) {}
+  EInvalidGraphic();
+  explicit EInvalidGraphic(const std::string& Msg) : Exception(Msg) {}
 };
 
 // "List index out of bounds (<index>)".

@@ -55,6 +55,10 @@
         <source>no file</source>
         <translation>keine Datei</translation>
     </message>
+    <message>
+        <source>the lock %1 is held by program %2</source>
+        <translation>die Sperre %1 wird von Programm %2 gehalten</translation>
+    </message>
 </context>
 <context>
     <name>ImageIO</name>
@@ -65,6 +69,60 @@
     <message>
         <source>JPEG image is not valid</source>
         <translation>Das JPEG-Bild ist ungültig</translation>
+    </message>
+</context>
+<context>
+    <name>LevelCheck</name>
+    <message>
+        <source>The brick at column %1, row %2 can never be reached: solid bricks wall it in.</source>
+        <translation>Der Stein in Spalte %1, Zeile %2 ist nie erreichbar: unzerstörbare Steine schließen ihn ein.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFile</name>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
     </message>
 </context>
 <context>
@@ -153,6 +211,104 @@
         <source>it has no level1.dat</source>
         <translation>es fehlt level1.dat</translation>
     </message>
+    <message>
+        <source>%1 is in the way of %2</source>
+        <translation>%1 steht %2 im Weg</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>%1 kann nicht in %2 umbenannt werden: %3</translation>
+    </message>
+    <message>
+        <source>the removed level %1 cannot be deleted: %2</source>
+        <translation>das entfernte Level %1 kann nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>the note of an interrupted renumbering, %1, cannot be read</source>
+        <translation>die Notiz einer unterbrochenen Neunummerierung, %1, kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the note of an interrupted renumbering, %1, is damaged: its levels are kept under the names starting with %1-</source>
+        <translation>die Notiz einer unterbrochenen Neunummerierung, %1, ist beschädigt: ihre Level liegen unter den Namen, die mit %1- beginnen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be deleted: %2</source>
+        <translation>%1 kann nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot renumber the levels in %1: %2</source>
+        <translation>Die Level in %1 können nicht neu nummeriert werden: %2</translation>
+    </message>
+    <message>
+        <source>the set has no level %1.</source>
+        <translation>die Sammlung hat kein Level %1.</translation>
+    </message>
+    <message>
+        <source>%1 is in the way.</source>
+        <translation>%1 steht im Weg.</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be written.</source>
+        <translation>die Notiz %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1; %2, and the set will be put back when it is next opened.</source>
+        <translation>%1; %2, und die Sammlung wird beim nächsten Öffnen wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed.</source>
+        <translation>%1; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed: %2</source>
+        <translation>%1 kann nicht umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be written</source>
+        <translation>die Notiz %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1; the renumbering will be finished when the set is next opened.</source>
+        <translation>%1; die Neunummerierung wird beim nächsten Öffnen der Sammlung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1.</source>
+        <translation>der Ordner kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder for your level sets: no home folder.</source>
+        <translation>Der Ordner für Ihre Level-Sammlungen kann nicht angelegt werden: es gibt keinen persönlichen Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>der Name ist vergeben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot move level %1 to place %2: the set in %3 has %n levels.</source>
+        <translation>
+            <numerusform>Das Level %1 kann nicht an Platz %2 verschoben werden: die Sammlung in %3 hat %n Level.</numerusform>
+            <numerusform>Das Level %1 kann nicht an Platz %2 verschoben werden: die Sammlung in %3 hat %n Level.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot remove level %1: the set in %2 has %n levels.</source>
+        <translation>
+            <numerusform>Das Level %1 kann nicht entfernt werden: die Sammlung in %2 hat %n Level.</numerusform>
+            <numerusform>Das Level %1 kann nicht entfernt werden: die Sammlung in %2 hat %n Level.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionDialogs</name>
@@ -223,6 +379,18 @@
         <source>is %1, which leads to %2</source>
         <translation>ist %1; das Ziel ist %2</translation>
     </message>
+    <message>
+        <source>Cannot create a private folder for the settings</source>
+        <translation>Für die Einstellungen kann kein privater Ordner angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot create a private copy of the settings</source>
+        <translation>Es kann keine private Kopie der Einstellungen angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot read the private copy of the settings</source>
+        <translation>Die private Kopie der Einstellungen kann nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>SysUtils</name>
@@ -241,6 +409,38 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most such a file may hold</source>
+        <translation>sie ist größer als %1, das Höchste, was eine solche Datei enthalten darf</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a level file may hold</source>
+        <translation>sie ist größer als %1, das Höchste, was eine Level-Datei enthalten darf</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a picture may hold</source>
+        <translation>sie ist größer als %1, das Höchste, was ein Bild enthalten darf</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a sound may hold</source>
+        <translation>sie ist größer als %1, das Höchste, was ein Klang enthalten darf</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1384,54 @@ Noch einmal versuchen? Sonst wird Ihr Ergebnis von %2 Punkten nicht eingetragen.
     <message>
         <source>Cannot create folder %1</source>
         <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Damaged high-score table: %1</source>
+        <translation>Beschädigte Bestenliste: %1</translation>
+    </message>
+    <message>
+        <source>it does not end a line</source>
+        <translation>sie endet nicht mit einem Zeilenende</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot;</source>
+        <translation>sie beginnt nicht mit „%1“</translation>
+    </message>
+    <message>
+        <source>the last name used is missing</source>
+        <translation>der zuletzt verwendete Name fehlt</translation>
+    </message>
+    <message>
+        <source>more than ten entries</source>
+        <translation>mehr als zehn Einträge</translation>
+    </message>
+    <message>
+        <source>line 2 is no name</source>
+        <translation>Zeile 2 ist kein Name</translation>
+    </message>
+    <message>
+        <source>line %1 does not hold four fields</source>
+        <translation>Zeile %1 hat nicht vier Felder</translation>
+    </message>
+    <message>
+        <source>line %1: the score or the level is no number above 0</source>
+        <translation>Zeile %1: das Ergebnis oder das Level ist keine Zahl über 0</translation>
+    </message>
+    <message>
+        <source>line %1: no date</source>
+        <translation>Zeile %1: kein Datum</translation>
+    </message>
+    <message>
+        <source>line %1: no name</source>
+        <translation>Zeile %1: kein Name</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>Zeile %1 steht nicht in der richtigen Reihenfolge</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>no file</source>
         <translation>algo que no es un archivo</translation>
     </message>
+    <message>
+        <source>the lock %1 is held by program %2</source>
+        <translation>el bloqueo %1 lo tiene el programa %2</translation>
+    </message>
 </context>
 <context>
     <name>ImageIO</name>
@@ -65,6 +69,60 @@
     <message>
         <source>JPEG image is not valid</source>
         <translation>La imagen JPEG no es válida</translation>
+    </message>
+</context>
+<context>
+    <name>LevelCheck</name>
+    <message>
+        <source>The brick at column %1, row %2 can never be reached: solid bricks wall it in.</source>
+        <translation>El ladrillo de la columna %1, fila %2 nunca se puede alcanzar: lo encierran ladrillos irrompibles.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFile</name>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
     </message>
 </context>
 <context>
@@ -153,6 +211,104 @@
         <source>it has no level1.dat</source>
         <translation>no tiene level1.dat</translation>
     </message>
+    <message>
+        <source>%1 is in the way of %2</source>
+        <translation>%1 impide el paso a %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>%1 no se puede renombrar como %2: %3</translation>
+    </message>
+    <message>
+        <source>the removed level %1 cannot be deleted: %2</source>
+        <translation>el nivel quitado %1 no se puede borrar: %2</translation>
+    </message>
+    <message>
+        <source>the note of an interrupted renumbering, %1, cannot be read</source>
+        <translation>la nota de una renumeración interrumpida, %1, no se puede leer</translation>
+    </message>
+    <message>
+        <source>the note of an interrupted renumbering, %1, is damaged: its levels are kept under the names starting with %1-</source>
+        <translation>la nota de una renumeración interrumpida, %1, está dañada: sus niveles se guardan con los nombres que empiezan por %1-</translation>
+    </message>
+    <message>
+        <source>%1 cannot be deleted: %2</source>
+        <translation>%1 no se puede borrar: %2</translation>
+    </message>
+    <message>
+        <source>Cannot renumber the levels in %1: %2</source>
+        <translation>No se pueden renumerar los niveles de %1: %2</translation>
+    </message>
+    <message>
+        <source>the set has no level %1.</source>
+        <translation>el conjunto no tiene nivel %1.</translation>
+    </message>
+    <message>
+        <source>%1 is in the way.</source>
+        <translation>%1 impide el paso.</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be written.</source>
+        <translation>la nota %1 no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>%1; %2, and the set will be put back when it is next opened.</source>
+        <translation>%1; %2, y el conjunto se restaurará la próxima vez que se abra.</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed.</source>
+        <translation>%1; no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed: %2</source>
+        <translation>%1 no se puede renombrar: %2</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be written</source>
+        <translation>la nota %1 no se puede escribir</translation>
+    </message>
+    <message>
+        <source>%1; the renumbering will be finished when the set is next opened.</source>
+        <translation>%1; la renumeración se terminará la próxima vez que se abra el conjunto.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1.</source>
+        <translation>la carpeta no se puede leer: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder for your level sets: no home folder.</source>
+        <translation>No se puede crear la carpeta de sus conjuntos de niveles: no hay carpeta personal.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2.</source>
+        <translation>No se puede crear la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>el nombre ya está en uso</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot move level %1 to place %2: the set in %3 has %n levels.</source>
+        <translation>
+            <numerusform>No se puede mover el nivel %1 al puesto %2: el conjunto de %3 tiene %n nivel.</numerusform>
+            <numerusform>No se puede mover el nivel %1 al puesto %2: el conjunto de %3 tiene %n niveles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot remove level %1: the set in %2 has %n levels.</source>
+        <translation>
+            <numerusform>No se puede quitar el nivel %1: el conjunto de %2 tiene %n nivel.</numerusform>
+            <numerusform>No se puede quitar el nivel %1: el conjunto de %2 tiene %n niveles.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionDialogs</name>
@@ -223,6 +379,18 @@
         <source>is %1, which leads to %2</source>
         <translation>es %1, cuyo destino es %2</translation>
     </message>
+    <message>
+        <source>Cannot create a private folder for the settings</source>
+        <translation>No se puede crear una carpeta privada para la configuración</translation>
+    </message>
+    <message>
+        <source>Cannot create a private copy of the settings</source>
+        <translation>No se puede crear una copia privada de la configuración</translation>
+    </message>
+    <message>
+        <source>Cannot read the private copy of the settings</source>
+        <translation>No se puede leer la copia privada de la configuración</translation>
+    </message>
 </context>
 <context>
     <name>SysUtils</name>
@@ -241,6 +409,38 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de los límites (%1)</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most such a file may hold</source>
+        <translation>ocupa más de %1, lo máximo que puede ocupar un archivo así</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a level file may hold</source>
+        <translation>ocupa más de %1, lo máximo que puede ocupar un archivo de nivel</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a picture may hold</source>
+        <translation>ocupa más de %1, lo máximo que puede ocupar una imagen</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a sound may hold</source>
+        <translation>ocupa más de %1, lo máximo que puede ocupar un sonido</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1384,54 @@ Try again? If not, your score of %2 is not entered.</source>
     <message>
         <source>Cannot create folder %1</source>
         <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Damaged high-score table: %1</source>
+        <translation>Tabla de puntuaciones dañada: %1</translation>
+    </message>
+    <message>
+        <source>it does not end a line</source>
+        <translation>no termina con un final de línea</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot;</source>
+        <translation>no empieza por «%1»</translation>
+    </message>
+    <message>
+        <source>the last name used is missing</source>
+        <translation>falta el último nombre usado</translation>
+    </message>
+    <message>
+        <source>more than ten entries</source>
+        <translation>más de diez entradas</translation>
+    </message>
+    <message>
+        <source>line 2 is no name</source>
+        <translation>la línea 2 no es un nombre</translation>
+    </message>
+    <message>
+        <source>line %1 does not hold four fields</source>
+        <translation>la línea %1 no tiene cuatro campos</translation>
+    </message>
+    <message>
+        <source>line %1: the score or the level is no number above 0</source>
+        <translation>línea %1: la puntuación o el nivel no es un número mayor que 0</translation>
+    </message>
+    <message>
+        <source>line %1: no date</source>
+        <translation>línea %1: no hay fecha</translation>
+    </message>
+    <message>
+        <source>line %1: no name</source>
+        <translation>línea %1: no hay nombre</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>la línea %1 está fuera de orden</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>no file</source>
         <translation>autre chose qu’un fichier</translation>
     </message>
+    <message>
+        <source>the lock %1 is held by program %2</source>
+        <translation>le verrou %1 est détenu par le programme %2</translation>
+    </message>
 </context>
 <context>
     <name>ImageIO</name>
@@ -65,6 +69,60 @@
     <message>
         <source>JPEG image is not valid</source>
         <translation>L’image JPEG n’est pas valide</translation>
+    </message>
+</context>
+<context>
+    <name>LevelCheck</name>
+    <message>
+        <source>The brick at column %1, row %2 can never be reached: solid bricks wall it in.</source>
+        <translation>La brique de la colonne %1, ligne %2 ne peut jamais être atteinte&#xa0;: des briques incassables l’entourent.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFile</name>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Vert citron</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
     </message>
 </context>
 <context>
@@ -153,6 +211,104 @@
         <source>it has no level1.dat</source>
         <translation>il n’a pas de level1.dat</translation>
     </message>
+    <message>
+        <source>%1 is in the way of %2</source>
+        <translation>%1 gêne %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>%1 ne peut pas être renommé en %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the removed level %1 cannot be deleted: %2</source>
+        <translation>le niveau retiré %1 ne peut pas être supprimé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the note of an interrupted renumbering, %1, cannot be read</source>
+        <translation>la note d’une renumérotation interrompue, %1, ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>the note of an interrupted renumbering, %1, is damaged: its levels are kept under the names starting with %1-</source>
+        <translation>la note d’une renumérotation interrompue, %1, est abîmée&#xa0;: ses niveaux sont gardés sous les noms commençant par %1-</translation>
+    </message>
+    <message>
+        <source>%1 cannot be deleted: %2</source>
+        <translation>%1 ne peut pas être supprimé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot renumber the levels in %1: %2</source>
+        <translation>Impossible de renuméroter les niveaux de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the set has no level %1.</source>
+        <translation>la série n’a pas de niveau %1.</translation>
+    </message>
+    <message>
+        <source>%1 is in the way.</source>
+        <translation>%1 gêne.</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be written.</source>
+        <translation>la note %1 ne peut pas être écrite.</translation>
+    </message>
+    <message>
+        <source>%1; %2, and the set will be put back when it is next opened.</source>
+        <translation>%1&#xa0;; %2, et la série sera remise en état à sa prochaine ouverture.</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed.</source>
+        <translation>%1&#xa0;; rien n’a été changé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed: %2</source>
+        <translation>%1 ne peut pas être renommé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be written</source>
+        <translation>la note %1 ne peut pas être écrite</translation>
+    </message>
+    <message>
+        <source>%1; the renumbering will be finished when the set is next opened.</source>
+        <translation>%1&#xa0;; la renumérotation sera achevée à la prochaine ouverture de la série.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1.</source>
+        <translation>le dossier ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder for your level sets: no home folder.</source>
+        <translation>Impossible de créer le dossier de vos séries de niveaux&#xa0;: pas de dossier personnel.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2.</source>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>le dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>le nom est déjà pris</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot move level %1 to place %2: the set in %3 has %n levels.</source>
+        <translation>
+            <numerusform>Impossible de déplacer le niveau %1 à la place %2&#xa0;: la série de %3 a %n niveau.</numerusform>
+            <numerusform>Impossible de déplacer le niveau %1 à la place %2&#xa0;: la série de %3 a %n niveaux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot remove level %1: the set in %2 has %n levels.</source>
+        <translation>
+            <numerusform>Impossible de retirer le niveau %1&#xa0;: la série de %2 a %n niveau.</numerusform>
+            <numerusform>Impossible de retirer le niveau %1&#xa0;: la série de %2 a %n niveaux.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionDialogs</name>
@@ -223,6 +379,18 @@
         <source>is %1, which leads to %2</source>
         <translation>est %1, dont la cible est %2</translation>
     </message>
+    <message>
+        <source>Cannot create a private folder for the settings</source>
+        <translation>Impossible de créer un dossier privé pour les réglages</translation>
+    </message>
+    <message>
+        <source>Cannot create a private copy of the settings</source>
+        <translation>Impossible de créer une copie privée des réglages</translation>
+    </message>
+    <message>
+        <source>Cannot read the private copy of the settings</source>
+        <translation>Impossible de lire la copie privée des réglages</translation>
+    </message>
 </context>
 <context>
     <name>SysUtils</name>
@@ -241,6 +409,38 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1&#xa0;Mio</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1&#xa0;Kio</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most such a file may hold</source>
+        <translation>il dépasse %1, le maximum pour un tel fichier</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a level file may hold</source>
+        <translation>il dépasse %1, le maximum pour un fichier de niveau</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a picture may hold</source>
+        <translation>il dépasse %1, le maximum pour une image</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a sound may hold</source>
+        <translation>il dépasse %1, le maximum pour un son</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1384,54 @@ Réessayer&#xa0;? Sinon, votre score de %2 n’est pas inscrit.</translation>
     <message>
         <source>Cannot create folder %1</source>
         <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Damaged high-score table: %1</source>
+        <translation>Table des meilleurs scores abîmée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it does not end a line</source>
+        <translation>il ne se termine pas par une fin de ligne</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot;</source>
+        <translation>il ne commence pas par «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the last name used is missing</source>
+        <translation>le dernier nom utilisé manque</translation>
+    </message>
+    <message>
+        <source>more than ten entries</source>
+        <translation>plus de dix entrées</translation>
+    </message>
+    <message>
+        <source>line 2 is no name</source>
+        <translation>la ligne 2 n’est pas un nom</translation>
+    </message>
+    <message>
+        <source>line %1 does not hold four fields</source>
+        <translation>la ligne %1 n’a pas quatre champs</translation>
+    </message>
+    <message>
+        <source>line %1: the score or the level is no number above 0</source>
+        <translation>ligne %1&#xa0;: le score ou le niveau n’est pas un nombre supérieur à 0</translation>
+    </message>
+    <message>
+        <source>line %1: no date</source>
+        <translation>ligne %1&#xa0;: pas de date</translation>
+    </message>
+    <message>
+        <source>line %1: no name</source>
+        <translation>ligne %1&#xa0;: pas de nom</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>la ligne %1 n’est pas à sa place</translation>
     </message>
 </context>
 <context>

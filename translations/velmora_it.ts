@@ -55,6 +55,10 @@
         <source>no file</source>
         <translation>qualcosa che non è un file</translation>
     </message>
+    <message>
+        <source>the lock %1 is held by program %2</source>
+        <translation>il blocco %1 è tenuto dal programma %2</translation>
+    </message>
 </context>
 <context>
     <name>ImageIO</name>
@@ -65,6 +69,60 @@
     <message>
         <source>JPEG image is not valid</source>
         <translation>L&apos;immagine JPEG non è valida</translation>
+    </message>
+</context>
+<context>
+    <name>LevelCheck</name>
+    <message>
+        <source>The brick at column %1, row %2 can never be reached: solid bricks wall it in.</source>
+        <translation>Il mattone alla colonna %1, riga %2 non può mai essere raggiunto: lo circondano mattoni indistruttibili.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFile</name>
+    <message>
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Verde lime</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argento</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Blu marina</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
     </message>
 </context>
 <context>
@@ -153,6 +211,104 @@
         <source>it has no level1.dat</source>
         <translation>non ha level1.dat</translation>
     </message>
+    <message>
+        <source>%1 is in the way of %2</source>
+        <translation>%1 è d&apos;intralcio a %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>%1 non può essere rinominato in %2: %3</translation>
+    </message>
+    <message>
+        <source>the removed level %1 cannot be deleted: %2</source>
+        <translation>il livello tolto %1 non può essere cancellato: %2</translation>
+    </message>
+    <message>
+        <source>the note of an interrupted renumbering, %1, cannot be read</source>
+        <translation>la nota di una rinumerazione interrotta, %1, non può essere letta</translation>
+    </message>
+    <message>
+        <source>the note of an interrupted renumbering, %1, is damaged: its levels are kept under the names starting with %1-</source>
+        <translation>la nota di una rinumerazione interrotta, %1, è danneggiata: i suoi livelli sono tenuti con i nomi che iniziano con %1-</translation>
+    </message>
+    <message>
+        <source>%1 cannot be deleted: %2</source>
+        <translation>%1 non può essere cancellato: %2</translation>
+    </message>
+    <message>
+        <source>Cannot renumber the levels in %1: %2</source>
+        <translation>Impossibile rinumerare i livelli in %1: %2</translation>
+    </message>
+    <message>
+        <source>the set has no level %1.</source>
+        <translation>la serie non ha il livello %1.</translation>
+    </message>
+    <message>
+        <source>%1 is in the way.</source>
+        <translation>%1 è d&apos;intralcio.</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be written.</source>
+        <translation>la nota %1 non può essere scritta.</translation>
+    </message>
+    <message>
+        <source>%1; %2, and the set will be put back when it is next opened.</source>
+        <translation>%1; %2, e la serie sarà ripristinata alla prossima apertura.</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed.</source>
+        <translation>%1; non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed: %2</source>
+        <translation>%1 non può essere rinominato: %2</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be written</source>
+        <translation>la nota %1 non può essere scritta</translation>
+    </message>
+    <message>
+        <source>%1; the renumbering will be finished when the set is next opened.</source>
+        <translation>%1; la rinumerazione sarà completata alla prossima apertura della serie.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1.</source>
+        <translation>la cartella non può essere letta: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder for your level sets: no home folder.</source>
+        <translation>Impossibile creare la cartella delle tue serie di livelli: non c&apos;è una cartella personale.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2.</source>
+        <translation>Impossibile creare la cartella %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la cartella non esiste</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>il nome è già usato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot move level %1 to place %2: the set in %3 has %n levels.</source>
+        <translation>
+            <numerusform>Impossibile spostare il livello %1 al posto %2: la serie in %3 ha %n livello.</numerusform>
+            <numerusform>Impossibile spostare il livello %1 al posto %2: la serie in %3 ha %n livelli.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot remove level %1: the set in %2 has %n levels.</source>
+        <translation>
+            <numerusform>Impossibile togliere il livello %1: la serie in %2 ha %n livello.</numerusform>
+            <numerusform>Impossibile togliere il livello %1: la serie in %2 ha %n livelli.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionDialogs</name>
@@ -223,6 +379,18 @@
         <source>is %1, which leads to %2</source>
         <translation>è %1, la cui destinazione è %2</translation>
     </message>
+    <message>
+        <source>Cannot create a private folder for the settings</source>
+        <translation>Impossibile creare una cartella privata per le impostazioni</translation>
+    </message>
+    <message>
+        <source>Cannot create a private copy of the settings</source>
+        <translation>Impossibile creare una copia privata delle impostazioni</translation>
+    </message>
+    <message>
+        <source>Cannot read the private copy of the settings</source>
+        <translation>Impossibile leggere la copia privata delle impostazioni</translation>
+    </message>
 </context>
 <context>
     <name>SysUtils</name>
@@ -241,6 +409,38 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice di lista fuori dai limiti (%1)</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most such a file may hold</source>
+        <translation>supera %1, il massimo per un file del genere</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a level file may hold</source>
+        <translation>supera %1, il massimo per un file di livello</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a picture may hold</source>
+        <translation>supera %1, il massimo per un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a sound may hold</source>
+        <translation>supera %1, il massimo per un suono</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1384,54 @@ Riprovare? Altrimenti il tuo punteggio di %2 non viene registrato.</translation>
     <message>
         <source>Cannot create folder %1</source>
         <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Damaged high-score table: %1</source>
+        <translation>Tabella dei punteggi danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>it does not end a line</source>
+        <translation>non termina con un fine riga</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot;</source>
+        <translation>non inizia con «%1»</translation>
+    </message>
+    <message>
+        <source>the last name used is missing</source>
+        <translation>manca l&apos;ultimo nome usato</translation>
+    </message>
+    <message>
+        <source>more than ten entries</source>
+        <translation>più di dieci voci</translation>
+    </message>
+    <message>
+        <source>line 2 is no name</source>
+        <translation>la riga 2 non è un nome</translation>
+    </message>
+    <message>
+        <source>line %1 does not hold four fields</source>
+        <translation>la riga %1 non ha quattro campi</translation>
+    </message>
+    <message>
+        <source>line %1: the score or the level is no number above 0</source>
+        <translation>riga %1: il punteggio o il livello non è un numero maggiore di 0</translation>
+    </message>
+    <message>
+        <source>line %1: no date</source>
+        <translation>riga %1: manca la data</translation>
+    </message>
+    <message>
+        <source>line %1: no name</source>
+        <translation>riga %1: manca il nome</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>la riga %1 è fuori ordine</translation>
     </message>
 </context>
 <context>

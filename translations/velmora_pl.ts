@@ -55,6 +55,10 @@
         <source>no file</source>
         <translation>coś, co nie jest plikiem</translation>
     </message>
+    <message>
+        <source>the lock %1 is held by program %2</source>
+        <translation>blokadę %1 trzyma program %2</translation>
+    </message>
 </context>
 <context>
     <name>ImageIO</name>
@@ -65,6 +69,60 @@
     <message>
         <source>JPEG image is not valid</source>
         <translation>Obraz JPEG jest nieprawidłowy</translation>
+    </message>
+</context>
+<context>
+    <name>LevelCheck</name>
+    <message>
+        <source>The brick at column %1, row %2 can never be reached: solid bricks wall it in.</source>
+        <translation>Klocka w kolumnie %1, wierszu %2 nigdy nie da się dosięgnąć: otaczają go niezniszczalne klocki.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFile</name>
+    <message>
+        <source>Orange</source>
+        <translation>Pomarańczowy</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limonkowy</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Srebrny</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Granatowy</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuksja</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Czarny</translation>
     </message>
 </context>
 <context>
@@ -153,6 +211,106 @@
         <source>it has no level1.dat</source>
         <translation>nie ma level1.dat</translation>
     </message>
+    <message>
+        <source>%1 is in the way of %2</source>
+        <translation>%1 blokuje miejsce dla %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>nie można zmienić nazwy %1 na %2: %3</translation>
+    </message>
+    <message>
+        <source>the removed level %1 cannot be deleted: %2</source>
+        <translation>nie można skasować usuniętego poziomu %1: %2</translation>
+    </message>
+    <message>
+        <source>the note of an interrupted renumbering, %1, cannot be read</source>
+        <translation>nie można odczytać notatki przerwanej zmiany numeracji, %1</translation>
+    </message>
+    <message>
+        <source>the note of an interrupted renumbering, %1, is damaged: its levels are kept under the names starting with %1-</source>
+        <translation>notatka przerwanej zmiany numeracji, %1, jest uszkodzona: jej poziomy leżą pod nazwami zaczynającymi się od %1-</translation>
+    </message>
+    <message>
+        <source>%1 cannot be deleted: %2</source>
+        <translation>nie można skasować %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot renumber the levels in %1: %2</source>
+        <translation>Nie można zmienić numeracji poziomów w %1: %2</translation>
+    </message>
+    <message>
+        <source>the set has no level %1.</source>
+        <translation>zestaw nie ma poziomu %1.</translation>
+    </message>
+    <message>
+        <source>%1 is in the way.</source>
+        <translation>%1 blokuje miejsce.</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be written.</source>
+        <translation>nie można zapisać notatki %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2, and the set will be put back when it is next opened.</source>
+        <translation>%1; %2, a zestaw zostanie przywrócony przy następnym otwarciu.</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed.</source>
+        <translation>%1; niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed: %2</source>
+        <translation>nie można zmienić nazwy %1: %2</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be written</source>
+        <translation>nie można zapisać notatki %1</translation>
+    </message>
+    <message>
+        <source>%1; the renumbering will be finished when the set is next opened.</source>
+        <translation>%1; zmiana numeracji zostanie dokończona przy następnym otwarciu zestawu.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1.</source>
+        <translation>nie można odczytać folderu: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder for your level sets: no home folder.</source>
+        <translation>Nie można utworzyć folderu na twoje zestawy poziomów: brak folderu domowego.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2.</source>
+        <translation>Nie można utworzyć folderu %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>to nie jest folder</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>folder nie istnieje</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>ta nazwa jest zajęta</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot move level %1 to place %2: the set in %3 has %n levels.</source>
+        <translation>
+            <numerusform>Nie można przenieść poziomu %1 na miejsce %2: zestaw w %3 ma %n poziom.</numerusform>
+            <numerusform>Nie można przenieść poziomu %1 na miejsce %2: zestaw w %3 ma %n poziomy.</numerusform>
+            <numerusform>Nie można przenieść poziomu %1 na miejsce %2: zestaw w %3 ma %n poziomów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot remove level %1: the set in %2 has %n levels.</source>
+        <translation>
+            <numerusform>Nie można usunąć poziomu %1: zestaw w %2 ma %n poziom.</numerusform>
+            <numerusform>Nie można usunąć poziomu %1: zestaw w %2 ma %n poziomy.</numerusform>
+            <numerusform>Nie można usunąć poziomu %1: zestaw w %2 ma %n poziomów.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionDialogs</name>
@@ -223,6 +381,18 @@
         <source>is %1, which leads to %2</source>
         <translation>to %1, a jego cel to %2</translation>
     </message>
+    <message>
+        <source>Cannot create a private folder for the settings</source>
+        <translation>Nie można utworzyć prywatnego folderu na ustawienia</translation>
+    </message>
+    <message>
+        <source>Cannot create a private copy of the settings</source>
+        <translation>Nie można utworzyć prywatnej kopii ustawień</translation>
+    </message>
+    <message>
+        <source>Cannot read the private copy of the settings</source>
+        <translation>Nie można odczytać prywatnej kopii ustawień</translation>
+    </message>
 </context>
 <context>
     <name>SysUtils</name>
@@ -241,6 +411,38 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1” nie jest poprawną liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indeks listy poza zakresem (%1)</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bajtów</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most such a file may hold</source>
+        <translation>ma ponad %1, najwięcej, ile może mieć taki plik</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a level file may hold</source>
+        <translation>ma ponad %1, najwięcej, ile może mieć plik poziomu</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a picture may hold</source>
+        <translation>ma ponad %1, najwięcej, ile może mieć obraz</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a sound may hold</source>
+        <translation>ma ponad %1, najwięcej, ile może mieć dźwięk</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1389,54 @@ Spróbować ponownie? Jeśli nie, twój wynik %2 nie zostanie wpisany.</translat
     <message>
         <source>Cannot create folder %1</source>
         <translation>Nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>Damaged high-score table: %1</source>
+        <translation>Uszkodzona tabela wyników: %1</translation>
+    </message>
+    <message>
+        <source>it does not end a line</source>
+        <translation>nie kończy się końcem wiersza</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot;</source>
+        <translation>nie zaczyna się od „%1”</translation>
+    </message>
+    <message>
+        <source>the last name used is missing</source>
+        <translation>brakuje ostatnio użytego imienia</translation>
+    </message>
+    <message>
+        <source>more than ten entries</source>
+        <translation>ponad dziesięć wpisów</translation>
+    </message>
+    <message>
+        <source>line 2 is no name</source>
+        <translation>wiersz 2 nie jest imieniem</translation>
+    </message>
+    <message>
+        <source>line %1 does not hold four fields</source>
+        <translation>wiersz %1 nie ma czterech pól</translation>
+    </message>
+    <message>
+        <source>line %1: the score or the level is no number above 0</source>
+        <translation>wiersz %1: wynik lub poziom nie jest liczbą większą od 0</translation>
+    </message>
+    <message>
+        <source>line %1: no date</source>
+        <translation>wiersz %1: brak daty</translation>
+    </message>
+    <message>
+        <source>line %1: no name</source>
+        <translation>wiersz %1: brak imienia</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>wiersz %1 jest nie na swoim miejscu</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>no file</source>
         <translation>algo que não é um arquivo</translation>
     </message>
+    <message>
+        <source>the lock %1 is held by program %2</source>
+        <translation>a trava %1 está com o programa %2</translation>
+    </message>
 </context>
 <context>
     <name>ImageIO</name>
@@ -65,6 +69,60 @@
     <message>
         <source>JPEG image is not valid</source>
         <translation>A imagem JPEG não é válida</translation>
+    </message>
+</context>
+<context>
+    <name>LevelCheck</name>
+    <message>
+        <source>The brick at column %1, row %2 can never be reached: solid bricks wall it in.</source>
+        <translation>O tijolo na coluna %1, linha %2 nunca pode ser alcançado: tijolos indestrutíveis o cercam.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFile</name>
+    <message>
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Verde-limão</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Prata</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul-marinho</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fúcsia</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
     </message>
 </context>
 <context>
@@ -153,6 +211,104 @@
         <source>it has no level1.dat</source>
         <translation>não tem level1.dat</translation>
     </message>
+    <message>
+        <source>%1 is in the way of %2</source>
+        <translation>%1 está no caminho de %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>%1 não pode ser renomeado para %2: %3</translation>
+    </message>
+    <message>
+        <source>the removed level %1 cannot be deleted: %2</source>
+        <translation>a fase removida %1 não pode ser apagada: %2</translation>
+    </message>
+    <message>
+        <source>the note of an interrupted renumbering, %1, cannot be read</source>
+        <translation>a nota de uma renumeração interrompida, %1, não pode ser lida</translation>
+    </message>
+    <message>
+        <source>the note of an interrupted renumbering, %1, is damaged: its levels are kept under the names starting with %1-</source>
+        <translation>a nota de uma renumeração interrompida, %1, está danificada: as fases dela ficam com os nomes que começam com %1-</translation>
+    </message>
+    <message>
+        <source>%1 cannot be deleted: %2</source>
+        <translation>%1 não pode ser apagado: %2</translation>
+    </message>
+    <message>
+        <source>Cannot renumber the levels in %1: %2</source>
+        <translation>Não é possível renumerar as fases em %1: %2</translation>
+    </message>
+    <message>
+        <source>the set has no level %1.</source>
+        <translation>o conjunto não tem a fase %1.</translation>
+    </message>
+    <message>
+        <source>%1 is in the way.</source>
+        <translation>%1 está no caminho.</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be written.</source>
+        <translation>a nota %1 não pode ser gravada.</translation>
+    </message>
+    <message>
+        <source>%1; %2, and the set will be put back when it is next opened.</source>
+        <translation>%1; %2, e o conjunto será restaurado na próxima vez que for aberto.</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed.</source>
+        <translation>%1; nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed: %2</source>
+        <translation>%1 não pode ser renomeado: %2</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be written</source>
+        <translation>a nota %1 não pode ser gravada</translation>
+    </message>
+    <message>
+        <source>%1; the renumbering will be finished when the set is next opened.</source>
+        <translation>%1; a renumeração será concluída na próxima vez que o conjunto for aberto.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1.</source>
+        <translation>a pasta não pode ser lida: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder for your level sets: no home folder.</source>
+        <translation>Não é possível criar a pasta dos seus conjuntos de fases: não há pasta pessoal.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2.</source>
+        <translation>Não é possível criar a pasta %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>o nome já está em uso</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot move level %1 to place %2: the set in %3 has %n levels.</source>
+        <translation>
+            <numerusform>Não é possível mover a fase %1 para a posição %2: o conjunto em %3 tem %n fase.</numerusform>
+            <numerusform>Não é possível mover a fase %1 para a posição %2: o conjunto em %3 tem %n fases.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot remove level %1: the set in %2 has %n levels.</source>
+        <translation>
+            <numerusform>Não é possível remover a fase %1: o conjunto em %2 tem %n fase.</numerusform>
+            <numerusform>Não é possível remover a fase %1: o conjunto em %2 tem %n fases.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OptionDialogs</name>
@@ -223,6 +379,18 @@
         <source>is %1, which leads to %2</source>
         <translation>é %1, cujo destino é %2</translation>
     </message>
+    <message>
+        <source>Cannot create a private folder for the settings</source>
+        <translation>Não é possível criar uma pasta privada para as configurações</translation>
+    </message>
+    <message>
+        <source>Cannot create a private copy of the settings</source>
+        <translation>Não é possível criar uma cópia privada das configurações</translation>
+    </message>
+    <message>
+        <source>Cannot read the private copy of the settings</source>
+        <translation>Não é possível ler a cópia privada das configurações</translation>
+    </message>
 </context>
 <context>
     <name>SysUtils</name>
@@ -241,6 +409,38 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>“%1” não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fora dos limites (%1)</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most such a file may hold</source>
+        <translation>tem mais de %1, o máximo que um arquivo assim pode ter</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a level file may hold</source>
+        <translation>tem mais de %1, o máximo que um arquivo de fase pode ter</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a picture may hold</source>
+        <translation>tem mais de %1, o máximo que uma imagem pode ter</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, the most a sound may hold</source>
+        <translation>tem mais de %1, o máximo que um som pode ter</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1384,54 @@ Tentar de novo? Se não, sua pontuação de %2 não é registrada.</translation>
     <message>
         <source>Cannot create folder %1</source>
         <translation>Não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Damaged high-score table: %1</source>
+        <translation>Tabela de recordes danificada: %1</translation>
+    </message>
+    <message>
+        <source>it does not end a line</source>
+        <translation>ela não termina com um fim de linha</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot;</source>
+        <translation>ela não começa com “%1”</translation>
+    </message>
+    <message>
+        <source>the last name used is missing</source>
+        <translation>falta o último nome usado</translation>
+    </message>
+    <message>
+        <source>more than ten entries</source>
+        <translation>mais de dez entradas</translation>
+    </message>
+    <message>
+        <source>line 2 is no name</source>
+        <translation>a linha 2 não é um nome</translation>
+    </message>
+    <message>
+        <source>line %1 does not hold four fields</source>
+        <translation>a linha %1 não tem quatro campos</translation>
+    </message>
+    <message>
+        <source>line %1: the score or the level is no number above 0</source>
+        <translation>linha %1: a pontuação ou a fase não é um número acima de 0</translation>
+    </message>
+    <message>
+        <source>line %1: no date</source>
+        <translation>linha %1: sem data</translation>
+    </message>
+    <message>
+        <source>line %1: no name</source>
+        <translation>linha %1: sem nome</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>a linha %1 está fora de ordem</translation>
     </message>
 </context>
 <context>

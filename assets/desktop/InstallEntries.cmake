@@ -1,5 +1,6 @@
 # Run by `cmake --install`: writes the launchers, the menu entries and the
-# manual pages for the prefix being installed to, and installs them. The
+# manual pages (in English and in each language of man/) for the prefix
+# being installed to, and installs them. The
 # install rules set VM_APP_ID, VM_EDITOR_APP_ID, VM_BINDIR, VM_COMMANDDIR,
 # VM_DATADIR, VM_MANDIR, VM_GAMEDIR (relative to the prefix, or absolute),
 # VM_VERSION, VM_TEMPLATES and VM_STAGE.
@@ -65,4 +66,15 @@ foreach(Page velmora.6 vmlevedit.6)
   configure_file("${VM_TEMPLATES}/${Page}.in" "${Stage}/${Page}" @ONLY)
 endforeach()
 file(INSTALL "${Stage}/velmora.6" "${Stage}/vmlevedit.6" DESTINATION "${ManDir}/man6")
+# The pages in the other languages, man/<language>/ each, go where man
+# looks for that language's pages: <mandir>/<language>/man6.
+file(GLOB Languages RELATIVE "${VM_TEMPLATES}/man" "${VM_TEMPLATES}/man/*")
+foreach(Lang IN LISTS Languages)
+  file(MAKE_DIRECTORY "${Stage}/${Lang}")
+  foreach(Page velmora.6 vmlevedit.6)
+    configure_file("${VM_TEMPLATES}/man/${Lang}/${Page}.in" "${Stage}/${Lang}/${Page}" @ONLY)
+  endforeach()
+  file(INSTALL "${Stage}/${Lang}/velmora.6" "${Stage}/${Lang}/vmlevedit.6"
+       DESTINATION "${ManDir}/${Lang}/man6")
+endforeach()
 file(REMOVE_RECURSE "${Stage}")

@@ -3,7 +3,8 @@
 # into a prefix laid out as a player's ~/.local ("home") or as /usr/local
 # ("system") gives the programs with their data in share/velmora, launchers
 # in bin/, menu entries and an AppStream file that the desktop's validators
-# accept, and icons at every theme size. Both programs start from their
+# accept, in every language of the translations as the manual pages are,
+# and icons at every theme size. Both programs start from their
 # menu entries' command lines in the root folder, show the theme's icon on
 # their windows (the picture beside them without a theme) and end by Exit.
 # The install manifest then removes every installed file.
@@ -14,7 +15,7 @@ BUILD=$(readlink -f "$1")
 STYLE=$2
 SRC=$(readlink -f "$5")
 e2e_init "install_$STYLE" "$BUILD/Velmora" "$3" "$4"
-need_tools cmake desktop-file-validate appstreamcli rsvg-convert
+need_tools cmake desktop-file-validate appstreamcli rsvg-convert man
 
 # The desktop looks for menu entries and icons under $XDG_DATA_HOME (by
 # default ~/.local/share) and the folders of $XDG_DATA_DIRS.
@@ -116,6 +117,38 @@ grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$METAINF
 for binary in $(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$METAINFO"); do
   [ -x "$PREFIX/bin/$binary" ] || fail "the AppStream file provides $binary, which is not in bin/"
 done
+
+# --- Languages -------------------------------------------------------------
+# The menu entries say what they are in each language of the translations,
+# and each language has both manual pages where man looks for its pages,
+# read by man without a warning.
+LANGUAGES="de fr es it pl pt_BR"
+declare -A SEE_ALSO=([de]="SIEHE AUCH" [fr]="VOIR AUSSI" [es]="VÉASE TAMBIÉN" [it]="VEDERE ANCHE"
+  [pl]="ZOBACZ TAKŻE" [pt_BR]="VEJA TAMBÉM")
+for lang in $LANGUAGES; do
+  for k in "$GAME_ENTRY:GenericName Comment Keywords" "$EDITOR_ENTRY:Name GenericName Comment Keywords"; do
+    entry=${k%%:*}
+    for field in ${k#*:}; do
+      value=$(key "$entry" "$field\\[$lang\\]")
+      [ -n "$value" ] && [ "$value" != "$(key "$entry" "$field")" ] ||
+        fail "$(basename "$entry") says $field in English only for $lang: '$value'"
+    done
+  done
+  for page in velmora vmlevedit; do
+    # man picks the language's folder as a desktop in that language does.
+    file=$(MANPATH=$SHARE/man man -L "$lang" -w "$page" 2>/dev/null)
+    [ "$file" = "$SHARE/man/$lang/man6/$page.6" ] || fail "man $page in $lang finds '$file'"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" >"$TMP/page.txt" 2>"$TMP/man.err" ||
+      fail "man $page ($lang): $(cat "$TMP/man.err")"
+    # A long prefix may leave a line that cannot be filled out, as in English.
+    ! grep -vE "(cannot adjust|can't break) line" "$TMP/man.err" ||
+      fail "man $page ($lang) warns: $(cat "$TMP/man.err")"
+    grep -q "^${SEE_ALSO[$lang]}\$" "$TMP/page.txt" || fail "the $lang page of $page is not in $lang"
+    ! grep -q @ "$file" || fail "the $lang page of $page keeps a placeholder: $(grep @ "$file" | head -n 1)"
+  done
+done
+note "menu entries and manual pages in $LANGUAGES"
+
 # The screenshot it shows is the one in the repository, a whole window.
 URL=$(sed -n 's:.*<image>\(.*\)</image>.*:\1:p' "$METAINFO")
 SCREENSHOT=$SRC/docs/screenshots/$(basename "$URL")

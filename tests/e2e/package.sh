@@ -70,7 +70,16 @@ done
 for opt in $(env QT_QPA_PLATFORM=offscreen "$GAMES/velmora" --help 2>/dev/null | grep -oE '(^| )--?[a-z][a-z-]*'); do
   grep -qE -- "(^|[ ,])$opt([ ,]|$)" "$TMP/velmora.man" || fail "velmora --help lists $opt, which its manual page does not"
 done
-note "layout: commands in $GAMES, data in $DATA; menu entries, icons, manual pages"
+# The manual pages in each language of the translations, where man looks
+# for that language's pages, read without a warning.
+for lang in de fr es it pl pt_BR; do
+  for cmd in velmora vmlevedit; do
+    page=/usr/share/man/$lang/man6/$cmd.6.gz
+    LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$page" >/dev/null 2>"$TMP/man.err" && [ ! -s "$TMP/man.err" ] ||
+      fail "man $cmd ($lang): $(cat "$TMP/man.err")"
+  done
+done
+note "layout: commands in $GAMES, data in $DATA; menu entries, icons, manual pages in English, de, fr, es, it, pl and pt_BR"
 
 # --- Starting from the menu ------------------------------------------------
 key() { sed -n "s/^$2=//p" "$1"; }

@@ -1,5 +1,7 @@
 // The level file: the characters, the tolerant reading and the safe writing.
+#include "LevelCheck.h"
 #include "LevelFile.h"
+#include "Translate.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -237,6 +239,60 @@ TEST_F(LevelWriteTest, AReadOnlyFolderKeepsTheOldFile) {
   EXPECT_EQ(ReadAll(File), "old");
   EXPECT_EQ(FolderEntries(Root + "shut"), std::vector<std::string>{"level.dat"});
   ::chmod((Root + "shut").c_str(), 0755);
+}
+
+// A damaged level file, a level too large and a walled-in brick are told
+// in the player's language, the values in their places.
+TEST(LevelMessages, SpeakThePlayersLanguage) {
+  struct TRemove {
+    ~TRemove() { RemoveTranslationsForTesting(); }
+  } Remove;
+  QTemporaryDir Dir;
+  ASSERT_TRUE(Dir.isValid());
+  const std::string Big = Dir.path().toStdString() + "/level1.dat";
+  WriteAll(Big, std::string((std::size_t(1) << 20) + 1, '1'));
+  const auto ErrorOf = [](const auto& Read) {
+    try {
+      Read();
+    } catch (const Exception& E) {
+      return E.Message();
+    }
+    return std::string();
+  };
+  const struct {
+    const char* Language;
+    const char* Damaged;
+    const char* TooLarge;
+    const char* Walled;
+    const char* Colour;
+  } Cases[] = {
+      {"de", "Listenindex außerhalb des gültigen Bereichs (2)",
+       "Die Datei %1 kann nicht geöffnet werden: sie ist größer als 1 MiB, das Höchste, was eine "
+       "Level-Datei enthalten darf",
+       "Der Stein in Spalte 3, Zeile 5 ist nie erreichbar: unzerstörbare Steine schließen ihn ein.",
+       "Blau"},
+      {"pl", "Indeks listy poza zakresem (2)",
+       "Nie można otworzyć pliku %1: ma ponad 1 MiB, najwięcej, ile może mieć plik poziomu",
+       "Klocka w kolumnie 3, wierszu 5 nigdy nie da się dosięgnąć: otaczają go niezniszczalne "
+       "klocki.",
+       "Niebieski"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Language);
+    ASSERT_EQ(InstallTranslations(C.Language), C.Language);
+    TLevelLines L;
+    L.SetText("Title\r\nback.jpg\r\n");
+    EXPECT_EQ(ErrorOf([&] { L.Speed(); }), C.Damaged);
+    EXPECT_EQ(ErrorOf([&] { L.LoadFromFile(Big); }), FormatText(C.TooLarge, {Big}));
+    EXPECT_EQ(WalledInText({2, 4}), C.Walled);
+    EXPECT_EQ(BrickColorName(2), C.Colour);
+  }
+  RemoveTranslationsForTesting();
+  EXPECT_EQ(WalledInText({2, 4}),
+            "The brick at column 3, row 5 can never be reached: solid bricks wall it in.");
+  EXPECT_EQ(
+      ErrorOf([&] { TLevelLines().LoadFromFile(Big); }),
+      "Cannot open file " + Big + ": it is larger than 1 MiB, the most a level file may hold");
 }
 
 }  // namespace
