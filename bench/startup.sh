@@ -164,6 +164,8 @@ probe() {
 # Ends a program started by probe with its close box, and its probe with it.
 close_probed() {
   "$CLOSE_TOOL" "$WIN" >/dev/null 2>&1
+  # A game in play asks before it quits.
+  answer_quit_question
   wait_for 5 eval '! running $GAME_PID' || fail "the program did not end by its close box"
   wait "$PROBE_PID" 2>/dev/null
   forget_pid "$GAME_PID"

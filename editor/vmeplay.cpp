@@ -70,7 +70,7 @@ void LinkSetFiles(const std::string& Folder, const std::string& SetDir, int Numb
     struct stat St {};
     if (::stat((From + Name).c_str(), &St) != 0 || !S_ISREG(St.st_mode)) continue;
     // One that cannot be made is a file the game does not find, and says so.
-    (void)::symlink((From + Name).c_str(), (Folder + Name).c_str());
+    if (::symlink((From + Name).c_str(), (Folder + Name).c_str()) != 0) continue;
   }
   ::closedir(D);
 }
