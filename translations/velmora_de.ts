@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>Cannot remove the old lock %1 (%2)</source>
@@ -180,6 +191,10 @@
         <source>Press the new key for %1, or Esc to keep the one it has.</source>
         <translation>Drücken Sie die neue Taste für „%1“ oder Esc, um die bisherige zu behalten.</translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -248,6 +263,149 @@
     <message>
         <source>Volume</source>
         <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>FEHLER: Es können keine Tonkanäle belegt werden – Ton ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Do not show this again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>There is no sound device: nothing can be heard now, but the volumes chosen are kept for the next run.</source>
+        <translation>Es gibt kein Tongerät: Jetzt ist nichts zu hören, aber die gewählten Lautstärken werden für den nächsten Start aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>vm_frm1</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>Spiel &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>High &amp;Scores</source>
+        <translation>&amp;Bestenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Level Sets...</source>
+        <translation>&amp;Level-Sammlungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Sound FX</source>
+        <translation>Soundeffekte</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Lautstärke...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Tasten...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Zoom &amp;%1x</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Syste&amp;m language</source>
+        <translation>Syste&amp;msprache</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Nächstes Level</translation>
+    </message>
+    <message>
+        <source>Collect A</source>
+        <translation>A einsammeln</translation>
+    </message>
+    <message>
+        <source>Sm Paddle</source>
+        <translation>Kleiner Schläger</translation>
+    </message>
+    <message>
+        <source>Norm Paddle</source>
+        <translation>Normaler Schläger</translation>
+    </message>
+    <message>
+        <source>Large Paddle</source>
+        <translation>Großer Schläger</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Steuerung</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>&amp;Über %1</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <translation>Leben:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>The game speaks the desktop&apos;s language from its next start.</source>
+        <translation>Ab dem nächsten Start spricht das Spiel die Sprache des Desktops.</translation>
+    </message>
+    <message>
+        <source>The game speaks English from its next start.</source>
+        <translation>Ab dem nächsten Start spricht das Spiel Deutsch.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +567,75 @@ alle Rechte liegen bei den Velmora-Entwicklern.</translation>
     </message>
 </context>
 <context>
+    <name>vmkeep</name>
+    <message>
+        <source>The kept game %1 is damaged or cannot be read, and it could not be set aside (%2). It cannot be resumed.</source>
+        <translation>Das gespeicherte Spiel %1 ist beschädigt oder nicht lesbar und konnte nicht beiseitegelegt werden (%2). Es kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 was damaged or could not be read, so it cannot be resumed. It has been set aside as %2.</source>
+        <translation>Das gespeicherte Spiel %1 war beschädigt oder nicht lesbar und kann daher nicht fortgesetzt werden. Es wurde als %2 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>Es gibt keinen Datenordner, in dem es gespeichert werden könnte</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>End the practice game in progress? Your score of %1 will be lost.</source>
+        <translation>Das laufende Übungsspiel beenden? Ihr Ergebnis von %1 geht verloren.</translation>
+    </message>
+    <message>
+        <source>End the game in progress? Your score of %1 will not be entered.</source>
+        <translation>Das laufende Spiel beenden? Ihr Ergebnis von %1 wird nicht eingetragen.</translation>
+    </message>
+    <message>
+        <source>Quit %1? The game in progress is kept: the next start offers to resume it at the start of level %2, with the score of %3, %4 and %5 you had when that level began. What you did in level %2 since then is lost.</source>
+        <translation>%1 beenden? Das laufende Spiel wird gespeichert: Beim nächsten Start können Sie es am Anfang von Level %2 fortsetzen, mit dem Ergebnis von %3, %4 und %5, die Sie zu Beginn dieses Levels hatten. Was Sie seitdem in Level %2 getan haben, geht verloren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lives</source>
+        <translation>
+            <numerusform>%n Leben</numerusform>
+            <numerusform>%n Leben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flips</source>
+        <translation>
+            <numerusform>%n Wende</numerusform>
+            <numerusform>%n Wenden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game in progress could not be kept: %1
+
+Quit all the same? The game will be lost.</source>
+        <translation>Das laufende Spiel konnte nicht gespeichert werden: %1
+
+Trotzdem beenden? Das Spiel geht verloren.</translation>
+    </message>
+    <message>
+        <source>There is no kept game to resume.</source>
+        <translation>Es gibt kein gespeichertes Spiel zum Fortsetzen.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be resumed: %1. The game stays kept until a new game starts.</source>
+        <translation>Das gespeicherte Spiel kann nicht fortgesetzt werden: %1. Es bleibt gespeichert, bis ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be resumed: the level set &quot;%1&quot; has no level %2 any more. The game stays kept until a new game starts.</source>
+        <translation>Das gespeicherte Spiel kann nicht fortgesetzt werden: Die Level-Sammlung „%1“ hat kein Level %2 mehr. Es bleibt gespeichert, bis ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>Kept game: %1, level %2, score %3. Game &gt; Resume (Ctrl+R) plays on.</source>
+        <translation>Gespeichertes Spiel: %1, Level %2, Ergebnis %3. Spiel &gt; Fortsetzen (Strg+R) spielt weiter.</translation>
+    </message>
+</context>
+<context>
     <name>vmkeys</name>
     <message>
         <source>Left</source>
@@ -544,6 +771,10 @@ alle Rechte liegen bei den Velmora-Entwicklern.</translation>
     <message>
         <source>by %1</source>
         <translation>von %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads out of the levels folder, to %1</source>
+        <translation>es ist ein symbolischer Verweis, der aus dem Level-Ordner hinaus nach %1 führt</translation>
     </message>
 </context>
 <context>
@@ -709,6 +940,33 @@ Noch einmal versuchen? Sonst wird Ihr Ergebnis von %2 Punkten nicht eingetragen.
     <message>
         <source>, not played yet</source>
         <translation>, noch nicht gespielt</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; cannot be played: %2</source>
+        <translation>die Level-Sammlung „%1“ kann nicht gespielt werden: %2</translation>
+    </message>
+    <message>
+        <source>the level set %1 is gone</source>
+        <translation>die Level-Sammlung %1 gibt es nicht mehr</translation>
+    </message>
+</context>
+<context>
+    <name>vmwords</name>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPIEL VORBEI</translation>
+    </message>
+    <message>
+        <source>BREAK  EVERY  BRICK</source>
+        <translation>JEDEN  STEIN  ZERSCHLAGEN</translation>
+    </message>
+    <message>
+        <source>Game &gt; New to play</source>
+        <translation>Spielen: Spiel &gt; Neu</translation>
     </message>
 </context>
 </TS>

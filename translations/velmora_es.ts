@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Se ha producido un error inesperado</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>Cannot remove the old lock %1 (%2)</source>
@@ -180,6 +191,10 @@
         <source>Press the new key for %1, or Esc to keep the one it has.</source>
         <translation>Pulse la nueva tecla para «%1», o Esc para conservar la que tiene.</translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -248,6 +263,149 @@
     <message>
         <source>Volume</source>
         <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>ERROR: no se pueden asignar los canales de sonido; sonido desactivado</translation>
+    </message>
+    <message>
+        <source>Do not show this again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>There is no sound device: nothing can be heard now, but the volumes chosen are kept for the next run.</source>
+        <translation>No hay ningún dispositivo de sonido: ahora no se oye nada, pero los volúmenes elegidos se guardan para la próxima vez.</translation>
+    </message>
+</context>
+<context>
+    <name>vm_frm1</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Terminar</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reanudar</translation>
+    </message>
+    <message>
+        <source>High &amp;Scores</source>
+        <translation>&amp;Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Level Sets...</source>
+        <translation>&amp;Conjuntos de niveles...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Sound FX</source>
+        <translation>Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volumen...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Teclas...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Zoom &amp;%1x</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Syste&amp;m language</source>
+        <translation>Idioma del siste&amp;ma</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Nivel siguiente</translation>
+    </message>
+    <message>
+        <source>Collect A</source>
+        <translation>Recoger A</translation>
+    </message>
+    <message>
+        <source>Sm Paddle</source>
+        <translation>Paleta pequeña</translation>
+    </message>
+    <message>
+        <source>Norm Paddle</source>
+        <translation>Paleta normal</translation>
+    </message>
+    <message>
+        <source>Large Paddle</source>
+        <translation>Paleta grande</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Controles</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>&amp;Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <translation>Vidas:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Puntos:</translation>
+    </message>
+    <message>
+        <source>The game speaks the desktop&apos;s language from its next start.</source>
+        <translation>A partir del próximo inicio, el juego hablará el idioma del escritorio.</translation>
+    </message>
+    <message>
+        <source>The game speaks English from its next start.</source>
+        <translation>A partir del próximo inicio, el juego hablará español.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +567,75 @@ todos los derechos están reservados a los desarrolladores de Velmora.</translat
     </message>
 </context>
 <context>
+    <name>vmkeep</name>
+    <message>
+        <source>The kept game %1 is damaged or cannot be read, and it could not be set aside (%2). It cannot be resumed.</source>
+        <translation>La partida guardada %1 está dañada o no se puede leer, y no se ha podido apartar (%2). No se puede reanudar.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 was damaged or could not be read, so it cannot be resumed. It has been set aside as %2.</source>
+        <translation>La partida guardada %1 estaba dañada o no se podía leer, así que no se puede reanudar. Se ha apartado como %2.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>No hay ninguna carpeta de datos donde guardarla</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>End the practice game in progress? Your score of %1 will be lost.</source>
+        <translation>¿Terminar la partida de práctica en curso? Su puntuación de %1 se perderá.</translation>
+    </message>
+    <message>
+        <source>End the game in progress? Your score of %1 will not be entered.</source>
+        <translation>¿Terminar la partida en curso? Su puntuación de %1 no se registrará.</translation>
+    </message>
+    <message>
+        <source>Quit %1? The game in progress is kept: the next start offers to resume it at the start of level %2, with the score of %3, %4 and %5 you had when that level began. What you did in level %2 since then is lost.</source>
+        <translation>¿Salir de %1? La partida en curso se guarda: el próximo inicio le ofrecerá reanudarla al principio del nivel %2, con la puntuación de %3, %4 y %5 que tenía cuando empezó ese nivel. Lo que haya hecho en el nivel %2 desde entonces se pierde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lives</source>
+        <translation>
+            <numerusform>%n vida</numerusform>
+            <numerusform>%n vidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flips</source>
+        <translation>
+            <numerusform>%n giro</numerusform>
+            <numerusform>%n giros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game in progress could not be kept: %1
+
+Quit all the same? The game will be lost.</source>
+        <translation>No se ha podido guardar la partida en curso: %1
+
+¿Salir de todos modos? La partida se perderá.</translation>
+    </message>
+    <message>
+        <source>There is no kept game to resume.</source>
+        <translation>No hay ninguna partida guardada que reanudar.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be resumed: %1. The game stays kept until a new game starts.</source>
+        <translation>La partida guardada no se puede reanudar: %1. Sigue guardada hasta que empiece una partida nueva.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be resumed: the level set &quot;%1&quot; has no level %2 any more. The game stays kept until a new game starts.</source>
+        <translation>La partida guardada no se puede reanudar: el conjunto de niveles «%1» ya no tiene nivel %2. Sigue guardada hasta que empiece una partida nueva.</translation>
+    </message>
+    <message>
+        <source>Kept game: %1, level %2, score %3. Game &gt; Resume (Ctrl+R) plays on.</source>
+        <translation>Partida guardada: %1, nivel %2, puntuación %3. Juego &gt; Reanudar (Ctrl+R) la continúa.</translation>
+    </message>
+</context>
+<context>
     <name>vmkeys</name>
     <message>
         <source>Left</source>
@@ -544,6 +771,10 @@ todos los derechos están reservados a los desarrolladores de Velmora.</translat
     <message>
         <source>by %1</source>
         <translation>de %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads out of the levels folder, to %1</source>
+        <translation>es un enlace simbólico que sale de la carpeta de niveles, hacia %1</translation>
     </message>
 </context>
 <context>
@@ -709,6 +940,33 @@ Try again? If not, your score of %2 is not entered.</source>
     <message>
         <source>, not played yet</source>
         <translation>, todavía sin jugar</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; cannot be played: %2</source>
+        <translation>el conjunto de niveles «%1» no se puede jugar: %2</translation>
+    </message>
+    <message>
+        <source>the level set %1 is gone</source>
+        <translation>el conjunto de niveles %1 ya no existe</translation>
+    </message>
+</context>
+<context>
+    <name>vmwords</name>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>FIN DE LA PARTIDA</translation>
+    </message>
+    <message>
+        <source>BREAK  EVERY  BRICK</source>
+        <translation>ROMPA  CADA  LADRILLO</translation>
+    </message>
+    <message>
+        <source>Game &gt; New to play</source>
+        <translation>Juego &gt; Nueva para jugar</translation>
     </message>
 </context>
 </TS>

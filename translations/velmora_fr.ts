@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Une erreur inattendue s’est produite</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>Cannot remove the old lock %1 (%2)</source>
@@ -180,6 +191,10 @@
         <source>Press the new key for %1, or Esc to keep the one it has.</source>
         <translation>Appuyez sur la nouvelle touche pour «&#xa0;%1&#xa0;», ou sur Échap pour garder l’actuelle.</translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -248,6 +263,149 @@
     <message>
         <source>Volume</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>ERREUR : impossible d’allouer les canaux audio – son désactivé</translation>
+    </message>
+    <message>
+        <source>Do not show this again</source>
+        <translation>Ne plus afficher ce message</translation>
+    </message>
+    <message>
+        <source>There is no sound device: nothing can be heard now, but the volumes chosen are kept for the next run.</source>
+        <translation>Il n’y a pas de périphérique audio : rien ne peut être entendu pour l’instant, mais les volumes choisis sont conservés pour la prochaine fois.</translation>
+    </message>
+</context>
+<context>
+    <name>vm_frm1</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>High &amp;Scores</source>
+        <translation>&amp;Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>&amp;Level Sets...</source>
+        <translation>&amp;Séries de niveaux...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Sound FX</source>
+        <translation>Effets sonores</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Touches...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Zoom &amp;%1x</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Syste&amp;m language</source>
+        <translation>Langue du systè&amp;me</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Niveau suivant</translation>
+    </message>
+    <message>
+        <source>Collect A</source>
+        <translation>Attraper A</translation>
+    </message>
+    <message>
+        <source>Sm Paddle</source>
+        <translation>Petite raquette</translation>
+    </message>
+    <message>
+        <source>Norm Paddle</source>
+        <translation>Raquette normale</translation>
+    </message>
+    <message>
+        <source>Large Paddle</source>
+        <translation>Grande raquette</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Commandes</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>À &amp;propos de %1</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <translation>Vies :</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>The game speaks the desktop&apos;s language from its next start.</source>
+        <translation>À partir de son prochain démarrage, le jeu parlera la langue du bureau.</translation>
+    </message>
+    <message>
+        <source>The game speaks English from its next start.</source>
+        <translation>À partir de son prochain démarrage, le jeu parlera français.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +567,75 @@ tous les droits sont réservés aux développeurs de Velmora.</translation>
     </message>
 </context>
 <context>
+    <name>vmkeep</name>
+    <message>
+        <source>The kept game %1 is damaged or cannot be read, and it could not be set aside (%2). It cannot be resumed.</source>
+        <translation>La partie conservée %1 est endommagée ou illisible, et elle n’a pas pu être mise de côté (%2). Elle ne peut pas être reprise.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 was damaged or could not be read, so it cannot be resumed. It has been set aside as %2.</source>
+        <translation>La partie conservée %1 était endommagée ou illisible, elle ne peut donc pas être reprise. Elle a été mise de côté sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>Il n’y a pas de dossier de données où la conserver</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>End the practice game in progress? Your score of %1 will be lost.</source>
+        <translation>Terminer la partie d’entraînement en cours ? Votre score de %1 sera perdu.</translation>
+    </message>
+    <message>
+        <source>End the game in progress? Your score of %1 will not be entered.</source>
+        <translation>Terminer la partie en cours ? Votre score de %1 ne sera pas inscrit.</translation>
+    </message>
+    <message>
+        <source>Quit %1? The game in progress is kept: the next start offers to resume it at the start of level %2, with the score of %3, %4 and %5 you had when that level began. What you did in level %2 since then is lost.</source>
+        <translation>Quitter %1 ? La partie en cours est conservée : au prochain démarrage, vous pourrez la reprendre au début du niveau %2, avec le score de %3, %4 et %5 que vous aviez au début de ce niveau. Ce que vous avez fait depuis dans le niveau %2 est perdu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lives</source>
+        <translation>
+            <numerusform>%n vie</numerusform>
+            <numerusform>%n vies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flips</source>
+        <translation>
+            <numerusform>%n renvoi</numerusform>
+            <numerusform>%n renvois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game in progress could not be kept: %1
+
+Quit all the same? The game will be lost.</source>
+        <translation>La partie en cours n’a pas pu être conservée : %1
+
+Quitter quand même ? La partie sera perdue.</translation>
+    </message>
+    <message>
+        <source>There is no kept game to resume.</source>
+        <translation>Il n’y a pas de partie conservée à reprendre.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be resumed: %1. The game stays kept until a new game starts.</source>
+        <translation>La partie conservée ne peut pas être reprise : %1. Elle reste conservée jusqu’au début d’une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be resumed: the level set &quot;%1&quot; has no level %2 any more. The game stays kept until a new game starts.</source>
+        <translation>La partie conservée ne peut pas être reprise : la série de niveaux « %1 » n’a plus de niveau %2. Elle reste conservée jusqu’au début d’une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Kept game: %1, level %2, score %3. Game &gt; Resume (Ctrl+R) plays on.</source>
+        <translation>Partie conservée : %1, niveau %2, score %3. Partie &gt; Reprendre (Ctrl+R) la poursuit.</translation>
+    </message>
+</context>
+<context>
     <name>vmkeys</name>
     <message>
         <source>Left</source>
@@ -544,6 +771,10 @@ tous les droits sont réservés aux développeurs de Velmora.</translation>
     <message>
         <source>by %1</source>
         <translation>par %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads out of the levels folder, to %1</source>
+        <translation>c’est un lien symbolique qui mène hors du dossier de niveaux, vers %1</translation>
     </message>
 </context>
 <context>
@@ -709,6 +940,33 @@ Réessayer&#xa0;? Sinon, votre score de %2 n’est pas inscrit.</translation>
     <message>
         <source>, not played yet</source>
         <translation>, pas encore jouée</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; cannot be played: %2</source>
+        <translation>la série de niveaux « %1 » ne peut pas être jouée : %2</translation>
+    </message>
+    <message>
+        <source>the level set %1 is gone</source>
+        <translation>la série de niveaux %1 n’existe plus</translation>
+    </message>
+</context>
+<context>
+    <name>vmwords</name>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>PARTIE TERMINÉE</translation>
+    </message>
+    <message>
+        <source>BREAK  EVERY  BRICK</source>
+        <translation>BRISEZ  CHAQUE  BRIQUE</translation>
+    </message>
+    <message>
+        <source>Game &gt; New to play</source>
+        <translation>Jouer : Partie &gt; Nouvelle</translation>
     </message>
 </context>
 </TS>

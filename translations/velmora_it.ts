@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria esaurita</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Si è verificato un errore imprevisto</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>Cannot remove the old lock %1 (%2)</source>
@@ -180,6 +191,10 @@
         <source>Press the new key for %1, or Esc to keep the one it has.</source>
         <translation>Premi il nuovo tasto per «%1», oppure Esc per tenere quello attuale.</translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuno)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -248,6 +263,149 @@
     <message>
         <source>Volume</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>ERRORE: impossibile allocare i canali audio – audio disattivato</translation>
+    </message>
+    <message>
+        <source>Do not show this again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+    <message>
+        <source>There is no sound device: nothing can be heard now, but the volumes chosen are kept for the next run.</source>
+        <translation>Non c&apos;è nessun dispositivo audio: ora non si sente nulla, ma i volumi scelti vengono conservati per la prossima volta.</translation>
+    </message>
+</context>
+<context>
+    <name>vm_frm1</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partita</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuova</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Termina</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Riprendi</translation>
+    </message>
+    <message>
+        <source>High &amp;Scores</source>
+        <translation>Punteggi &amp;migliori</translation>
+    </message>
+    <message>
+        <source>&amp;Level Sets...</source>
+        <translation>&amp;Serie di livelli...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>Sound FX</source>
+        <translation>Effetti sonori</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Tasti...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Zoom &amp;%1x</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Riduci</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Schermo intero</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>Syste&amp;m language</source>
+        <translation>Lingua di siste&amp;ma</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Livello successivo</translation>
+    </message>
+    <message>
+        <source>Collect A</source>
+        <translation>Raccogli A</translation>
+    </message>
+    <message>
+        <source>Sm Paddle</source>
+        <translation>Racchetta piccola</translation>
+    </message>
+    <message>
+        <source>Norm Paddle</source>
+        <translation>Racchetta normale</translation>
+    </message>
+    <message>
+        <source>Large Paddle</source>
+        <translation>Racchetta grande</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Comandi</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>&amp;Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Livello:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <translation>Vite:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punti:</translation>
+    </message>
+    <message>
+        <source>The game speaks the desktop&apos;s language from its next start.</source>
+        <translation>Dal prossimo avvio il gioco parlerà la lingua del desktop.</translation>
+    </message>
+    <message>
+        <source>The game speaks English from its next start.</source>
+        <translation>Dal prossimo avvio il gioco parlerà italiano.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +567,75 @@ tutti i diritti sono riservati agli sviluppatori di Velmora.</translation>
     </message>
 </context>
 <context>
+    <name>vmkeep</name>
+    <message>
+        <source>The kept game %1 is damaged or cannot be read, and it could not be set aside (%2). It cannot be resumed.</source>
+        <translation>La partita salvata %1 è danneggiata o non si può leggere, e non è stato possibile metterla da parte (%2). Non si può riprendere.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 was damaged or could not be read, so it cannot be resumed. It has been set aside as %2.</source>
+        <translation>La partita salvata %1 era danneggiata o non si poteva leggere, quindi non si può riprendere. È stata messa da parte come %2.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>Non c&apos;è una cartella dei dati in cui salvarla</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>End the practice game in progress? Your score of %1 will be lost.</source>
+        <translation>Terminare la partita di allenamento in corso? Il tuo punteggio di %1 andrà perso.</translation>
+    </message>
+    <message>
+        <source>End the game in progress? Your score of %1 will not be entered.</source>
+        <translation>Terminare la partita in corso? Il tuo punteggio di %1 non verrà registrato.</translation>
+    </message>
+    <message>
+        <source>Quit %1? The game in progress is kept: the next start offers to resume it at the start of level %2, with the score of %3, %4 and %5 you had when that level began. What you did in level %2 since then is lost.</source>
+        <translation>Uscire da %1? La partita in corso viene salvata: al prossimo avvio potrai riprenderla dall&apos;inizio del livello %2, con il punteggio di %3, %4 e %5 che avevi quando quel livello è iniziato. Quello che hai fatto nel livello %2 da allora va perso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lives</source>
+        <translation>
+            <numerusform>%n vita</numerusform>
+            <numerusform>%n vite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flips</source>
+        <translation>
+            <numerusform>%n rinvio</numerusform>
+            <numerusform>%n rinvii</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game in progress could not be kept: %1
+
+Quit all the same? The game will be lost.</source>
+        <translation>Non è stato possibile salvare la partita in corso: %1
+
+Uscire comunque? La partita andrà persa.</translation>
+    </message>
+    <message>
+        <source>There is no kept game to resume.</source>
+        <translation>Non c&apos;è nessuna partita salvata da riprendere.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be resumed: %1. The game stays kept until a new game starts.</source>
+        <translation>La partita salvata non si può riprendere: %1. Resta salvata finché non inizia una nuova partita.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be resumed: the level set &quot;%1&quot; has no level %2 any more. The game stays kept until a new game starts.</source>
+        <translation>La partita salvata non si può riprendere: la serie di livelli «%1» non ha più il livello %2. Resta salvata finché non inizia una nuova partita.</translation>
+    </message>
+    <message>
+        <source>Kept game: %1, level %2, score %3. Game &gt; Resume (Ctrl+R) plays on.</source>
+        <translation>Partita salvata: %1, livello %2, punteggio %3. Partita &gt; Riprendi (Ctrl+R) la continua.</translation>
+    </message>
+</context>
+<context>
     <name>vmkeys</name>
     <message>
         <source>Left</source>
@@ -544,6 +771,10 @@ tutti i diritti sono riservati agli sviluppatori di Velmora.</translation>
     <message>
         <source>by %1</source>
         <translation>di %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads out of the levels folder, to %1</source>
+        <translation>è un collegamento simbolico che porta fuori dalla cartella dei livelli, verso %1</translation>
     </message>
 </context>
 <context>
@@ -709,6 +940,33 @@ Riprovare? Altrimenti il tuo punteggio di %2 non viene registrato.</translation>
     <message>
         <source>, not played yet</source>
         <translation>, non ancora giocata</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; cannot be played: %2</source>
+        <translation>la serie di livelli «%1» non si può giocare: %2</translation>
+    </message>
+    <message>
+        <source>the level set %1 is gone</source>
+        <translation>la serie di livelli %1 non esiste più</translation>
+    </message>
+</context>
+<context>
+    <name>vmwords</name>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>PARTITA FINITA</translation>
+    </message>
+    <message>
+        <source>BREAK  EVERY  BRICK</source>
+        <translation>ROMPI  OGNI  MATTONE</translation>
+    </message>
+    <message>
+        <source>Game &gt; New to play</source>
+        <translation>Gioca: Partita &gt; Nuova</translation>
     </message>
 </context>
 </TS>

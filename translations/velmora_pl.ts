@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Brak pamięci</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Wystąpił nieoczekiwany błąd</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>Cannot remove the old lock %1 (%2)</source>
@@ -180,6 +191,10 @@
         <source>Press the new key for %1, or Esc to keep the one it has.</source>
         <translation>Naciśnij nowy klawisz dla „%1” albo Esc, aby zostawić obecny.</translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -248,6 +263,149 @@
     <message>
         <source>Volume</source>
         <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>BŁĄD: nie można przydzielić kanałów dźwięku – dźwięk wyłączony</translation>
+    </message>
+    <message>
+        <source>Do not show this again</source>
+        <translation>Nie pokazuj więcej</translation>
+    </message>
+    <message>
+        <source>There is no sound device: nothing can be heard now, but the volumes chosen are kept for the next run.</source>
+        <translation>Brak urządzenia dźwiękowego: teraz nic nie słychać, ale wybrane poziomy głośności zostaną zachowane na następne uruchomienie.</translation>
+    </message>
+</context>
+<context>
+    <name>vm_frm1</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowa</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>Zakończ &amp;grę</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Wznów</translation>
+    </message>
+    <message>
+        <source>High &amp;Scores</source>
+        <translation>N&amp;ajlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>&amp;Level Sets...</source>
+        <translation>&amp;Zestawy poziomów...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauza</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Wyjś&amp;cie</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>Sound FX</source>
+        <translation>Efekty dźwiękowe</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Głośność...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Klawisze...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Powiększenie &amp;%1x</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Po&amp;większ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>P&amp;omniejsz</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pełny &amp;ekran</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Język</translation>
+    </message>
+    <message>
+        <source>Syste&amp;m language</source>
+        <translation>Język syste&amp;mu</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Następny poziom</translation>
+    </message>
+    <message>
+        <source>Collect A</source>
+        <translation>Zbierz A</translation>
+    </message>
+    <message>
+        <source>Sm Paddle</source>
+        <translation>Mała paletka</translation>
+    </message>
+    <message>
+        <source>Norm Paddle</source>
+        <translation>Zwykła paletka</translation>
+    </message>
+    <message>
+        <source>Large Paddle</source>
+        <translation>Duża paletka</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Sterowanie</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>&amp;O programie %1</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Poziom:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <translation>Życia:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Wynik:</translation>
+    </message>
+    <message>
+        <source>The game speaks the desktop&apos;s language from its next start.</source>
+        <translation>Od następnego uruchomienia gra będzie mówić w języku pulpitu.</translation>
+    </message>
+    <message>
+        <source>The game speaks English from its next start.</source>
+        <translation>Od następnego uruchomienia gra będzie mówić po polsku.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +567,77 @@ wszelkie prawa zastrzeżone przez twórców Velmory.</translation>
     </message>
 </context>
 <context>
+    <name>vmkeep</name>
+    <message>
+        <source>The kept game %1 is damaged or cannot be read, and it could not be set aside (%2). It cannot be resumed.</source>
+        <translation>Zapisana gra %1 jest uszkodzona lub nie da się jej odczytać i nie udało się jej odłożyć (%2). Nie można jej wznowić.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 was damaged or could not be read, so it cannot be resumed. It has been set aside as %2.</source>
+        <translation>Zapisana gra %1 była uszkodzona lub nie dało się jej odczytać, więc nie można jej wznowić. Odłożono ją jako %2.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>Nie ma folderu danych, w którym można by ją zapisać</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>End the practice game in progress? Your score of %1 will be lost.</source>
+        <translation>Zakończyć trwającą grę treningową? Twój wynik %1 przepadnie.</translation>
+    </message>
+    <message>
+        <source>End the game in progress? Your score of %1 will not be entered.</source>
+        <translation>Zakończyć trwającą grę? Twój wynik %1 nie zostanie wpisany.</translation>
+    </message>
+    <message>
+        <source>Quit %1? The game in progress is kept: the next start offers to resume it at the start of level %2, with the score of %3, %4 and %5 you had when that level began. What you did in level %2 since then is lost.</source>
+        <translation>Wyjść z %1? Trwająca gra zostanie zapisana: przy następnym uruchomieniu będzie można ją wznowić od początku poziomu %2, ze stanem z chwili rozpoczęcia tego poziomu (wynik: %3, %4, %5). Postępy na poziomie %2 od tamtej chwili przepadną.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lives</source>
+        <translation>
+            <numerusform>%n życie</numerusform>
+            <numerusform>%n życia</numerusform>
+            <numerusform>%n żyć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flips</source>
+        <translation>
+            <numerusform>%n zwrot</numerusform>
+            <numerusform>%n zwroty</numerusform>
+            <numerusform>%n zwrotów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game in progress could not be kept: %1
+
+Quit all the same? The game will be lost.</source>
+        <translation>Nie udało się zapisać trwającej gry: %1
+
+Wyjść mimo to? Gra przepadnie.</translation>
+    </message>
+    <message>
+        <source>There is no kept game to resume.</source>
+        <translation>Nie ma zapisanej gry do wznowienia.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be resumed: %1. The game stays kept until a new game starts.</source>
+        <translation>Nie można wznowić zapisanej gry: %1. Pozostaje zapisana do rozpoczęcia nowej gry.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be resumed: the level set &quot;%1&quot; has no level %2 any more. The game stays kept until a new game starts.</source>
+        <translation>Nie można wznowić zapisanej gry: zestaw poziomów „%1” nie ma już poziomu %2. Pozostaje zapisana do rozpoczęcia nowej gry.</translation>
+    </message>
+    <message>
+        <source>Kept game: %1, level %2, score %3. Game &gt; Resume (Ctrl+R) plays on.</source>
+        <translation>Zapisana gra: %1, poziom %2, wynik %3. Gra &gt; Wznów (Ctrl+R) ją kontynuuje.</translation>
+    </message>
+</context>
+<context>
     <name>vmkeys</name>
     <message>
         <source>Left</source>
@@ -544,6 +773,10 @@ wszelkie prawa zastrzeżone przez twórców Velmory.</translation>
     <message>
         <source>by %1</source>
         <translation>autor: %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads out of the levels folder, to %1</source>
+        <translation>to dowiązanie symboliczne prowadzące poza folder poziomów, do %1</translation>
     </message>
 </context>
 <context>
@@ -711,6 +944,33 @@ Spróbować ponownie? Jeśli nie, twój wynik %2 nie zostanie wpisany.</translat
     <message>
         <source>, not played yet</source>
         <translation>, jeszcze nie grany</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; cannot be played: %2</source>
+        <translation>zestawu poziomów „%1” nie da się zagrać: %2</translation>
+    </message>
+    <message>
+        <source>the level set %1 is gone</source>
+        <translation>zestaw poziomów %1 już nie istnieje</translation>
+    </message>
+</context>
+<context>
+    <name>vmwords</name>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUZA</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>KONIEC GRY</translation>
+    </message>
+    <message>
+        <source>BREAK  EVERY  BRICK</source>
+        <translation>ROZBIJ  KAŻDY  KLOCEK</translation>
+    </message>
+    <message>
+        <source>Game &gt; New to play</source>
+        <translation>Gra &gt; Nowa, aby zagrać</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Ocorreu um erro inesperado</translation>
+    </message>
+</context>
+<context>
     <name>FileLock</name>
     <message>
         <source>Cannot remove the old lock %1 (%2)</source>
@@ -180,6 +191,10 @@
         <source>Press the new key for %1, or Esc to keep the one it has.</source>
         <translation>Pressione a nova tecla para “%1” ou Esc para manter a atual.</translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -248,6 +263,149 @@
     <message>
         <source>Volume</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>ERRO: não foi possível alocar os canais de som – som desativado</translation>
+    </message>
+    <message>
+        <source>Do not show this again</source>
+        <translation>Não mostrar novamente</translation>
+    </message>
+    <message>
+        <source>There is no sound device: nothing can be heard now, but the volumes chosen are kept for the next run.</source>
+        <translation>Não há dispositivo de som: nada pode ser ouvido agora, mas os volumes escolhidos ficam guardados para a próxima vez.</translation>
+    </message>
+</context>
+<context>
+    <name>vm_frm1</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Encerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Retomar</translation>
+    </message>
+    <message>
+        <source>High &amp;Scores</source>
+        <translation>Re&amp;cordes</translation>
+    </message>
+    <message>
+        <source>&amp;Level Sets...</source>
+        <translation>Conjuntos de &amp;fases...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Sound FX</source>
+        <translation>Efeitos sonoros</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Teclas...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Zoom &amp;%1x</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Aumentar zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Diminuir zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Tela &amp;cheia</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Syste&amp;m language</source>
+        <translation>Idioma do siste&amp;ma</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Próxima fase</translation>
+    </message>
+    <message>
+        <source>Collect A</source>
+        <translation>Pegar A</translation>
+    </message>
+    <message>
+        <source>Sm Paddle</source>
+        <translation>Raquete pequena</translation>
+    </message>
+    <message>
+        <source>Norm Paddle</source>
+        <translation>Raquete normal</translation>
+    </message>
+    <message>
+        <source>Large Paddle</source>
+        <translation>Raquete grande</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Controles</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>&amp;Sobre o %1</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Fase:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <translation>Vidas:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Pontos:</translation>
+    </message>
+    <message>
+        <source>The game speaks the desktop&apos;s language from its next start.</source>
+        <translation>A partir da próxima vez que for aberto, o jogo falará o idioma da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>The game speaks English from its next start.</source>
+        <translation>A partir da próxima vez que for aberto, o jogo falará português.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +567,75 @@ todos os direitos são reservados aos desenvolvedores do Velmora.</translation>
     </message>
 </context>
 <context>
+    <name>vmkeep</name>
+    <message>
+        <source>The kept game %1 is damaged or cannot be read, and it could not be set aside (%2). It cannot be resumed.</source>
+        <translation>A partida salva %1 está danificada ou não pode ser lida, e não foi possível colocá-la de lado (%2). Ela não pode ser retomada.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 was damaged or could not be read, so it cannot be resumed. It has been set aside as %2.</source>
+        <translation>A partida salva %1 estava danificada ou não pôde ser lida, então não pode ser retomada. Ela foi colocada de lado como %2.</translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep it in</source>
+        <translation>Não há pasta de dados onde guardá-la</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>End the practice game in progress? Your score of %1 will be lost.</source>
+        <translation>Encerrar a partida de treino em andamento? Sua pontuação de %1 será perdida.</translation>
+    </message>
+    <message>
+        <source>End the game in progress? Your score of %1 will not be entered.</source>
+        <translation>Encerrar a partida em andamento? Sua pontuação de %1 não será registrada.</translation>
+    </message>
+    <message>
+        <source>Quit %1? The game in progress is kept: the next start offers to resume it at the start of level %2, with the score of %3, %4 and %5 you had when that level began. What you did in level %2 since then is lost.</source>
+        <translation>Sair do %1? A partida em andamento fica salva: na próxima vez que o jogo for aberto, você poderá retomá-la no começo da fase %2, com a pontuação de %3, %4 e %5 que você tinha quando essa fase começou. O que você fez na fase %2 desde então será perdido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lives</source>
+        <translation>
+            <numerusform>%n vida</numerusform>
+            <numerusform>%n vidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flips</source>
+        <translation>
+            <numerusform>%n giro</numerusform>
+            <numerusform>%n giros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game in progress could not be kept: %1
+
+Quit all the same? The game will be lost.</source>
+        <translation>Não foi possível salvar a partida em andamento: %1
+
+Sair mesmo assim? A partida será perdida.</translation>
+    </message>
+    <message>
+        <source>There is no kept game to resume.</source>
+        <translation>Não há partida salva para retomar.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be resumed: %1. The game stays kept until a new game starts.</source>
+        <translation>A partida salva não pode ser retomada: %1. Ela continua salva até que uma nova partida comece.</translation>
+    </message>
+    <message>
+        <source>The kept game cannot be resumed: the level set &quot;%1&quot; has no level %2 any more. The game stays kept until a new game starts.</source>
+        <translation>A partida salva não pode ser retomada: o conjunto de fases “%1” não tem mais a fase %2. Ela continua salva até que uma nova partida comece.</translation>
+    </message>
+    <message>
+        <source>Kept game: %1, level %2, score %3. Game &gt; Resume (Ctrl+R) plays on.</source>
+        <translation>Partida salva: %1, fase %2, pontuação %3. Jogo &gt; Retomar (Ctrl+R) a continua.</translation>
+    </message>
+</context>
+<context>
     <name>vmkeys</name>
     <message>
         <source>Left</source>
@@ -544,6 +771,10 @@ todos os direitos são reservados aos desenvolvedores do Velmora.</translation>
     <message>
         <source>by %1</source>
         <translation>por %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads out of the levels folder, to %1</source>
+        <translation>é um link simbólico que leva para fora da pasta de fases, para %1</translation>
     </message>
 </context>
 <context>
@@ -709,6 +940,33 @@ Tentar de novo? Se não, sua pontuação de %2 não é registrada.</translation>
     <message>
         <source>, not played yet</source>
         <translation>, ainda não jogado</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; cannot be played: %2</source>
+        <translation>o conjunto de fases “%1” não pode ser jogado: %2</translation>
+    </message>
+    <message>
+        <source>the level set %1 is gone</source>
+        <translation>o conjunto de fases %1 não existe mais</translation>
+    </message>
+</context>
+<context>
+    <name>vmwords</name>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>FIM DE JOGO</translation>
+    </message>
+    <message>
+        <source>BREAK  EVERY  BRICK</source>
+        <translation>QUEBRE  CADA  TIJOLO</translation>
+    </message>
+    <message>
+        <source>Game &gt; New to play</source>
+        <translation>Jogo &gt; Novo para jogar</translation>
     </message>
 </context>
 </TS>
