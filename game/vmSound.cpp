@@ -75,7 +75,7 @@ void InitSound() {
     // The remembered choices are left as they are, for a run with a device.
     SoundAvailable = SfxOn = MusicOn = false;
     if (!GameSettings::Read(GameSettings::HideNoSoundKey) &&
-        ShowMessageOffering(NoSoundMessage, NoSoundOffer))
+        ShowMessageOffering(Tr("vmSound", NoSoundMessage), Tr("vmSound", NoSoundOffer)))
       GameSettings::Write(GameSettings::HideNoSoundKey, true);
     SetItem(vcSoundFX, false, false);
     SetItem(vcMusic, false, false);
@@ -158,7 +158,7 @@ int DeviceVolume(int Percent) { return std::clamp(Percent, 0, 100) * LoudestVolu
 void Volume1Click() {
   const TVolumes Was = SavedVolumes();
   TShownVolumes Shown{.Caption = AppTitle + " - " + Tr("vmSound", "Volume"), .Volumes = Was};
-  if (!SoundAvailable) Shown.Note = NoSoundVolumeNote;
+  if (!SoundAvailable) Shown.Note = Tr("vmSound", NoSoundVolumeNote);
   // The player hears each step: an effect at the effects' new volume, the
   // music (when it is on) at its own, let play while the dialog is open
   // though the game stands paused.

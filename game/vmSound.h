@@ -10,17 +10,21 @@
 
 #include "vmtypes.h"
 
+#include <QtGlobal>
+
 #include <string>
 
 // What the player is told at start-up when no sound device opens, and the
 // check box that stops it being told again.
-inline const std::string NoSoundMessage =
-    "ERROR: Unable to allocate sound channels - sound disabled";
-inline const std::string NoSoundOffer = "Do not show this again";
+// English, shown through Tr("vmSound", ...).
+inline const char* const NoSoundMessage =
+    QT_TRANSLATE_NOOP("vmSound", "ERROR: Unable to allocate sound channels - sound disabled");
+inline const char* const NoSoundOffer = QT_TRANSLATE_NOOP("vmSound", "Do not show this again");
 // What the volume dialog says when no sound device opened.
-inline const std::string NoSoundVolumeNote =
+inline const char* const NoSoundVolumeNote = QT_TRANSLATE_NOOP(
+    "vmSound",
     "There is no sound device: nothing can be heard now, but the volumes chosen are kept for "
-    "the next run.";
+    "the next run.");
 
 void InitSound();
 void CloseSound();

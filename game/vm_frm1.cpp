@@ -1,6 +1,9 @@
 #include "vm_frm1.h"
 
 #include "Dialogs.h"
+#include "LanguageChoice.h"
+#include "QtText.h"
+#include "Translate.h"
 #include "Fonts.h"
 #include "StartupTrace.h"
 #include "SysUtils.h"
@@ -90,6 +93,24 @@ TMenuItem* Item(QMenu* Menu, const std::string& Caption, std::function<void()> H
   return I;
 }
 
+// A menu's title as the toolkit takes it.
+QString Text(const std::string& Caption) { return ProgramTextToQt(Caption); }
+
+// A language's name in the Language menu, with the letter that picks it:
+// one of its own, apart from the others' and from "System language"'s.
+std::string LanguageCaption(const TLanguageChoice& L) {
+  static const std::pair<const char*, const char*> Marked[] = {{"en", "&English"},
+                                                               {"de", "&Deutsch"},
+                                                               {"fr", "&Français"},
+                                                               {"es", "E&spañol"},
+                                                               {"it", "&Italiano"},
+                                                               {"pl", "&Polski"},
+                                                               {"pt_BR", "Português (&Brasil)"}};
+  for (const auto& [Setting, Caption] : Marked)
+    if (L.Setting == Setting) return Caption;
+  return L.Name;
+}
+
 }  // namespace
 
 TForm1* Form1 = nullptr;
@@ -117,30 +138,30 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   setFont(FaceFont(TFace::Sans, 11));
 
   QMenuBar* Bar = menuBar();
-  Game1 = Bar->addMenu("&Game");
-  New1 = Item(Game1, "&New", [this] { New1Click(); });
+  Game1 = Bar->addMenu(Text(Tr("vm_frm1", "&Game")));
+  New1 = Item(Game1, Tr("vm_frm1", "&New"), [this] { New1Click(); });
   New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  End1 = Item(Game1, "&End", [this] { End1Click(); });
-  Resume1 = Item(Game1, "&Resume", [this] { Resume1Click(); });
+  End1 = Item(Game1, Tr("vm_frm1", "&End"), [this] { End1Click(); });
+  Resume1 = Item(Game1, Tr("vm_frm1", "&Resume"), [this] { Resume1Click(); });
   Resume1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   Resume1->setEnabled(false);
-  HighScores1 = Item(Game1, "High &Scores", [this] { HighScores1Click(); });
-  LevelSets1 = Item(Game1, "&Level Sets...", [] { LevelSets1Click(); });
+  HighScores1 = Item(Game1, Tr("vm_frm1", "High &Scores"), [this] { HighScores1Click(); });
+  LevelSets1 = Item(Game1, Tr("vm_frm1", "&Level Sets..."), [] { LevelSets1Click(); });
   LevelSets1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   Game1->addSeparator();
-  Pause1 = Item(Game1, "&Pause", [this] { Pause1Click(); });
+  Pause1 = Item(Game1, Tr("vm_frm1", "&Pause"), [this] { Pause1Click(); });
   Pause1->setShortcut(QKeySequence(Qt::Key_F3));
   Game1->addSeparator();
-  Exit1 = Item(Game1, "E&xit", [this] { Exit1Click(); });
+  Exit1 = Item(Game1, Tr("vm_frm1", "E&xit"), [this] { Exit1Click(); });
   Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  Options1 = Bar->addMenu("&Options");
-  SoundFX1 = Item(Options1, "Sound FX", [this] { SoundFX1Click(); });
-  Music1 = Item(Options1, "Music", [this] { Music1Click(); });
+  Options1 = Bar->addMenu(Text(Tr("vm_frm1", "&Options")));
+  SoundFX1 = Item(Options1, Tr("vm_frm1", "Sound FX"), [this] { SoundFX1Click(); });
+  Music1 = Item(Options1, Tr("vm_frm1", "Music"), [this] { Music1Click(); });
   // Switched off from the start of a run, they still show their box.
   SoundFX1->setCheckable(true);
   Music1->setCheckable(true);
-  Volume1 = Item(Options1, "&Volume...", [] { Volume1Click(); });
-  Keys1 = Item(Options1, "&Keys...", [this] {
+  Volume1 = Item(Options1, Tr("vm_frm1", "&Volume..."), [] { Volume1Click(); });
+  Keys1 = Item(Options1, Tr("vm_frm1", "&Keys..."), [this] {
     ReleaseKeys();
     if (::Keys1Click()) Client()->update();
   });
@@ -151,21 +172,45 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   auto* Zooms = new QActionGroup(this);
   TMenuItem** ZoomItems[MaxZoom] = {&Zoom1, &Zoom2, &Zoom3};
   for (int Z = 1; Z <= MaxZoom; Z++) {
-    TMenuItem* I = Item(Options1, "Zoom &" + std::to_string(Z) + "x", [this, Z] { SetZoom(Z); });
+    TMenuItem* I = Item(Options1, FormatText(Tr("vm_frm1", "Zoom &%1x"), {std::to_string(Z)}),
+                        [this, Z] { SetZoom(Z); });
     I->setCheckable(true);
     Zooms->addAction(I);
     *ZoomItems[Z - 1] = I;
   }
-  ZoomIn1 = Item(Options1, "Zoom &In", [this] { SetZoom(std::min(WindowZoom + 1, FitZoom)); });
+  ZoomIn1 = Item(Options1, Tr("vm_frm1", "Zoom &In"),
+                 [this] { SetZoom(std::min(WindowZoom + 1, FitZoom)); });
   ZoomIn1->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))});
-  ZoomOut1 = Item(Options1, "Zoom &Out", [this] { SetZoom(std::max(WindowZoom - 1, 1)); });
+  ZoomOut1 =
+      Item(Options1, Tr("vm_frm1", "Zoom &Out"), [this] { SetZoom(std::max(WindowZoom - 1, 1)); });
   ZoomOut1->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Minus),
        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))});
-  FullScreen1 = Item(Options1, "&Full Screen", [this] { FullScreen1Click(); });
+  FullScreen1 = Item(Options1, Tr("vm_frm1", "&Full Screen"), [this] { FullScreen1Click(); });
   FullScreen1->setShortcut(QKeySequence(Qt::Key_F11));
+  // The language: the desktop's, or one chosen, from the next start.
+  Options1->addSeparator();
+  Language1 = Options1->addMenu(Text(Tr("vm_frm1", "&Language")));
+  auto* Languages = new QActionGroup(this);
+  const std::string SavedLanguage = SavedGameLanguage();
+  bool Known = false;
+  auto AddLanguage = [&](const std::string& Setting, const std::string& Caption) {
+    TMenuItem* I = Item(Language1, Caption, [this, Setting] { ChooseLanguageClick(Setting); });
+    I->setCheckable(true);
+    I->setData(QString::fromStdString(Setting));
+    Languages->addAction(I);
+    if (Setting == SavedLanguage) {
+      I->setChecked(true);
+      Known = true;
+    }
+    return I;
+  };
+  TMenuItem* System = AddLanguage("", Tr("vm_frm1", "Syste&m language"));
+  Language1->addSeparator();
+  for (const TLanguageChoice& L : LanguageChoices()) AddLanguage(L.Setting, LanguageCaption(L));
+  if (!Known) System->setChecked(true);
   // Esc leaves full screen: the window takes it only then, and dialogs keep
   // theirs.
   LeaveFullScreen1 = new QAction(this);
@@ -174,15 +219,16 @@ TForm1::TForm1(QWidget* Parent, TCreate When) : TForm(Parent) {
   connect(LeaveFullScreen1, &QAction::triggered, this, [this] { LeaveFullScreen(); });
   addAction(LeaveFullScreen1);
   N3 = Bar->addMenu(".");
-  ch_NextLevel = Item(N3, "Next Level", [this] { ch_NextLevelClick(); });
-  CollectA1 = Item(N3, "Collect A", [this] { CollectA1Click(); });
-  SmPaddle1 = Item(N3, "Sm Paddle", [this] { SmPaddle1Click(); });
-  NormPaddle1 = Item(N3, "Norm Paddle", [this] { NormPaddle1Click(); });
-  LargePaddle1 = Item(N3, "Large Paddle", [this] { LargePaddle1Click(); });
-  Help1 = Bar->addMenu("&Help");
-  Controls1 = Item(Help1, "&Controls", [this] { Controls1Click(); });
+  ch_NextLevel = Item(N3, Tr("vm_frm1", "Next Level"), [this] { ch_NextLevelClick(); });
+  CollectA1 = Item(N3, Tr("vm_frm1", "Collect A"), [this] { CollectA1Click(); });
+  SmPaddle1 = Item(N3, Tr("vm_frm1", "Sm Paddle"), [this] { SmPaddle1Click(); });
+  NormPaddle1 = Item(N3, Tr("vm_frm1", "Norm Paddle"), [this] { NormPaddle1Click(); });
+  LargePaddle1 = Item(N3, Tr("vm_frm1", "Large Paddle"), [this] { LargePaddle1Click(); });
+  Help1 = Bar->addMenu(Text(Tr("vm_frm1", "&Help")));
+  Controls1 = Item(Help1, Tr("vm_frm1", "&Controls"), [this] { Controls1Click(); });
   Controls1->setShortcut(QKeySequence(Qt::Key_F1));
-  About1 = Item(Help1, "&About Velmora", [this] { About1Click(); });
+  About1 =
+      Item(Help1, FormatText(Tr("vm_frm1", "&About %1"), {AppTitle}), [this] { About1Click(); });
   TraceStartup("menus");
 
   OnPaint = [this](QPainter& Painter) { FormPaint(Painter); };
@@ -234,13 +280,13 @@ void TForm1::BuildClient() {
   SetDialogOwner(PaintBox1);
 
   Places.push_back({PaintBox1, QRect(19, 19, FieldWidth, FieldHeight), 0});
-  Label2 = HudLabel(Client, 568, 48, 201, 41, 32, "Level:");
+  Label2 = HudLabel(Client, 568, 48, 201, 41, 32, Tr("vm_frm1", "Level:"));
   HudLevel = HudLabel(Client, 568, 96, 201, 41, 32, "000");
   HUDPupEffect = HudLabel(Client, 623, 162, 94, 23, 19, "");
-  Label3 = HudLabel(Client, 568, 208, 201, 41, 32, "Lives:");
+  Label3 = HudLabel(Client, 568, 208, 201, 41, 32, Tr("vm_frm1", "Lives:"));
   HudLives = HudLabel(Client, 568, 256, 201, 41, 32, "00");
-  HUDFlips = HudLabel(Client, 621, 330, 98, 32, 19, "Flips: 00");
-  Label1 = HudLabel(Client, 568, 376, 201, 41, 32, "Score:");
+  HUDFlips = HudLabel(Client, 621, 330, 98, 32, 19, Tr("vmprogress", "Flips: ") + "00");
+  Label1 = HudLabel(Client, 568, 376, 201, 41, 32, Tr("vm_frm1", "Score:"));
   HudScore = HudLabel(Client, 568, 424, 201, 41, 32, "00000000");
   for (TLabel* L : {Label2, HudLevel, HUDPupEffect, Label3, HudLives, HUDFlips, Label1, HudScore})
     Places.push_back({L, L->geometry(), L->font().pixelSize()});
@@ -301,6 +347,23 @@ void TForm1::closeEvent(QCloseEvent* Event) {
     return;
   }
   TForm::closeEvent(Event);
+}
+
+void TForm1::ChooseLanguageClick(const std::string& Setting) {
+  for (QAction* A : Language1->actions())
+    if (A->isCheckable()) A->setChecked(A->data().toString().toStdString() == Setting);
+  if (Setting == SavedGameLanguage()) return;
+  SaveGameLanguage(Setting);
+  // Said in the language chosen, which the game speaks from its next start.
+  const std::string Language = LanguageFor(Setting);
+  ShowMessage(
+      Setting.empty()
+          ? TrIn(Language, "vm_frm1",
+                 QT_TRANSLATE_NOOP("vm_frm1",
+                                   "The game speaks the desktop's language from its next start."))
+          //: Said in the language chosen: its translation names that language.
+          : TrIn(Language, "vm_frm1",
+                 QT_TRANSLATE_NOOP("vm_frm1", "The game speaks English from its next start.")));
 }
 
 void TForm1::Pause1Click() { ::Pause1Click(); }

@@ -61,6 +61,7 @@ class TForm1 : public TForm, public TGameView {
   TMenuItem* ZoomIn1;
   TMenuItem* ZoomOut1;
   TMenuItem* FullScreen1;
+  QMenu* Language1;           // Options > Language
   QAction* LeaveFullScreen1;  // Esc, while full screen
   QMenu* Help1;
   TMenuItem* Controls1;
@@ -74,6 +75,8 @@ class TForm1 : public TForm, public TGameView {
   void Resume1Click();
   void Exit1Click();
   void Pause1Click();
+  // Options > Language: Setting as LanguageChoice.h has it, "" for the desktop's.
+  void ChooseLanguageClick(const std::string& Setting);
   void SoundFX1Click();
   void Music1Click();
   void ch_NextLevelClick();

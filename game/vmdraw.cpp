@@ -3,6 +3,7 @@
 #include "vmprocs.h"
 
 #include "vmkeep.h"
+#include "vmwords.h"
 
 #include "vmshared.h"
 
@@ -132,13 +133,25 @@ void RebuildField() {
 void PaintBox1Paint() {
   TCanvas& Screen = ScreenCanvas();
   const TRect C = Screen.ClipRect();
-  auto Banner = [&](TBitmap& Picture) {
+  // A banner is drawn whole, also when only part of it is asked for: its
+  // word is drawn over what lies under it all.
+  auto Banner = [&](TBitmap& Picture, void (*Word)(TCanvas&, TPoint)) {
     const TRect R = BannerRect(Picture);
+    Screen.ResetClipRect();
+    Screen.CopyRect(R, FrameLayer->Canvas(), R);
     Screen.Draw(R.Left, R.Top, Picture);
+    Word(Screen, TPoint{R.Left, R.Top});
   };
   switch (Game.GameMode) {
     case gmIdle:
-      if (LogoImage) Screen.CopyRect(C, LogoImage->Canvas(), C);
+      if (LogoImage) {
+        Screen.CopyRect(C, LogoImage->Canvas(), C);
+        // The logo comes without its words, drawn over it whole.
+        Screen.ResetClipRect();
+        for (const TRect& R : {Rect(0, 250, FieldWidth, 295), Rect(0, 458, FieldWidth, 492)})
+          Screen.CopyRect(R, LogoImage->Canvas(), R);
+        DrawTitleWords(Screen, TPoint{0, 0}, LogoImage->Width());
+      }
       DrawKeptGameLine();
       break;
     case gmPlaying:
@@ -147,11 +160,11 @@ void PaintBox1Paint() {
       break;
     case gmPaused:
       Screen.CopyRect(C, FrameLayer->Canvas(), C);
-      Banner(*PausedImage);
+      Banner(*PausedImage, DrawPausedWord);
       break;
     case gmGameOver:
       Screen.CopyRect(C, FrameLayer->Canvas(), C);
-      Banner(*GameOverImage);
+      Banner(*GameOverImage, DrawGameOverWord);
       break;
   }
 }
@@ -194,16 +207,14 @@ void DrawLevelIntro() {
   TCanvas& C = ScreenCanvas();
   const TRect Plate = LevelIntroRect();
   PaintBrick(C, Plate, IntroPlate, LevelFile::TBrickKind::bkColoured);
-  C.SetClipRect(Rect(Plate.Left + 2, Plate.Top + 2, Plate.Right - 2, Plate.Bottom - 2));
+  std::vector<TPlateLine> Lines;
   int Y = Plate.Top + IntroMargin;
   for (std::size_t i = 0; i < LevelIntro.size(); i++) {
     IntroFont(C, i == 0);
-    C.Brush.Color = IntroPlate;
-    const int W = C.TextWidth(LevelIntro[i]);
-    C.TextOut(std::max(FieldWidth / 2 - W / 2, Plate.Left + IntroMargin), Y, LevelIntro[i]);
+    Lines.push_back({LevelIntro[i], C.Font.Size, C.Font.Bold, C.Font.Color, Y});
     Y += C.TextHeight(LevelIntro[i]) + 2;
   }
-  C.ResetClipRect();
+  DrawPlateLines(C, swIntro, Plate, FieldWidth / 2, Plate.Width() - 2 * IntroMargin, Lines);
 }
 
 TRect BannerRect(const TBitmap& Picture) {

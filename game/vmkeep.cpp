@@ -3,10 +3,12 @@
 #include "Dialogs.h"
 #include "FileAccess.h"
 #include "FileLock.h"
+#include "Translate.h"
 #include "vmprocs.h"
 #include "vmscores.h"
 #include "vmsets.h"
 #include "vmshared.h"
+#include "vmwords.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,10 +65,6 @@ void ShowOffer() {
   if (!View) return;
   View->SetEnabled(vcResume, Offer().has_value());
   if (Game.GameMode == gmIdle) View->RepaintField();
-}
-
-std::string Plural(std::int32_t N, const std::string& One, const std::string& Many) {
-  return IntToStr(N) + " " + (N == 1 ? One : Many);
 }
 
 }  // namespace
@@ -137,21 +135,24 @@ TLoadedKeptGame LoadKeptGame(const std::string& File) {
   } catch (const Exception&) {
   }
   const std::string Bad = SetAside(File);
-  Loaded.Problem = Bad.empty()
-                       ? "The kept game " + File +
-                             " is damaged or cannot be read, and it could not be set aside (" +
-                             std::strerror(errno) + "). It cannot be resumed."
-                       : "The kept game " + File +
-                             " was damaged or could not be read, so it cannot be resumed. " +
-                             "It has been set aside as " + Bad + ".";
+  Loaded.Problem =
+      Bad.empty()
+          ? FormatText(Tr("vmkeep",
+                          "The kept game %1 is damaged or cannot be read, and it could not be set "
+                          "aside (%2). It cannot be resumed."),
+                       {File, std::strerror(errno)})
+          : FormatText(Tr("vmkeep",
+                          "The kept game %1 was damaged or could not be read, so it cannot be "
+                          "resumed. It has been set aside as %2."),
+                       {File, Bad});
   return Loaded;
 }
 
 void SaveKeptGame(const TKeptGame& Kept, const std::string& File) {
-  if (File.empty()) throw EWriteError("There is no data folder to keep it in");
+  if (File.empty()) throw EWriteError(Tr("vmkeep", "There is no data folder to keep it in"));
   const std::string Folder = File.substr(0, File.rfind('/') + 1);
   if (!QDir().mkpath(QString::fromStdString(Folder)))
-    throw EWriteError("Cannot create folder " + Folder);
+    throw EWriteError(FormatText(Tr("vmkeep", "Cannot create folder %1"), {Folder}));
   WriteWholeFile(File, KeptGameText(Kept));
 }
 
@@ -180,21 +181,22 @@ TKeptGame GameToKeep() {
 
 std::string EndQuestion() {
   if (PracticeReasons())
-    return "End the practice game in progress? Your score of " + IntToStr(Game.Score) +
-           " will be lost.";
-  return "End the game in progress? Your score of " + IntToStr(Game.Score) +
-         " will not be entered.";
+    return FormatText(
+        Tr("vmkeep", "End the practice game in progress? Your score of %1 will be lost."),
+        {IntToStr(Game.Score)});
+  return FormatText(Tr("vmkeep", "End the game in progress? Your score of %1 will not be entered."),
+                    {IntToStr(Game.Score)});
 }
 
 std::string QuitQuestion() {
   const TKeptGame K = GameToKeep();
-  const std::string Level = "level " + IntToStr(K.Level);
-  return "Quit " + AppTitle +
-         "? The game in progress is kept: the next start offers to resume it at "
-         "the start of " +
-         Level + ", with the score of " + IntToStr(K.Score) + ", " +
-         Plural(K.Lives, "life", "lives") + " and " + Plural(K.Flips, "flip", "flips") +
-         " you had when that level began. What you did in " + Level + " since then is lost.";
+  return FormatText(Tr("vmkeep",
+                       "Quit %1? The game in progress is kept: the next start offers to resume "
+                       "it at the start of level %2, with the score of %3, %4 and %5 you had "
+                       "when that level began. What you did in level %2 since then is lost."),
+                    {AppTitle, IntToStr(K.Level), IntToStr(K.Score),
+                     TrN("vmkeep", "%n life", QT_TRANSLATE_N_NOOP("vmkeep", "%n lives"), K.Lives),
+                     TrN("vmkeep", "%n flip", QT_TRANSLATE_N_NOOP("vmkeep", "%n flips"), K.Flips)});
 }
 
 bool ConfirmEndGame() {
@@ -219,8 +221,10 @@ bool ConfirmQuit() {
       SaveKeptGame(GameToKeep());
       return true;
     } catch (const Exception& E) {
-      return MessageDlg("The game in progress could not be kept: " + ErrorDisplayText(E.Message()) +
-                            "\n\nQuit all the same? The game will be lost.",
+      return MessageDlg(FormatText(Tr("vmkeep",
+                                      "The game in progress could not be kept: %1\n\n"
+                                      "Quit all the same? The game will be lost."),
+                                   {ErrorDisplayText(E.Message())}),
                         {TModalResult::mrNo, TModalResult::mrYes}) == TModalResult::mrYes;
     }
   });
@@ -249,20 +253,24 @@ void ResumeKeptGame() {
   ShowOffer();
   if (!Loaded.Problem.empty()) ShowMessage(Loaded.Problem);
   if (!Loaded.Game) {
-    if (Loaded.Problem.empty()) ShowMessage("There is no kept game to resume.");
+    if (Loaded.Problem.empty()) ShowMessage(Tr("vmkeep", "There is no kept game to resume."));
     return;
   }
   const TKeptGame K = *Loaded.Game;
   std::string Problem;
   const LevelSets::TLevelSet Set = RememberedSet(K.SetKey, {}, Problem);
-  const std::string Stays = " The game stays kept until a new game starts.";
   if (!Problem.empty()) {
-    ShowMessage("The kept game cannot be resumed: " + Problem + "." + Stays);
+    ShowMessage(FormatText(Tr("vmkeep",
+                              "The kept game cannot be resumed: %1. The game stays kept until a "
+                              "new game starts."),
+                           {Problem}));
     return;
   }
   if (K.Level > Set.LevelCount) {
-    ShowMessage("The kept game cannot be resumed: the level set \"" + Set.Name +
-                "\" has no level " + IntToStr(K.Level) + " any more." + Stays);
+    ShowMessage(FormatText(Tr("vmkeep",
+                              "The kept game cannot be resumed: the level set \"%1\" has no "
+                              "level %2 any more. The game stays kept until a new game starts."),
+                           {Set.Name, IntToStr(K.Level)}));
     return;
   }
   PlayResumedSet(Set);
@@ -289,8 +297,9 @@ void ForgetKeptGame() {
 
 std::string KeptGameLine() {
   if (!Offer()) return {};
-  return "Kept game: " + OfferSetName + ", level " + IntToStr(Offer()->Level) + ", score " +
-         IntToStr(Offer()->Score) + ". Game > Resume (Ctrl+R) plays on.";
+  return FormatText(
+      Tr("vmkeep", "Kept game: %1, level %2, score %3. Game > Resume (Ctrl+R) plays on."),
+      {OfferSetName, IntToStr(Offer()->Level), IntToStr(Offer()->Score)});
 }
 
 void DrawKeptGameLine() {
@@ -308,9 +317,6 @@ void DrawKeptGameLine() {
   const int H = C.TextHeight(Line) + 2 * Margin;
   const TRect Plate = Rect(FieldWidth / 2 - W / 2, Bottom - H, FieldWidth / 2 - W / 2 + W, Bottom);
   PaintBrick(C, Plate, clNavy, LevelFile::TBrickKind::bkColoured);
-  C.SetClipRect(Rect(Plate.Left + 2, Plate.Top + 2, Plate.Right - 2, Plate.Bottom - 2));
-  C.Brush.Color = clNavy;
-  C.TextOut(std::max(Plate.Left + Margin, FieldWidth / 2 - C.TextWidth(Line) / 2),
-            Plate.Top + Margin, Line);
-  C.ResetClipRect();
+  DrawPlateLines(C, swKeptLine, Plate, FieldWidth / 2, Plate.Width() - 2 * Margin,
+                 {{Line, C.Font.Size, true, clYellow, Plate.Top + Margin}});
 }

@@ -99,8 +99,7 @@ const TKeyTable& DefaultKeys() {
 // The boxes ignore the keys that play the game for a moment as they open:
 // the usual ones, and whichever the player chose to steer, launch or flip.
 static void GuardPlayKeys(const TKeyTable& Keys) {
-  std::vector<int> Guarded = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
-                              Qt::Key_Down,  Qt::Key_A,    Qt::Key_D,     Qt::Key_F};
+  std::vector<int> Guarded = DefaultGuardedKeys();
   for (const TKeyAction A :
        {TKeyAction::Left, TKeyAction::Right, TKeyAction::Launch, TKeyAction::Flip})
     for (const int Key : Keys[int(A)])

@@ -119,8 +119,10 @@ std::uint8_t LoadLevel() {
   const std::string FileName = LevelFileName(Game.Level);
   if (!FileExists(FileName)) return 2;
   if (const std::string Out = LeadsOutOfLevels(FileName); !Out.empty())
-    throw EFOpenError(FileName,
-                      "it is a symbolic link that leads out of the levels folder, to " + Out);
+    throw EFOpenError(FileName, FormatText(Tr("vmlevels",
+                                              "it is a symbolic link that leads out of the levels "
+                                              "folder, to %1"),
+                                           {Out}));
 
   LevelFile::TLevelLines Lines;
   Lines.LoadFromFile(FileName);

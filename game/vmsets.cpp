@@ -75,10 +75,11 @@ TLevelSet RememberedSet(const std::string& Key, const LevelSets::TSetSearch& Whe
         fs::is_directory(Real, Error)) {
       const TLevelSet S = LevelSets::ReadLevelSet(Folder + "/", Kind);
       if (S.Playable) return S;
-      Problem = "the level set \"" + S.Name + "\" cannot be played: " + S.Problem;
+      Problem = FormatText(Tr("vmsets", "the level set \"%1\" cannot be played: %2"),
+                           {S.Name, S.Problem});
       return GameSet(Where);
     }
-    Problem = "the level set " + Key + " is gone";
+    Problem = FormatText(Tr("vmsets", "the level set %1 is gone"), {Key});
     return GameSet(Where);
   }
   std::error_code Error;
@@ -87,10 +88,11 @@ TLevelSet RememberedSet(const std::string& Key, const LevelSets::TSetSearch& Whe
     if (Folder.back() != '/') Folder += '/';
     TLevelSet S = LevelSets::ReadLevelSet(Folder, Kind);
     if (S.Playable) return S;
-    Problem = "the level set \"" + S.Name + "\" cannot be played: " + S.Problem;
+    Problem =
+        FormatText(Tr("vmsets", "the level set \"%1\" cannot be played: %2"), {S.Name, S.Problem});
     return GameSet(Where);
   }
-  Problem = "the level set " + Key + " is gone";
+  Problem = FormatText(Tr("vmsets", "the level set %1 is gone"), {Key});
   return GameSet(Where);
 }
 

@@ -1,5 +1,6 @@
 #include "vmsettings.h"
 
+#include "LanguageChoice.h"
 #include "SettingsFile.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace {
 const char* const Application = "Velmora";
 const char* const ZoomKey = "Zoom";
 const char* const LevelSetKey = "LevelSet";
-const char* const LanguageKey = "Language";
 
 TSettingsFile Open() { return TSettingsFile(Application); }
 
@@ -51,10 +51,8 @@ void SaveLevelSet(const std::string& Key) {
   Open().SetValue(LevelSetKey, QString::fromStdString(Key));
 }
 
-std::string SavedLanguage() { return Open().Value(LanguageKey, "").toString().toStdString(); }
+std::string SavedLanguage() { return SavedGameLanguage(); }
 
-void SaveLanguage(const std::string& Language) {
-  Open().SetValue(LanguageKey, QString::fromStdString(Language));
-}
+void SaveLanguage(const std::string& Language) { SaveGameLanguage(Language); }
 
 }  // namespace GameSettings

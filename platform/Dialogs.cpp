@@ -1,4 +1,6 @@
 #include "Dialogs.h"
+
+#include "Translate.h"
 #include "QtText.h"
 #include "SysUtils.h"
 #include "QueryDialogs.h"
@@ -123,9 +125,9 @@ void Guarded(const std::function<void()>& Fn) {
   } catch (const Exception& E) {
     ShowException(E);
   } catch (const std::bad_alloc&) {
-    ShowException(std::runtime_error("Out of memory"));
+    ShowException(std::runtime_error(Tr("Dialogs", "Out of memory")));
   } catch (...) {
-    ShowException(std::runtime_error("An unexpected error occurred"));
+    ShowException(std::runtime_error(Tr("Dialogs", "An unexpected error occurred")));
   }
 }
 

@@ -57,6 +57,9 @@ QWidget* DialogOwner();
 // keys are Space, the arrows, A, D and F until the program names others
 // (Qt::Key values).
 constexpr int DialogKeyGuard = 500;  // milliseconds
+// The keys guarded until a program says otherwise: those that play the
+// game by default (Space, the arrows, A, D and F).
+std::vector<int> DefaultGuardedKeys();
 void SetGuardedKeys(const std::vector<int>& Keys);
 std::vector<int> GuardedKeys();
 //

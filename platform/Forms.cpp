@@ -169,6 +169,74 @@ TPaintBox::TPaintBox(QWidget* Parent, int Left, int Top, int Width, int Height) 
     const int Z = ZoomFactor;
     if (!Painting && !Surface) update(QRect(Q.topLeft() * Z, Q.size() * Z));
   };
+  Canvas().OnSharp = [this](int Id, const TRect& R, const QImage& Under,
+                            const TCanvas::TSharpDraw& Draw) {
+    TSharpPart& Part = SharpParts[Id];
+    Part = TSharpPart{};
+    Part.Bounds = QRect(R.Left, R.Top, R.Width(), R.Height());
+    Part.Under = Under;
+    Part.Drawn = Picture.AsQImage().copy(Part.Bounds);
+    Part.Draw = Draw;
+  };
+}
+
+void TPaintBox::DropOverdrawnParts(const QRegion& R) {
+  const int W = Picture.Width();
+  const std::uint32_t* Bits = Picture.Bits();
+  for (auto It = SharpParts.begin(); It != SharpParts.end();) {
+    const TSharpPart& Part = It->second;
+    const QRect& B = Part.Bounds;
+    // The part holds while a pixel it changed at 1x still shows what it made.
+    bool Holds = !R.intersects(B);
+    for (int Y = B.top(); Y <= B.bottom() && !Holds; ++Y) {
+      const auto* Made =
+          reinterpret_cast<const std::uint32_t*>(Part.Drawn.constScanLine(Y - B.top()));
+      const auto* Was =
+          reinterpret_cast<const std::uint32_t*>(Part.Under.constScanLine(Y - B.top()));
+      for (int X = 0; X < B.width() && !Holds; ++X)
+        Holds = Made[X] != Was[X] && Bits[std::size_t(Y) * W + B.left() + X] == Made[X];
+    }
+    It = Holds ? std::next(It) : SharpParts.erase(It);
+  }
+}
+
+QImage TPaintBox::SharpPiece(TSharpPart& Part, const QRect& Q) {
+  const int Z = ZoomFactor;
+  const QRect& B = Part.Bounds;
+  if (Part.Zoom != Z) {
+    // What lay under the part, blown up as the rest of the picture is, and
+    // the part drawn again over it at the zoom's own size.
+    Part.Zoomed = QImage(B.size() * Z, QImage::Format_RGB32);
+    QPainter P(&Part.Zoomed);
+    P.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    P.drawImage(QRect(QPoint(0, 0), B.size() * Z), Part.Under);
+    P.setRenderHint(QPainter::Antialiasing);
+    P.setRenderHint(QPainter::TextAntialiasing);
+    P.scale(Z, Z);
+    P.translate(-B.topLeft());
+    P.setClipRect(B);
+    Guarded([&] { Part.Draw(P); });
+    P.end();
+    Part.Zoom = Z;
+  }
+  QImage Piece = Part.Zoomed.copy(QRect((Q.topLeft() - B.topLeft()) * Z, Q.size() * Z));
+  // Where something else has been drawn since (the ball, another screen),
+  // the picture's own pixels show, blown up.
+  const int W = Picture.Width();
+  const std::uint32_t* Bits = Picture.Bits();
+  for (int Y = Q.top(); Y <= Q.bottom(); ++Y) {
+    const auto* Made =
+        reinterpret_cast<const std::uint32_t*>(Part.Drawn.constScanLine(Y - B.top()));
+    for (int X = Q.left(); X <= Q.right(); ++X) {
+      const std::uint32_t Now = Bits[std::size_t(Y) * W + X];
+      if (Now == Made[X - B.left()]) continue;
+      for (int K = 0; K < Z; ++K) {
+        auto* Row = reinterpret_cast<std::uint32_t*>(Piece.scanLine((Y - Q.top()) * Z + K));
+        std::fill_n(Row + (X - Q.left()) * Z, Z, Now);
+      }
+    }
+  }
+  return Piece;
 }
 
 TPaintBox::~TPaintBox() = default;
@@ -204,7 +272,17 @@ void TPaintBox::PutDrawn() {
   const QWindow* Window = windowHandle();
   if (Drawn.isEmpty() || !Window || !Window->isExposed()) return;
   const QRegion R = std::exchange(Drawn, QRegion());
-  Surface->Put(Picture.Bits(), Picture.Width(), Picture.Height(), R, ZoomFactor);
+  if (ZoomFactor == 1 || SharpParts.empty()) {
+    Surface->Put(Picture.Bits(), Picture.Width(), Picture.Height(), R, ZoomFactor);
+    return;
+  }
+  DropOverdrawnParts(R);
+  QRegion Blown = R;
+  for (const auto& [Id, Part] : SharpParts) Blown -= Part.Bounds;
+  Surface->Put(Picture.Bits(), Picture.Width(), Picture.Height(), Blown, ZoomFactor);
+  for (auto& [Id, Part] : SharpParts)
+    for (const QRect& Q : R& Part.Bounds)
+      Surface->PutImage(SharpPiece(Part, Q), Q.topLeft() * ZoomFactor);
 }
 
 QRect TPaintBox::PictureRect(const QRect& W) const {
@@ -267,6 +345,11 @@ void TPaintBox::paintEvent(QPaintEvent* Event) {
   const QImage Image = Picture.AsQImage();
   const int Z = ZoomFactor;
   for (const QRect& Q : Region) Painter.drawImage(QRect(Q.topLeft() * Z, Q.size() * Z), Image, Q);
+  if (Z == 1 || SharpParts.empty()) return;
+  DropOverdrawnParts(Region);
+  for (auto& [Id, Part] : SharpParts)
+    for (const QRect& Q : Region& Part.Bounds)
+      Painter.drawImage(Q.topLeft() * Z, SharpPiece(Part, Q));
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* Event) {

@@ -10,6 +10,7 @@
 #include "Types.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QRegion>
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +132,20 @@ class TPaintBox : public QWidget {
   QPaintEngine* paintEngine() const override;
 
  private:
+  // A part drawn sharp (TCanvas::DrawSharp): what lay under it, what it
+  // made at 1x, and its drawing at the zoom last shown.
+  struct TSharpPart {
+    QRect Bounds;
+    QImage Under, Drawn;
+    TCanvas::TSharpDraw Draw;
+    int Zoom = 0;
+    QImage Zoomed;
+  };
+  // The screen's pixels for Q (picture pixels inside Part's bounds) at the
+  // zoom: the part's own drawing where the picture still holds it.
+  QImage SharpPiece(TSharpPart& Part, const QRect& Q);
+  // Forgets the parts within R that the picture no longer holds anywhere.
+  void DropOverdrawnParts(const QRegion& R);
   void RunOnPaint(const TRect& R);
   void PutDrawn();
   // The picture's pixels that a part of the widget shows.
@@ -140,6 +156,7 @@ class TPaintBox : public QWidget {
   bool Painting = false;
   bool EverPainted = false;
   int ZoomFactor = 1;
+  std::map<int, TSharpPart> SharpParts;
 };
 
 // A one-line text label. Setting the text it already shows does nothing.

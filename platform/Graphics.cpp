@@ -457,6 +457,23 @@ TColor TBitmap::Pixel(int X, int Y) const {
 
 void TBitmap::SetPixel(int X, int Y, TColor C) { Cnv.SetPixel(X, Y, C); }
 
+void TCanvas::DrawSharp(int Id, const TRect& R, const TSharpDraw& Draw) {
+  TRect D;
+  if (!IntersectRect(D, R, Rect(0, 0, Owner.Width(), Owner.Height()))) return;
+  const QRect Q(D.Left, D.Top, D.Width(), D.Height());
+  QImage Picture = Owner.AsQImage();
+  const QImage Under = Picture.copy(Q);
+  {
+    QPainter P(&Picture);
+    P.setRenderHint(QPainter::Antialiasing);
+    P.setRenderHint(QPainter::TextAntialiasing);
+    P.setClipRect(Q);
+    Draw(P);
+  }
+  if (OnSharp) OnSharp(Id, D, Under, Draw);
+  Changed(D);
+}
+
 QImage TBitmap::AsQImage() {
   if (W == 0 || H == 0) return QImage();
   return QImage(reinterpret_cast<uchar*>(Data.data()), W, H, qsizetype(W) * 4,

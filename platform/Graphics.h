@@ -41,6 +41,7 @@
 #include <vector>
 
 class QImage;
+class QPainter;
 
 // Raster operations of CopyRect.
 constexpr std::uint32_t SRCCOPY = 0x00CC0020;
@@ -128,6 +129,17 @@ class TCanvas {
 
   TColor Pixel(int X, int Y) const;
   void SetPixel(int X, int Y, TColor C);
+
+  // Words and other smooth drawing that stay sharp at every zoom: Draw
+  // paints the part R of the picture with a painter in the picture's
+  // pixels (anti-aliased, clipped to R), at once. A window that shows the
+  // picture larger is told through OnSharp and draws the part again at its
+  // own size, over a blown-up copy of what lay under it, wherever the
+  // picture still holds what Draw made there. Id names the part: drawing
+  // one again replaces it.
+  using TSharpDraw = std::function<void(QPainter&)>;
+  void DrawSharp(int Id, const TRect& R, const TSharpDraw& Draw);
+  std::function<void(int Id, const TRect& R, const QImage& Under, const TSharpDraw& Draw)> OnSharp;
 
   // Called with every rectangle this canvas has changed (already clipped),
   // so that a window showing the picture can refresh that part.

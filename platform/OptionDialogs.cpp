@@ -188,7 +188,8 @@ class TKeysDialog : public QDialog {
     for (std::size_t R = 0; R < Rows.size(); R++)
       for (std::size_t Slot = 0; Slot < 2; Slot++) {
         const int Key = Rows[R].Keys[Slot];
-        Buttons[2 * R + Slot]->setText(Key ? ProgramTextToQt(Shown.Name(Key)) : "(none)");
+        Buttons[2 * R + Slot]->setText(Key ? ProgramTextToQt(Shown.Name(Key))
+                                           : ProgramTextToQt(Tr("OptionDialogs", "(none)")));
       }
   }
 };

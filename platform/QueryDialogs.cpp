@@ -43,8 +43,7 @@ class TCharLimit : public QValidator {
 };
 
 std::vector<int>& Guarded() {
-  static std::vector<int> Keys = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
-                                  Qt::Key_Down,  Qt::Key_A,    Qt::Key_D,     Qt::Key_F};
+  static std::vector<int> Keys = DefaultGuardedKeys();
   return Keys;
 }
 
@@ -112,6 +111,11 @@ class TKeyGuard : public QObject {
 };
 
 }  // namespace
+
+std::vector<int> DefaultGuardedKeys() {
+  return {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+          Qt::Key_Down,  Qt::Key_A,    Qt::Key_D,     Qt::Key_F};
+}
 
 void SetGuardedKeys(const std::vector<int>& Keys) { Guarded() = Keys; }
 

@@ -103,8 +103,12 @@ QTranslator& QtTranslator() {
 }
 }  // namespace
 
+std::string LanguageFor(const std::string& Setting) {
+  return ChooseLanguage(Setting, DesktopLanguages(), MessagesLocaleIsC());
+}
+
 std::string InstallTranslations(const std::string& Setting) {
-  const std::string Language = ChooseLanguage(Setting, DesktopLanguages(), MessagesLocaleIsC());
+  const std::string Language = LanguageFor(Setting);
   if (Language.empty()) {
     TraceStartup("translations: English");
     return "";

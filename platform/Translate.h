@@ -47,6 +47,9 @@ const std::vector<std::string>& Languages();
 std::string ChooseLanguage(const std::string& Setting, const std::vector<std::string>& Desktop,
                            bool CLocale);
 
+// The language ChooseLanguage gives for Setting on this desktop and locale.
+std::string LanguageFor(const std::string& Setting);
+
 // Picks the language for this run (from Setting and the desktop) and
 // installs its translators: ours from the data folder and Qt's own (its
 // standard buttons and dialogs). A missing or unreadable .qm file leaves

@@ -191,6 +191,26 @@ void TX11Surface::Put(const std::uint32_t* Bits, int Width, int Height, const QR
   xcb_flush(C);
 }
 
+void TX11Surface::PutImage(const QImage& Image, QPoint At) {
+  if (Image.isNull() || Image.format() != QImage::Format_RGB32) return;
+  xcb_connection_t* C = Xcb(Connection);
+  constexpr std::size_t Header = sizeof(xcb_put_image_request_t);
+  const int W = Image.width();
+  const std::size_t RowBytes = std::size_t(W) * 4;
+  const int RowsPerPut = int(std::max<std::size_t>(1, (MaxRequestBytes - Header) / RowBytes));
+  Rows.resize(std::size_t(W) * std::size_t(std::min(RowsPerPut, Image.height())));
+  for (int Y = 0; Y < Image.height(); Y += RowsPerPut) {
+    const int N = std::min(RowsPerPut, Image.height() - Y);
+    for (int K = 0; K < N; ++K)
+      std::memcpy(Rows.data() + std::size_t(K) * W, Image.constScanLine(Y + K), RowBytes);
+    xcb_put_image(C, XCB_IMAGE_FORMAT_Z_PIXMAP, Window, Gc, std::uint16_t(W), std::uint16_t(N),
+                  std::int16_t(At.x()), std::int16_t(At.y() + Y), 0, Depth,
+                  std::uint32_t(RowBytes * std::size_t(N)),
+                  reinterpret_cast<const std::uint8_t*>(Rows.data()));
+  }
+  xcb_flush(C);
+}
+
 #else
 
 TX11Display TX11Surface::DisplayOf(const QWidget* Widget) {
@@ -203,5 +223,6 @@ TX11Display TX11Surface::DisplayOf(const QWidget* Widget) {
 std::unique_ptr<TX11Surface> TX11Surface::Open(QWidget*) { return nullptr; }
 TX11Surface::~TX11Surface() = default;
 void TX11Surface::Put(const std::uint32_t*, int, int, const QRegion&, int) {}
+void TX11Surface::PutImage(const QImage&, QPoint) {}
 
 #endif

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRegion>
 #include <QString>
 
@@ -48,6 +49,9 @@ class TX11Surface {
   // words) to the window's same place, each pixel as a Zoom x Zoom block
   // (at Zoom times the place), and flushes the connection.
   void Put(const std::uint32_t* Bits, int Width, int Height, const QRegion& R, int Zoom = 1);
+  // Sends a picture already at the screen's size (Format_RGB32) to the
+  // window's pixels from At on, and flushes the connection.
+  void PutImage(const QImage& Image, QPoint At);
 
  private:
   TX11Surface(void* Connection, std::uint32_t Window, std::uint32_t Gc, std::uint8_t Depth,

@@ -254,19 +254,12 @@ QImage Logo() {
   P.setBrush(Qt::NoBrush);
   P.drawPath(Title);
 
-  const QFont Motto = Face("DejaVu Sans", 14, true, 135);
-  const QPainterPath Line = CentredText("BREAK  EVERY  BRICK", Motto, QPointF(W / 2.0, 272));
-  P.fillPath(Line.translated(1, 1), QColor(0, 0, 0, 180));
-  P.fillPath(Line, QColor(150, 230, 255));
-
-  // The hint to start.
-  const QFont HintFont = Face("DejaVu Sans", 15, true);
+  // The line under the name (centred at y = 272) is the game's to draw, in
+  // the player's language, as is the hint to start on its plate.
   const QRectF Plate(W / 2.0 - 112, 462, 224, 26);
   P.setPen(QPen(QColor(255, 140, 220, 160), 1.2));
   P.setBrush(QColor(12, 4, 30, 200));
   P.drawRoundedRect(Plate, 13, 13);
-  const QPainterPath Hint = CentredText("Game > New to play", HintFont, Plate.center());
-  P.fillPath(Hint, QColor(245, 238, 255));
   P.end();
   return Img;
 }
@@ -351,15 +344,7 @@ QImage Paused() {
   P.drawRoundedRect(QRectF(24, 20, 8, 30), 2, 2);
   P.drawRoundedRect(QRectF(37, 20, 8, 30), 2, 2);
 
-  const QPainterPath Word =
-      CentredText("PAUSED", Face("DejaVu Sans", 34, true, 110), QPointF(137, H / 2.0));
-  P.fillPath(Word.translated(2, 2), QColor(0, 0, 0, 170));
-  const QRectF Box = Word.boundingRect();
-  QLinearGradient Fill(Box.topLeft(), Box.bottomLeft());
-  Fill.setColorAt(0, QColor(255, 255, 255));
-  Fill.setColorAt(0.55, QColor(190, 225, 255));
-  Fill.setColorAt(1, QColor(110, 170, 240));
-  P.fillPath(Word, Fill);
+  // The word, right of the sign, is the game's to draw.
   P.end();
   return Img;
 }
@@ -383,18 +368,7 @@ QImage GameOver() {
   P.setBrush(Qt::NoBrush);
   P.drawRoundedRect(Plate.adjusted(5.5, 5.5, -5.5, -5.5), 11, 11);
 
-  const QPainterPath Word =
-      CentredText("GAME OVER", Face("DejaVu Sans", 40, true, 104), QPointF(W / 2.0, H / 2.0));
-  P.setPen(QPen(QColor(255, 60, 30, 60), 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  P.drawPath(Word);
-  P.setPen(QPen(QColor(30, 0, 4), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  P.drawPath(Word);
-  const QRectF Box = Word.boundingRect();
-  QLinearGradient Fill(Box.topLeft(), Box.bottomLeft());
-  Fill.setColorAt(0, QColor(255, 246, 170));
-  Fill.setColorAt(0.45, QColor(255, 176, 50));
-  Fill.setColorAt(1, QColor(225, 40, 30));
-  P.fillPath(Word, Fill);
+  // The words on the plate are the game's to draw.
   P.end();
   return FinishSprite(Img);
 }

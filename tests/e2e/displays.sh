@@ -50,7 +50,7 @@ differing() {
   if [ "$DEPTH" -eq 16 ]; then
     paste -d' ' <(held "$1") <(held "$2") | awk '$1 != $4 || $2 != $5 || $3 != $6 { n++ } END { print n + 0 }'
   else
-    compare -metric AE "$1" "$2" null: 2>&1 | awk '{ printf "%d\n", $1 }'
+    compare -metric AE ${FUZZ:+-fuzz "$FUZZ"} "$1" "$2" null: 2>&1 | awk '{ printf "%d\n", $1 }'
   fi
 }
 
@@ -75,7 +75,12 @@ field_is() {
   [ "$n" -eq 0 ] && [ "$BLOCKS" -eq 0 ]
 }
 
-LOGO=$GAME_DIR/images/logo.bmp
+# The logo with its words, as the game draws them; the words' smoothed
+# edges may round a shade apart from the screen's, so the first display's
+# title is held against it with a little fuzz, and is then the reference
+# for the others.
+LOGO=$TMP/logo.png
+field_picture logo "$LOGO"
 BG=$(level_background "$GAME_DIR" 1)
 # title_then_play <name>: the title shows the logo; after New, with the
 # mouse at field x 300, level 1 as the reference shows it.
@@ -105,7 +110,9 @@ start_xvfb 2048x1536x24
 mkdir -p "$TMP/config/Velmora"
 printf '[General]\nZoom=1\n' >"$TMP/config/Velmora/Velmora.ini"
 start_on "drawn directly" 1
-expect 10 "the title's field is not the logo" field_is "$LOGO"
+FUZZ=1% expect 10 "the title's field is not the logo" field_is "$LOGO"
+cp "$TMP/field.png" "$TMP/title.png"
+LOGO=$TMP/title.png
 keys alt+g n
 expect 10 "New did not load level 1" name_is "$WIN" "Velmora - First Light"
 mouse_field 300 300
@@ -113,7 +120,7 @@ expect 10 "the paddle and the ball do not rest at field x 300" resting_at 300
 keep_shot displays_24bit_play
 REF=$TMP/reference.png
 convert "$SHOT" -crop "$(field_geom 0 0 525 495)" +repage "$REF"
-note "24 bits: the field is the logo at the title; level 1 kept as the reference"
+note "24 bits: the field is the logo and its words at the title; level 1 kept as the reference"
 exit_game
 
 # Scaled by 2 on the same display.

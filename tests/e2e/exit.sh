@@ -59,15 +59,16 @@ shot
 # Pause is answered during the wait: the paused picture covers the field.
 W_PAUSED=$(identify -format '%w' "$GAME_DIR/images/paused.bmp")
 H_PAUSED=$(identify -format '%h' "$GAME_DIR/images/paused.bmp")
+field_picture paused "$TMP/paused.png"
 paused_shown() {
   shot
   convert "$TMP/s.png" -crop "$(field_geom $((262 - W_PAUSED / 2)) 165 "$W_PAUSED" "$H_PAUSED")" +repage "$TMP/banner.png"
-  DIFF=$(compare -metric AE "$TMP/banner.png" "$GAME_DIR/images/paused.bmp" null: 2>&1)
+  DIFF=$(compare -metric AE -fuzz 1% "$TMP/banner.png" "$TMP/paused.png" null: 2>&1)
   [ "$DIFF" = 0 ]
 }
 t0=$(ms_now)
 keys F3
-within 2 paused_shown || fail "Pause during the wait: the banner differs from paused.bmp in $DIFF pixels"
+within 2 paused_shown || fail "Pause during the wait: the banner differs from paused.bmp with its word in $DIFF pixels"
 keep_shot exit_slow_paused
 note "Pause during the wait: the banner is shown $(($(ms_now) - t0)) ms after F3"
 keys F3

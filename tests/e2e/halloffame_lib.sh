@@ -43,15 +43,18 @@ game_over_rect() {
 }
 
 # game_over_shows <screenshot of the screen>: every opaque pixel of the
-# game-over picture shows where the game draws it, so nothing covers it.
+# game-over picture, with its words, shows where the game draws it, so
+# nothing covers it (the words' smoothed edges may round a shade apart).
 # Sets OVER_SEEN to the number of those pixels.
 game_over_shows() {
-  local over=$GAME_DIR/images/GameOver.bmp left top seen same
+  local over=$TMP/gameover.png left top seen same
+  [ -f "$over" ] || field_picture gameover "$over"
   read -r left top _ _ < <(game_over_rect)
   local size
   size=$(identify -format '%wx%h' "$over")
   read -r seen same < <(paste -d' ' <(pixels "$over" "$size+0+0") <(pixels "$1" "$size+$left+$top") |
-    awk '!($3 == 128 && $4 == 128 && $5 == 0) { n++; if ($3 == $8 && $4 == $9 && $5 == $10) m++ }
+    awk 'function near(a, b) { return a - b <= 2 && b - a <= 2 }
+         !($3 == 128 && $4 == 128 && $5 == 0) { n++; if (near($3, $8) && near($4, $9) && near($5, $10)) m++ }
          END { print n + 0, m + 0 }')
   OVER_SEEN=$seen
   SAW="$same of the $seen opaque pixels of the game-over picture show"

@@ -274,6 +274,16 @@ start_game() {
   attach_main_window
 }
 
+# field_picture logo|paused|gameover <out.png>: the field's picture as the
+# game shows it at 1x, with its words (drawn by the game from text, in
+# English), from the game's images; beside the close tool the build puts
+# vm_field_picture. The words' smoothed edges may round a shade apart from
+# the screen's, so shots are held against it with compare's -fuzz 1%.
+field_picture() {
+  "$(dirname "$CLOSE_TOOL")/vm_field_picture" "$GAME_DIR" "$1" "$2" 2>/dev/null ||
+    fail "vm_field_picture could not write the $1 picture"
+}
+
 # Sets WIN, its ZOOM, MENU_H and the field origin FX, FY (window
 # coordinates, in device pixels); gives the window the keyboard focus, which bare Xvfb hands
 # out only on request.

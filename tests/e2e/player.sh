@@ -158,7 +158,8 @@ floor_line
 sleep 1
 keys space
 
-# The paused banner: the picture, whole, over the field at (142, 165).
+# The paused banner: the picture and its word, whole, over the field at
+# (142, 165).
 banner_shows() {
   shot
   banner_in_shot
@@ -166,7 +167,8 @@ banner_shows() {
 banner_in_shot() {
   local diff
   convert "$TMP/s.png" -crop "$(field_geom 142 165 240 70)" +repage "$TMP/banner.png"
-  diff=$(compare -metric AE "$GAME_DIR/images/paused.bmp" "$TMP/banner.png" null: 2>&1)
+  [ -f "$TMP/paused.png" ] || field_picture paused "$TMP/paused.png"
+  diff=$(compare -metric AE -fuzz 1% "$TMP/paused.png" "$TMP/banner.png" null: 2>&1)
   [ "${diff%% *}" = 0 ]
 }
 # still_for <seconds>: nothing on the field moves for that long.

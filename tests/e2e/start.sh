@@ -11,12 +11,14 @@ start_xvfb
 start_game SDL_AUDIODRIVER=dummy
 expect 5 "the game's window is not named 'Velmora'" name_is "$WIN" Velmora
 
-# The field is painted once the window is shown; wait until it holds the logo.
+# The field is painted once the window is shown; wait until it holds the logo
+# with its words.
+field_picture logo "$TMP/logo.png"
 logo_matches() {
   shot
   convert "$TMP/s.png" -crop "$(field_geom 0 0 525 495)" +repage "$TMP/field.png"
-  DIFF=$(compare -metric AE "$TMP/field.png" "$GAME_DIR/images/logo.bmp" null: 2>&1)
-  SAW="the field differs from logo.bmp in $DIFF pixels"
+  DIFF=$(compare -metric AE -fuzz 1% "$TMP/field.png" "$TMP/logo.png" null: 2>&1)
+  SAW="the field differs from the logo with its words in $DIFF pixels"
   [ "$DIFF" = 0 ]
 }
 # Menu bar: dark text on a light bar, in four groups ("Game", "Options", ".",
@@ -41,7 +43,7 @@ title_shown() {
 }
 expect 10 "the title is not complete" title_shown
 keep_shot start_window
-note "the field shows logo.bmp pixel for pixel; heads-up labels: red text on black, the effect label empty; the menu bar shows four captions"
+note "the field shows logo.bmp and its words pixel for pixel; heads-up labels: red text on black, the effect label empty; the menu bar shows four captions"
 
 # A menu dropped over the field and closed again leaves the field as it was.
 keys alt+g

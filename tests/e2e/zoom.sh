@@ -29,15 +29,22 @@ wait_for 5 eval '[ "$(window_width "$WIN")" = 1584 ]' ||
 attach_main_window
 [ "$ZOOM" = 2 ] && [ "$(window_height "$WIN")" = $((1030 + MENU_H)) ] ||
   fail "Ctrl+Plus: the window is $(window_width "$WIN") x $(window_height "$WIN")"
+# The title's words (the line under the name, the hint on its plate) are
+# drawn at the zoom's own size; the rest of the field is the 1x field
+# pixel-doubled.
+WORDS=(-fill black -draw "rectangle 0,512 1049,580" -draw "rectangle 300,920 750,980")
+convert "$TMP/field1x.png" "${WORDS[@]}" "$TMP/field1x-plain.png"
 doubled() {
   shot
   convert "$TMP/s.png" -crop "1050x990+$FX+$FY" +repage "$TMP/field2x.png"
-  DIFF=$(compare -metric AE "$TMP/field1x.png" "$TMP/field2x.png" null: 2>&1)
-  [ "$DIFF" = 0 ]
+  convert "$TMP/field2x.png" "${WORDS[@]}" "$TMP/field2x-plain.png"
+  DIFF=$(compare -metric AE "$TMP/field1x-plain.png" "$TMP/field2x-plain.png" null: 2>&1)
+  WORDS_DIFF=$(compare -metric AE "$TMP/field1x.png" "$TMP/field2x.png" null: 2>&1)
+  [ "$DIFF" = 0 ] && [ "${WORDS_DIFF%% *}" -gt 500 ]
 }
-wait_for 3 doubled || fail "at 2x the field differs from the 1x field pixel-doubled in $DIFF pixels"
+wait_for 3 doubled || fail "at 2x the field differs from the 1x field pixel-doubled in $DIFF pixels outside its words, $WORDS_DIFF in all"
 keep_shot zoom_2x_title
-note "Ctrl+Plus: a 1584-pixel-wide window, its field the 1x field pixel-doubled"
+note "Ctrl+Plus: a 1584-pixel-wide window, its field the 1x field pixel-doubled but for its words, drawn anew at 2x ($WORDS_DIFF pixels apart)"
 grep -qx 'Zoom=2' "$TMP/config/Velmora/Velmora.ini" || fail "the zoom was not kept in the settings"
 
 # In play the paddle follows the mouse in field pixels.

@@ -1,6 +1,7 @@
 // Capsules: their release from destroyed bricks, their fall, catch and
 // loss, the effects they grant, the floor line and the letter they show.
 #include "PlayFixture.h"
+#include "vmwords.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -362,11 +363,18 @@ TEST_F(CapsuleTest, NextLevelCapsuleOnTheLastLevelLeavesTheLogoAlone) {
   EXPECT_EQ(Game.GameMode, gmIdle);
   EXPECT_EQ(Game.Level, 2);
   EXPECT_EQ(Window->Caption(), "Velmora");
-  // Neither the ball nor the paddle is drawn over the logo.
+  // Neither the ball nor the paddle is drawn over the logo and its words
+  // (whose smoothed edges may round a shade apart on another picture).
+  TBitmap Title;
+  Title.Assign(LogoImage->AsQImage());
+  DrawTitleWords(Title.Canvas(), TPoint{0, 0}, Title.Width());
   for (const TRect& R : {Ball.BallRect, Paddles[Game.PaddleKind].Bounds})
     for (int y = R.Top; y < R.Bottom; y++)
       for (int x = R.Left; x < R.Right; x++)
-        ASSERT_EQ(ScreenPixel(x, y), LogoImage->Pixel(x, y)) << x << ", " << y;
+        for (int Shift : {0, 8, 16})
+          ASSERT_NEAR(int(ScreenPixel(x, y) >> Shift & 0xFF),
+                      int(Title.Pixel(x, y) >> Shift & 0xFF), 2)
+              << x << ", " << y;
 }
 
 // --- A life lost while a capsule falls ---

@@ -6,6 +6,11 @@
 #include "vmkeys.h"
 #include "vmsettings.h"
 #include "vmzoomfit.h"
+#include "LanguageChoice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <QKeyEvent>
 
@@ -343,6 +348,68 @@ TEST_F(KeysTest, ABadTableInTheFileGivesTheDefaults) {
   ForgetKeysForTesting();
   EXPECT_EQ(CurrentKeys()[std::size_t(Launch)][0], Qt::Key_L);
   EXPECT_EQ(CurrentKeys()[std::size_t(TKeyAction::Pause)][1], Qt::Key_Return);
+}
+
+}  // namespace
+
+namespace {
+
+// --- The language ---
+
+class LanguageTest : public GameFixture {};
+
+// The checked item of Options > Language.
+std::string CheckedLanguage(QMenu* Menu) {
+  for (QAction* A : Menu->actions())
+    if (A->isChecked()) return A->data().toString().toStdString() + "|" + A->text().toStdString();
+  return "none";
+}
+
+// The choice is kept in Language= of the game's settings, which the level
+// editor reads too; the menu checks it at the next start, and says in the
+// language chosen that it holds from then.
+TEST_F(LanguageTest, TheChoiceIsKeptCheckedAndSaidInItsLanguage) {
+  // The build's translations, beside the game of the test.
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Root + "translations")));
+  for (const char* L : {"de", "pl"})
+    ASSERT_TRUE(
+        QFile::copy(QCoreApplication::applicationDirPath() + "/translations/velmora_" + L + ".qm",
+                    QString::fromStdString(Root + "translations/velmora_" + L + ".qm")));
+  Start();
+  QMenu* Menu = Window->Language1;
+  // The desktop's, then English and the six, each in its own language.
+  std::vector<std::string> Items;
+  for (QAction* A : Menu->actions())
+    if (!A->isSeparator()) Items.push_back(A->text().toStdString());
+  EXPECT_THAT(Items, ElementsAre("Syste&m language", "&English", "&Deutsch", "&Français",
+                                 "E&spañol", "&Italiano", "&Polski", "Português (&Brasil)"));
+  EXPECT_EQ(CheckedLanguage(Menu), "|Syste&m language");
+
+  Window->ChooseLanguageClick("de");
+  EXPECT_EQ(GameSettings::SavedLanguage(), "de");
+  EXPECT_EQ(SavedGameLanguage(), "de");
+  EXPECT_EQ(CheckedLanguage(Menu), "de|&Deutsch");
+  ASSERT_EQ(Messages.Shown.size(), 1u);
+  EXPECT_EQ(Messages.Shown[0].Text, "Ab dem nächsten Start spricht das Spiel Deutsch.");
+  // Chosen again: nothing to say.
+  Window->ChooseLanguageClick("de");
+  EXPECT_EQ(Messages.Shown.size(), 1u);
+  Window->ChooseLanguageClick("en");
+  EXPECT_EQ(Messages.Shown.back().Text, "The game speaks English from its next start.");
+  Window->ChooseLanguageClick("pl");
+  EXPECT_EQ(Messages.Shown.back().Text, "Od następnego uruchomienia gra będzie mówić po polsku.");
+
+  // The next start checks it; a setting that names none of ours is the
+  // desktop's choice.
+  Window.reset();
+  Start();
+  EXPECT_EQ(CheckedLanguage(Window->Language1), "pl|&Polski");
+  GameSettings::SaveLanguage("klingon");
+  Window.reset();
+  Start();
+  EXPECT_EQ(CheckedLanguage(Window->Language1), "|Syste&m language");
+  Window->ChooseLanguageClick("");
+  EXPECT_EQ(SavedGameLanguage(), "");
 }
 
 }  // namespace

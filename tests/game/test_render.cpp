@@ -1,6 +1,7 @@
 // Start-up pictures, sprite masks, brick painting and the paint handlers.
 #include "GameFixture.h"
 #include "Hostile.h"
+#include "vmwords.h"
 
 #include <sys/stat.h>
 
@@ -200,6 +201,11 @@ TEST_F(RenderTest, PaintShowsWhatTheStateCallsFor) {
   Game.GameMode = gmGameOver;
   Box.Repaint();
   const int GLeft = 262 - GameOverImage->Width() / 2;
+  // The plate with its words, as the game draws them on it (smoothed edges
+  // may round a shade apart on another picture).
+  TBitmap Plate;
+  Plate.Assign(GameOverImage->AsQImage());
+  DrawGameOverWord(Plate.Canvas(), TPoint{0, 0});
   bool SawKey = false, SawBanner = false;
   for (int y = 0; y < GameOverImage->Height(); y++)
     for (int x = 0; x < GameOverImage->Width(); x++) {
@@ -209,7 +215,9 @@ TEST_F(RenderTest, PaintShowsWhatTheStateCallsFor) {
         ASSERT_EQ(Shown, FrameLayer->Pixel(GLeft + x, 165 + y));
       } else {
         SawBanner = true;
-        ASSERT_EQ(Shown, GameOverImage->Pixel(x, y));
+        for (int Shift : {0, 8, 16})
+          ASSERT_NEAR(int(Shown >> Shift & 0xFF), int(Plate.Pixel(x, y) >> Shift & 0xFF), 2)
+              << x << ", " << y;
       }
     }
   EXPECT_TRUE(SawKey && SawBanner);

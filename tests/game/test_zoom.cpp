@@ -73,6 +73,8 @@ TEST_F(ZoomTest, TheHeadsUpTextsFitTheirLabels) {
 
 TEST_F(ZoomTest, TheFieldIsShownAsBlocksOfItsPixels) {
   Play(Cells({{0, 0, '1'}, {3, 2, '5'}, {7, 0, 'T'}}));
+  // The level's name, drawn at the zoom's own size, is gone.
+  EndLevelIntro();
   Window->SetZoom(2);
   const QImage Shown = Window->PaintBox1->grab().toImage();
   TBitmap& Field = Window->PaintBox1->Screen();
@@ -83,6 +85,39 @@ TEST_F(ZoomTest, TheFieldIsShownAsBlocksOfItsPixels) {
         ASSERT_EQ(Shown.pixel(2 * x + Corner % 2, 2 * y + Corner / 2) & 0xFFFFFFu,
                   ColorToPixel(Field.Pixel(x, y)) & 0xFFFFFFu)
             << x << ", " << y;
+}
+
+// The words on the field's pictures are drawn at the size the window is
+// shown, not blown up with the pictures: at 2x and 3x the paused banner's
+// word has edges finer than a picture pixel, the rest of the banner is
+// blocks.
+TEST_F(ZoomTest, WordsAreDrawnAtTheZoomsOwnSize) {
+  Play(Cells({{0, 0, '1'}}));
+  Window->Pause1Click();
+  ASSERT_EQ(Game.GameMode, gmPaused);
+  const TRect Banner = BannerRect(*PausedImage);
+  // Blocks of Z x Z screen pixels that are not of one colour, within R.
+  auto FineBlocks = [](const QImage& Shown, int Z, const TRect& R) {
+    int N = 0;
+    for (int y = R.Top; y < R.Bottom; y++)
+      for (int x = R.Left; x < R.Right; x++) {
+        const QRgb First = Shown.pixel(Z * x, Z * y);
+        bool Fine = false;
+        for (int k = 0; k < Z * Z && !Fine; k++)
+          Fine = Shown.pixel(Z * x + k % Z, Z * y + k / Z) != First;
+        N += Fine;
+      }
+    return N;
+  };
+  const TRect Word = Rect(Banner.Left + 55, Banner.Top + 10, Banner.Right - 10, Banner.Bottom - 10);
+  const TRect Sign = Rect(Banner.Left + 20, Banner.Top + 15, Banner.Left + 50, Banner.Top + 55);
+  for (int Z = 2; Z <= 3; Z++) {
+    SCOPED_TRACE("zoom " + std::to_string(Z));
+    Window->SetZoom(Z);
+    const QImage Shown = Window->PaintBox1->grab().toImage();
+    EXPECT_GT(FineBlocks(Shown, Z, Word), 100);
+    EXPECT_EQ(FineBlocks(Shown, Z, Sign), 0);
+  }
 }
 
 // A settings file that is no file (here a FIFO) neither blocks the start

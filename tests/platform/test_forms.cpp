@@ -219,4 +219,47 @@ TEST(DirectDrawingTest, ARefusedBoxIsUntouched) {
   EXPECT_EQ(Box->grab().toImage().pixel(10, 5), qRgb(255, 0, 0));
 }
 
+// A part drawn sharp shows at the zoom's own size where the picture still
+// holds what it drew, and as blocks of the picture's pixels where something
+// was drawn over it since, or once it is drawn again elsewhere at 1x.
+TEST(SharpPartTest, DrawnAtTheZoomUntilDrawnOver) {
+  TForm Main;
+  auto* Box = new TPaintBox(Main.Client(), 0, 0, 40, 20);
+  TCanvas& C = Box->Canvas();
+  C.Brush.Color = clBlack;
+  C.FillRect(Rect(0, 0, 40, 20));
+  Main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
+  Box->SetZoom(4, 0, 0);
+  // A white disc: at 4x its edge crosses picture pixels.
+  C.DrawSharp(1, Rect(0, 0, 20, 20), [](QPainter& P) {
+    P.setPen(Qt::NoPen);
+    P.setBrush(Qt::white);
+    P.drawEllipse(QPointF(10, 10), 7.3, 7.3);
+  });
+  auto Blocky = [](const QImage& Shown, int X, int Y) {
+    for (int k = 1; k < 16; k++)
+      if (Shown.pixel(4 * X + k % 4, 4 * Y + k / 4) != Shown.pixel(4 * X, 4 * Y)) return false;
+    return true;
+  };
+  auto FineBlocks = [&](const QImage& Shown) {
+    int N = 0;
+    for (int y = 0; y < 20; y++)
+      for (int x = 0; x < 20; x++) N += !Blocky(Shown, x, y);
+    return N;
+  };
+  EXPECT_GT(FineBlocks(Box->grab().toImage()), 20);
+  // Drawn over: the picture's own pixels, as blocks.
+  C.Brush.Color = clLime;
+  C.FillRect(Rect(0, 0, 20, 10));
+  const QImage Over = Box->grab().toImage();
+  EXPECT_EQ(Over.pixel(4 * 10 + 1, 4 * 3 + 1), qRgb(0, 255, 0));
+  for (int x = 0; x < 20; x++) EXPECT_TRUE(Blocky(Over, x, 5)) << x;
+  EXPECT_GT(FineBlocks(Over), 5);
+  // All drawn over: nothing is left of the part.
+  C.Brush.Color = clBlack;
+  C.FillRect(Rect(0, 0, 40, 20));
+  EXPECT_EQ(FineBlocks(Box->grab().toImage()), 0);
+}
+
 }  // namespace
