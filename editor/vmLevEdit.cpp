@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Forms.h"
 #include "StartupTrace.h"
+#include "LanguageChoice.h"
 #include "Translate.h"
 #include "vmEdit1.h"
 #include "vmeplay.h"
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   QApplication App(argc, argv);
   TraceStartup("application");
   // The game's language, chosen in the game, before any text is made.
-  InstallTranslations(LevEdit::GameLanguageSetting());
+  InstallTranslations(SavedGameLanguage());
   // Message boxes are captioned with the application title.
   Application.SetTitle(LevEdit::AppTitle());
   const std::string Problem = CommandLineProblem(QApplication::arguments());

@@ -660,10 +660,4 @@ void SetGridLinesSetting(bool Shown) {
   Settings.SetValue(GridLinesKey, Shown);
 }
 
-std::string GameLanguageSetting() {
-  // The game's own settings file, beside the editor's.
-  const TSettingsFile Game("Velmora");
-  return Game.Value("Language", QString()).toString().toStdString();
-}
-
 }  // namespace LevEdit

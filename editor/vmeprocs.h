@@ -111,9 +111,4 @@ std::string StartFolder();
 bool GridLinesSetting();
 void SetGridLinesSetting(bool Shown);
 
-// The language the player chose in the game (its settings file, key
-// Language: "de", ..., "en"), which the editor speaks too; "" to follow
-// the desktop.
-std::string GameLanguageSetting();
-
 }  // namespace LevEdit

@@ -395,13 +395,24 @@ question_box() {
 # During a game, quitting asks first: the answer is Yes (the game is kept),
 # and T0 the time of the answer. Nothing is asked outside a game: the
 # game is gone (or still going) when the wait ends.
+# The letter of a question's Yes button in the language the environment
+# asks for (the toolkit's own translation of "&Yes").
+yes_key() {
+  case "${LANGUAGE:-${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}}" in
+    de*) echo j ;;
+    fr*) echo o ;;
+    es* | it* | pt*) echo s ;;
+    pl*) echo t ;;
+    *) echo y ;;
+  esac
+}
 answer_quit_question() {
   local end=$((SECONDS + 2 * PATIENCE)) box
   while game_alive && window_viewable "$WIN" && [ $SECONDS -lt $end ]; do
     if box=$(question_box); then
       xdotool windowfocus --sync "$box"
       T0=$(ms_now)
-      xdotool key y
+      xdotool key "$(yes_key)"
       note "the game asked before quitting: Yes"
       return 0
     fi

@@ -98,15 +98,5 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest,
                            return std::string(I.param);
                          });
 
-// The editor speaks the language chosen in the game: it reads the game's
-// own setting, wherever the game keeps it.
-TEST_F(EditorFixture, TheGamesLanguageChoiceIsRead) {
-  EXPECT_EQ(GameLanguageSetting(), "");
-  GameSettings::SaveLanguage("pl");
-  EXPECT_EQ(GameLanguageSetting(), "pl");
-  GameSettings::SaveLanguage("en");
-  EXPECT_EQ(GameLanguageSetting(), "en");
-}
-
 }  // namespace
 }  // namespace EditorTest
