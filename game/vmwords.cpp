@@ -23,6 +23,23 @@ QFont WordFont(int PixelSize, double Spacing = 100) {
 
 QString Words(const std::string& Text) { return ProgramTextToQt(Text); }
 
+double PathWidth(const QString& Text, const QFont& Font) {
+  QPainterPath Path;
+  Path.addText(0, 0, Font, Text);
+  return Path.boundingRect().width();
+}
+
+// Each word's font and the room its place gives it.
+QFont PausedFont() { return WordFont(34, 110); }
+constexpr double PausedRoom = 172;
+QFont GameOverFont() { return WordFont(40, 104); }
+constexpr double GameOverRoom = 280;
+QFont MottoFont() { return WordFont(14, 135); }
+double MottoRoom(int LogoWidth) { return LogoWidth - 40; }
+QFont HintFont() { return WordFont(15); }
+constexpr double HintPlateWidth = 224;
+constexpr double HintRoom = HintPlateWidth - 22;
+
 }  // namespace
 
 QPainterPath FittedText(const QString& Text, QFont Font, QPointF Centre, double MaxWidth) {
@@ -45,7 +62,7 @@ void DrawPausedWord(TCanvas& C, TPoint At) {
   C.DrawSharp(swBanner, Rect(At.X + 50, At.Y + 6, At.X + 234, At.Y + 64), [=](QPainter& P) {
     // Drawn in the banner's own coordinates: the same pixels wherever it is.
     P.translate(At.X, At.Y);
-    const QPainterPath Path = FittedText(Word, WordFont(34, 110), QPointF(137, 35), 172);
+    const QPainterPath Path = FittedText(Word, PausedFont(), QPointF(137, 35), PausedRoom);
     P.setPen(Qt::NoPen);
     P.fillPath(Path.translated(2, 2), QColor(0, 0, 0, 170));
     const QRectF Box = Path.boundingRect();
@@ -62,7 +79,7 @@ void DrawGameOverWord(TCanvas& C, TPoint At) {
   const QString Word = Words(Tr("vmwords", "GAME OVER"));
   C.DrawSharp(swBanner, Rect(At.X + 4, At.Y + 4, At.X + 296, At.Y + 86), [=](QPainter& P) {
     P.translate(At.X, At.Y);
-    const QPainterPath Path = FittedText(Word, WordFont(40, 104), QPointF(150, 45), 280);
+    const QPainterPath Path = FittedText(Word, GameOverFont(), QPointF(150, 45), GameOverRoom);
     P.setBrush(Qt::NoBrush);
     P.setPen(QPen(QColor(255, 60, 30, 60), 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     P.drawPath(Path);
@@ -86,21 +103,20 @@ void DrawTitleWords(TCanvas& C, TPoint At, int LogoWidth) {
               [=](QPainter& P) {
                 P.translate(At.X, At.Y);
                 const QPainterPath Line =
-                    FittedText(Motto, WordFont(14, 135), QPointF(Middle, 272), LogoWidth - 40);
+                    FittedText(Motto, MottoFont(), QPointF(Middle, 272), MottoRoom(LogoWidth));
                 P.setPen(Qt::NoPen);
                 P.fillPath(Line.translated(1, 1), QColor(0, 0, 0, 180));
                 P.fillPath(Line, QColor(150, 230, 255));
               });
   // The hint to start, on its plate of 224 x 26.
   const QString Hint = Words(Tr("vmwords", "Game > New to play"));
-  const QRectF Plate(Middle - 112, 462, 224, 26);
+  const QRectF Plate(Middle - HintPlateWidth / 2, 462, HintPlateWidth, 26);
   C.DrawSharp(swHint,
               Rect(At.X + int(Plate.left()) + 4, At.Y + int(Plate.top()) + 2,
                    At.X + int(Plate.right()) - 4, At.Y + int(Plate.bottom()) - 2),
               [=](QPainter& P) {
                 P.translate(At.X, At.Y);
-                const QPainterPath Path =
-                    FittedText(Hint, WordFont(15), Plate.center(), Plate.width() - 22);
+                const QPainterPath Path = FittedText(Hint, HintFont(), Plate.center(), HintRoom);
                 P.setPen(Qt::NoPen);
                 P.fillPath(Path, QColor(245, 238, 255));
               });
@@ -126,4 +142,16 @@ void DrawPlateLines(TCanvas& C, int Id, const TRect& Plate, int CentreX, int Max
       P.fillPath(Path, QColor(L.Color & 0xFF, (L.Color >> 8) & 0xFF, (L.Color >> 16) & 0xFF));
     }
   });
+}
+
+std::vector<TWordRoom> FieldWordRooms(int LogoWidth) {
+  std::vector<TWordRoom> Rooms;
+  const auto Add = [&](const char* Place, const std::string& Text, const QFont& Font, double Room) {
+    Rooms.push_back({Place, Text, PathWidth(Words(Text), Font), Room});
+  };
+  Add("paused banner", Tr("vmwords", "PAUSED"), PausedFont(), PausedRoom);
+  Add("game-over plate", Tr("vmwords", "GAME OVER"), GameOverFont(), GameOverRoom);
+  Add("title line", Tr("vmwords", "BREAK  EVERY  BRICK"), MottoFont(), MottoRoom(LogoWidth));
+  Add("title hint", Tr("vmwords", "Game > New to play"), HintFont(), HintRoom);
+  return Rooms;
 }

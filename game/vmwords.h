@@ -41,3 +41,15 @@ struct TPlateLine {
 };
 void DrawPlateLines(TCanvas& C, int Id, const TRect& Plate, int CentreX, int MaxWidth,
                     const std::vector<TPlateLine>& Lines);
+
+// The words above, in the language installed, each with the width it takes
+// at its font's own size and the width its place gives it (a word wider
+// than that is set smaller): for measuring how far each language shrinks
+// them. LogoWidth as for DrawTitleWords.
+struct TWordRoom {
+  const char* Place;
+  std::string Text;
+  double Width;
+  double Room;
+};
+std::vector<TWordRoom> FieldWordRooms(int LogoWidth);

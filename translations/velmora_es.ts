@@ -1726,7 +1726,7 @@ Try again? If not, your score of %2 is not entered.</source>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation>FIN DE LA PARTIDA</translation>
+        <translation>FIN DEL JUEGO</translation>
     </message>
     <message>
         <source>BREAK  EVERY  BRICK</source>

@@ -1726,7 +1726,7 @@ Réessayer&#xa0;? Sinon, votre score de %2 n’est pas inscrit.</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation>PARTIE TERMINÉE</translation>
+        <translation>FIN DE PARTIE</translation>
     </message>
     <message>
         <source>BREAK  EVERY  BRICK</source>

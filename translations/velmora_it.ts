@@ -1726,7 +1726,7 @@ Riprovare? Altrimenti il tuo punteggio di %2 non viene registrato.</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation>PARTITA FINITA</translation>
+        <translation>FINE PARTITA</translation>
     </message>
     <message>
         <source>BREAK  EVERY  BRICK</source>

@@ -10,6 +10,7 @@
 #include "vmconstvar.h"
 #include "vmkeys.h"
 #include "vmlegend.h"
+#include "vmwords.h"
 #include "vmprocs.h"
 #include "vmscores.h"
 
@@ -100,6 +101,10 @@ TEST_P(FitGame, EveryTextFits) {
   constexpr double Narrowest = 0.8;
   for (const std::string& Line : LegendLines(CurrentKeys()))
     Note(CheckDrawn("key legend", Line, KeyLegendLineWidth(Line) * Narrowest, KeyLegendRoom()));
+  // The field's words are set smaller until they fit their place; as with
+  // the legend, to a fifth smaller.
+  for (const TWordRoom& W : FieldWordRooms(LogoImage->Width()))
+    Note(CheckDrawn(W.Place, W.Text, W.Width * Narrowest, W.Room));
   // The level's start: its name is the level's own; "Level n of N" and
   // "by" are ours, in the plate's font (bold 14 pt for the first line, 10 pt
   // for the others, as the field draws them) within the plate's margins of
