@@ -72,12 +72,19 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # when it has no such state). Both run with WIN, GAME_PID and MENU_H set.
 
 game_checks() {
-  local rgb=$TMP/logo.rgb z=$ZOOM
-  [ -s "$rgb" ] || convert "$GAME_DIR/images/logo.bmp" -filter point -resize "$((100 * z))%" \
-    -depth 8 "rgb:$rgb" || fail "cannot read logo.bmp"
+  local rgb=$TMP/logo.rgb z=$ZOOM h=495
+  # The words on the logo are drawn at the zoom's own size: zoomed, only the
+  # part above them is the 1x picture with each pixel a z x z block.
+  [ "$z" -eq 1 ] || h=258
+  if [ ! -s "$rgb" ]; then
+    "$BUILD/vm_field_picture" "$GAME_DIR" logo "$TMP/logo.png" "" ||
+      fail "vm_field_picture could not draw the title (build the tests' targets)"
+    convert "$TMP/logo.png" -crop "525x$h+0+0" +repage -filter point -resize "$((100 * z))%" \
+      -depth 8 "rgb:$rgb" || fail "cannot read the title's picture"
+  fi
   # The field shows the logo pixel for pixel (each a z x z block), and each
   # heads-up label its text.
-  echo --client-height $((515 * z)) --same $((19 * z)) $((19 * z)) $((525 * z)) $((495 * z)) "$rgb"
+  echo --client-height $((515 * z)) --same $((19 * z)) $((19 * z)) $((525 * z)) $((h * z)) "$rgb"
   local label g
   for label in Label2 HudLevel Label3 HudLives HUDFlips Label1 HudScore; do
     read -r -a g <<<"${HUD[$label]}"
@@ -85,8 +92,18 @@ game_checks() {
   done
 }
 
+# The Game menu's letter in the language the game speaks here.
+game_letter() {
+  case "${LANGUAGE:-${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}}" in
+    de*) echo s ;;
+    fr* | it*) echo p ;;
+    es* | pt*) echo j ;;
+    *) echo g ;;
+  esac
+}
+
 game_play() {
-  keys alt+g n
+  keys "alt+$(game_letter)" n
   expect 10 "New did not start a game" name_is "$WIN" "Velmora - First Light"
   # The floor line (the "." menu, reached from Options) keeps the ball in play.
   keys alt+o Right Down Return

@@ -10,7 +10,8 @@
 //   --client-height H  check coordinates count from the top of the client
 //                      area, the bottom H rows of the window (under its menu
 //                      bar); without it, from the window's corner
-//   --same X Y W H FILE  the region equals FILE, W*H raw 8-bit RGB triples
+//   --same X Y W H FILE  the region equals FILE, W*H raw 8-bit RGB triples,
+//                        each channel to within 2
 //   --label X Y W H      the region is red text on black: no pixel with any
 //                      green or blue, and at least one pure red pixel
 // Without checks the window is complete when it maps.
@@ -134,7 +135,9 @@ bool Holds(const TGrabber& G, const TCheck& C, int Top) {
       G.Rgb(C.X + x, Top + C.Y + y, R, Gr, B);
       if (C.Kind == TCheck::Same) {
         const unsigned char* E = &C.Rgb[std::size_t((y * C.W + x) * 3)];
-        if (R != E[0] || Gr != E[1] || B != E[2]) return false;
+        // Smoothed words may round a shade apart from their reference.
+        if (std::abs(R - E[0]) > 2 || std::abs(Gr - E[1]) > 2 || std::abs(B - E[2]) > 2)
+          return false;
       } else {
         if (Gr || B) return false;
         Red = Red || R == 255;
