@@ -94,7 +94,7 @@ game_checks() {
 
 # The Game menu's letter in the language the game speaks here.
 game_letter() {
-  case "${LANGUAGE:-${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}}" in
+  case "$(desktop_language)" in
     de*) echo s ;;
     fr* | it*) echo p ;;
     es* | pt*) echo j ;;

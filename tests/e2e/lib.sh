@@ -395,10 +395,14 @@ question_box() {
 # During a game, quitting asks first: the answer is Yes (the game is kept),
 # and T0 the time of the answer. Nothing is asked outside a game: the
 # game is gone (or still going) when the wait ends.
-# The letter of a question's Yes button in the language the environment
-# asks for (the toolkit's own translation of "&Yes").
+# The language the environment asks for, as the desktop names it (de_DE,
+# pl, ...): the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set.
+desktop_language() { echo "${LANGUAGE:-${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}}"; }
+
+# The letter of a question's Yes button in that language (the toolkit's
+# own translation of "&Yes").
 yes_key() {
-  case "${LANGUAGE:-${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}}" in
+  case "$(desktop_language)" in
     de*) echo j ;;
     fr*) echo o ;;
     es* | it* | pt*) echo s ;;
