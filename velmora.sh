@@ -21,7 +21,7 @@ PACKAGES=(cmake ninja-build g++ clang clang-format pkgconf
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libsdl2-mixer-dev libjpeg-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils x11-apps xclip openbox libx11-dev libxcb1-dev libxdamage-dev imagemagick sox
+  xvfb xauth xdotool x11-utils x11-apps xclip openbox libx11-dev libxcb1-dev libxdamage-dev imagemagick
   desktop-file-utils appstream librsvg2-bin hicolor-icon-theme man-db
   dbus-daemon at-spi2-core)
 # Names that differ between releases: of each group, the first the archive

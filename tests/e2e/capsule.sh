@@ -17,7 +17,10 @@ mouse_field 262 300
 ball_resting() {
   shot
   local box
-  box=$(sprite_box "$TMP/s.png" "$BG" 468 10)
+  box=$(sprite_box "$TMP/s.png" "$BG" 468 10) || {
+    SAW=$(image_error)
+    return 1
+  }
   SAW="what differs from the background in the ball's rows: '$box'"
   [ -n "$box" ]
 }

@@ -262,12 +262,14 @@ window_name() { xdotool getwindowname "$1" 2>/dev/null; }
 # start_game [VAR=value ...]: runs the game from the current folder with the
 # given environment, and settings of the run's own, and waits for its main
 # window. Unless XDG_DATA_HOME is given, each start has a data folder of its
-# own: a game kept by one start is not offered to the next.
+# own: a game kept by one start is not offered to the next. The game traces
+# its start-up, so a window that never comes is reported with the last step
+# the game reached.
 start_game() {
   GAME_LOG=$TMP/game.log
   GAME_STARTS=$((${GAME_STARTS:-0} + 1))
   env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" XDG_CONFIG_HOME="$TMP/config" \
-    XDG_DATA_HOME="$TMP/data-$GAME_STARTS" "$@" "$GAME" \
+    XDG_DATA_HOME="$TMP/data-$GAME_STARTS" VM_STARTUP_TRACE=1 "$@" "$GAME" \
     >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
   E2E_PIDS+=("$GAME_PID")
@@ -480,12 +482,21 @@ keys() {
           note "the menu of $k did not open within 4 s ($SAW); pressing it again"
           xdotool windowfocus --sync "$WIN"
           xdotool key "$k"
-          expect 6 "the menu of $k did not open" more_shown_than "$before"
+          wait_for 6 more_shown_than "$before" ||
+            fail "the menu of $k did not open (last seen: $SAW; $(focus_seen))"
         fi
         ;;
       *) sleep 0.15 ;;
     esac
   done
+}
+# Where the keyboard is, for a failure's message: the window that has the
+# focus, the one the window manager calls active, and the game's windows.
+focus_seen() {
+  local active
+  active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+  [ -n "$active" ] && active=$((active))
+  echo "the keyboard is at window $(xdotool getwindowfocus 2>/dev/null), the game's is $WIN${active:+, the active one $active}; $(game_windows_seen)"
 }
 # The windows shown on the display's root: the programs' windows (or their
 # frames) and open menus.
@@ -605,36 +616,68 @@ level_background() {
 
 # diff_cols <shot> <background> <top> <height>: the field columns (x, one
 # a line) in which some pixel of those field rows differs from the background.
+# A picture the tool cannot read, or a region outside the shot, is no "nothing
+# differs": then it fails, and image_error says why.
 diff_cols() {
-  convert "$1" -crop "$(field_geom 0 "$3" 525 "$4")" +repage \
+  local cols
+  cols=$(convert "$1" -crop "$(field_geom 0 "$3" 525 "$4")" +repage \
     \( "$2" -crop "525x$4+0+$3" +repage \) -compose difference -composite \
-    -separate -evaluate-sequence max -scale 525x1! -threshold 0 -depth 8 gray:- |
-    od -An -v -tu1 -w1 | awk '$1 { print NR - 1 }'
+    -separate -evaluate-sequence max -scale 525x1! -threshold 0 -depth 8 gray:- 2>"$TMP/image.err" |
+    od -An -v -tu1 -w1 | awk '$1 { print NR - 1 }')
+  if [ $? -ne 0 ] || [ -s "$TMP/image.err" ]; then
+    echo "could not compare $1 with $2: $(head -c 300 "$TMP/image.err")" >"$TMP/image.err"
+    return 1
+  fi
+  if [ -n "$cols" ]; then echo "$cols"; fi
 }
+
+image_error() { tr '\n' ' ' <"$TMP/image.err"; }
 
 # sprite_box <shot> <background> <top> <height>: "left right" (inclusive) of
 # what differs from the background in those rows; nothing when nothing does.
-sprite_box() { diff_cols "$@" | sed -n '1h; $ { H; x; s/\n/ /; p }'; }
+# It fails as diff_cols does.
+sprite_box() {
+  local cols
+  cols=$(diff_cols "$@") || return 1
+  if [ -n "$cols" ]; then sed -n '1h; $ { H; x; s/\n/ /; p }' <<<"$cols"; fi
+}
 
 # The ball among the sprites of those rows: the centre x of the first group
 # of differing columns as wide as the ball (a capsule is wider).
 ball_x() {
-  diff_cols "$@" | awk '
+  local cols
+  cols=$(diff_cols "$@") || return 1
+  awk '
     function close_group() { if (n && last - first >= 5 && last - first <= 12) { print int((first + last) / 2); found = 1; exit } }
     { if (!n || $1 > last + 2) { close_group(); first = $1; n = 1 } last = $1 }
-    END { if (!found) close_group() }'
+    END { if (!found) close_group() }' <<<"$cols"
 }
 
 # centre "left right" -> the middle column, rounded down.
 centre() { echo $((($1 + $2) / 2)); }
+
+# ball_left <background>: in a new screenshot nothing differs from the
+# background in the rows of the ball resting on the paddle (468..477).
+ball_left() {
+  local box
+  shot
+  box=$(sprite_box "$TMP/s.png" "$1" 468 10) || {
+    SAW=$(image_error)
+    return 1
+  }
+  SAW="what differs from the background in the ball's rows: '$box'"
+  [ -z "$box" ]
+}
 
 # rests_on <x> <background>: in the last screenshot the paddle (rows
 # 478..492) and the ball resting on it (rows 468..477) are centred on field
 # column x, give or take the rounding of an even width.
 rests_on() {
   local paddle ball pc bc
-  paddle=$(sprite_box "$TMP/s.png" "$2" 478 15)
-  ball=$(sprite_box "$TMP/s.png" "$2" 468 10)
+  paddle=$(sprite_box "$TMP/s.png" "$2" 478 15) && ball=$(sprite_box "$TMP/s.png" "$2" 468 10) || {
+    SAW=$(image_error)
+    return 1
+  }
   SAW="paddle '$paddle', ball '$ball'"
   [ -n "$paddle" ] && [ -n "$ball" ] || return 1
   pc=$(centre $paddle)

@@ -69,8 +69,7 @@ keep_shot play_paddle_follows
 note "the paddle and the resting ball are centred on the mouse"
 
 xdotool click 1
-wait_for 5 eval 'shot; [ -z "$(sprite_box "$TMP/s.png" "$BG" 468 10)" ]' ||
-  fail "after the click the ball still rests on the paddle"
+expect 5 "after the click the ball still rests on the paddle" ball_left "$BG"
 note "the click launched the ball"
 
 wait_for 30 eval 'shot; [ "$(region_sig "$TMP/s.png" "$(hud_geom HudScore)")" != "$SCORE_AT_START" ]' ||

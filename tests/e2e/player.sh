@@ -43,10 +43,10 @@ game_window() {
 launch() {
   GAME_LOG=$TMP/game.log
   env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$TMP/run" XDG_CONFIG_HOME="$TMP/config" \
-    SDL_AUDIODRIVER=dummy "$GAME" --levels "$LEVELS" >>"$GAME_LOG" 2>&1 &
+    SDL_AUDIODRIVER=dummy VM_STARTUP_TRACE=1 "$GAME" --levels "$LEVELS" >>"$GAME_LOG" 2>&1 &
   GAME_PID=$!
   E2E_PIDS+=("$GAME_PID")
-  wait_for 20 game_window width 792 >/dev/null || fail "the game window did not appear"
+  wait_for 20 game_window width 792 >/dev/null || fail "the game window did not appear ($(game_windows_seen))"
   WIN=$(game_window width 792)
   MENU_H=$(($(window_height "$WIN") - 515))
   FX=19
@@ -100,8 +100,11 @@ note "New: the level is in play"
 # The paddle (rows 478..492) and the resting ball (rows 468..477).
 paddle_at() {
   shot
-  PADDLE=$(sprite_box "$TMP/s.png" "$BG" 478 15)
-  BALL=$(sprite_box "$TMP/s.png" "$BG" 468 10)
+  PADDLE=$(sprite_box "$TMP/s.png" "$BG" 478 15) && BALL=$(sprite_box "$TMP/s.png" "$BG" 468 10) || {
+    SAW=$(image_error)
+    return 1
+  }
+  SAW="paddle '$PADDLE', ball '$BALL'"
   [ -n "$PADDLE" ] && [ -n "$BALL" ] || return 1
   PC=$(centre $PADDLE)
   BC=$(centre $BALL)
@@ -137,8 +140,7 @@ note "A held 0.2 s moved the paddle left, to $PC"
 # Space launches; Down flips, which costs one of the flips.
 FLIPS=$(region_sig "$TMP/s.png" "$(hud_geom HUDFlips)")
 keys space
-wait_for 5 eval 'shot; [ -z "$(sprite_box "$TMP/s.png" "$BG" 468 10)" ]' ||
-  fail "after Space the ball still rests on the paddle"
+expect 5 "after Space the ball still rests on the paddle" ball_left "$BG"
 note "Space launched the ball"
 # A ball lost before the key comes cannot be flipped: it is sent up again
 # and the key pressed again.
