@@ -16,13 +16,7 @@ BG=$(level_background "$GAME_DIR" 1)
 mouse_field 262 300
 ball_resting() {
   shot
-  local box
-  box=$(sprite_box "$TMP/s.png" "$BG" 468 10) || {
-    SAW=$(image_error)
-    return 1
-  }
-  SAW="what differs from the background in the ball's rows: '$box'"
-  [ -n "$box" ]
+  ball_rows "$BG" && [ -n "$BALL" ]
 }
 expect 5 "no resting ball after New" ball_resting
 shot

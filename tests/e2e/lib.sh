@@ -656,32 +656,44 @@ ball_x() {
 # centre "left right" -> the middle column, rounded down.
 centre() { echo $((($1 + $2) / 2)); }
 
-# ball_left <background>: in a new screenshot nothing differs from the
-# background in the rows of the ball resting on the paddle (468..477).
-ball_left() {
-  local box
-  shot
-  box=$(sprite_box "$TMP/s.png" "$1" 468 10) || {
+# ball_rows <background>: BALL is "left right" of what differs from the
+# background in the last screenshot's rows of the ball resting on the paddle
+# (468..477), empty when nothing does. It fails when the pictures cannot be
+# compared, with the tool's words in SAW.
+ball_rows() {
+  BALL=$(sprite_box "$TMP/s.png" "$1" 468 10) || {
     SAW=$(image_error)
     return 1
   }
-  SAW="what differs from the background in the ball's rows: '$box'"
-  [ -z "$box" ]
+  SAW="what differs from the background in the ball's rows: '$BALL'"
 }
 
-# rests_on <x> <background>: in the last screenshot the paddle (rows
-# 478..492) and the ball resting on it (rows 468..477) are centred on field
-# column x, give or take the rounding of an even width.
-rests_on() {
-  local paddle ball pc bc
-  paddle=$(sprite_box "$TMP/s.png" "$2" 478 15) && ball=$(sprite_box "$TMP/s.png" "$2" 468 10) || {
+# sprites <background>: as ball_rows, and PADDLE for the paddle's rows
+# (478..492).
+sprites() {
+  PADDLE=$(sprite_box "$TMP/s.png" "$1" 478 15) || {
     SAW=$(image_error)
     return 1
   }
-  SAW="paddle '$paddle', ball '$ball'"
-  [ -n "$paddle" ] && [ -n "$ball" ] || return 1
-  pc=$(centre $paddle)
-  bc=$(centre $ball)
+  ball_rows "$1" || return 1
+  SAW="paddle '$PADDLE', ball '$BALL'"
+}
+
+# ball_left <background>: in a new screenshot nothing differs from the
+# background in the ball's rows.
+ball_left() {
+  shot
+  ball_rows "$1" && [ -z "$BALL" ]
+}
+
+# rests_on <x> <background>: in the last screenshot the paddle and the ball
+# resting on it are centred on field column x, give or take the rounding of
+# an even width.
+rests_on() {
+  local pc bc
+  sprites "$2" && [ -n "$PADDLE" ] && [ -n "$BALL" ] || return 1
+  pc=$(centre $PADDLE)
+  bc=$(centre $BALL)
   SAW="paddle centred on $pc, ball on $bc"
   [ $((pc - $1)) -ge -1 ] && [ $((pc - $1)) -le 1 ] && [ $((bc - $1)) -ge -1 ] && [ $((bc - $1)) -le 1 ]
 }

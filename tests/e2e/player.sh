@@ -100,12 +100,7 @@ note "New: the level is in play"
 # The paddle (rows 478..492) and the resting ball (rows 468..477).
 paddle_at() {
   shot
-  PADDLE=$(sprite_box "$TMP/s.png" "$BG" 478 15) && BALL=$(sprite_box "$TMP/s.png" "$BG" 468 10) || {
-    SAW=$(image_error)
-    return 1
-  }
-  SAW="paddle '$PADDLE', ball '$BALL'"
-  [ -n "$PADDLE" ] && [ -n "$BALL" ] || return 1
+  sprites "$BG" && [ -n "$PADDLE" ] && [ -n "$BALL" ] || return 1
   PC=$(centre $PADDLE)
   BC=$(centre $BALL)
 }
